@@ -1,0 +1,23 @@
+#include "keyboardlayout.h"
+
+#include "languages.h"
+
+#include <atomic>
+
+namespace lumio {
+
+namespace {
+std::atomic<int> selectedLayout{-1};
+}
+
+void SelectKeyboardLayout(int language) {
+  if (isLanguage(language))
+    selectedLayout = language;
+}
+
+QLatin1String CurrentKeyboardLayout() {
+  const int language = selectedLayout;
+  return isLanguage(language) ? Languages[language].keyboardLayout : QLatin1String();
+}
+
+} // namespace lumio

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace lumio {
+
+// A word's key: the normalised form that names its cache file and that the
+// service compares. Latin keys use 0-9 and A-Z; Serbian keys use the thirty
+// Cyrillic capitals. Characters outside a rule's table are dropped.
+QString LatinWordKey(QStringView word);
+QString SerbianWordKey(QStringView word);
+
+// The Serbian rule when activeLanguage is 0, the Latin rule otherwise (-1 too).
+QString ActiveLanguageKey(int activeLanguage, QStringView word);
+bool SameActiveKey(int activeLanguage, QStringView a, QStringView b);
+
+// The key of a word in a language, as the lookup forms it.
+QString WordKeyFor(int language, QStringView word);
+
+// True when every character of text is a character that a key of that
+// language may hold (and text is not empty): such a text may be used as a
+// cache file name as it stands.
+bool IsKeyText(int language, QStringView text);
+
+// The cache file of a key: dataRoot + "json/<lang>/" + key, dataRoot ending
+// with a separator. The language folder is lower case on every platform.
+QString WordCacheFile(const QString &dataRoot, int language, const QString &key);
+
+} // namespace lumio

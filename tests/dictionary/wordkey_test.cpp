@@ -1,0 +1,113 @@
+#include "dictionary/languages.h"
+#include "dictionary/wordkey.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumio;
+
+namespace {
+
+struct KeyCase {
+  const char *word; // UTF-8
+  const char *key;  // UTF-8
+};
+
+TEST(LatinWordKey, Examples) {
+  const KeyCase cases[] = {
+      {"Straße", "STRASSE"},
+      {"Œuvre", "OEUVRE"},
+      {"ice-cream", "ICECREAM"},
+      {"l'été", "LETE"},
+      {"Åland", "LAND"},
+      {"Ærø", "AER"},
+      {"B-52", "B52"},
+      {"work", "WORK"},
+      {"ÀÁÂÃÄàáâãä", "AAAAAAAAAA"},
+      {"Çç", "CC"},
+      {"ÈÉÊËèéêë", "EEEEEEEE"},
+      {"ÌÍÎÏìíîï", "IIIIIIII"},
+      {"Ññ", "NN"},
+      {"ÒÓÔÕÖòóôõö", "OOOOOOOOOO"},
+      {"ÙÚÛÜùúûü", "UUUUUUUU"},
+      {"Ýýÿ", "YYY"},
+      {"æÆ", "AEAE"},
+      {"œ", "OE"},
+      {"ÐðØøÞþ×÷Ÿ", ""},
+      {"Haus Maus", "HAUSMAUS"},
+      {"рад", ""},
+      {"09azAZ", "09AZAZ"},
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(LatinWordKey(QString::fromUtf8(c.word)), QString::fromUtf8(c.key));
+  }
+}
+
+TEST(SerbianWordKey, Examples) {
+  const KeyCase cases[] = {
+      {"rad", "РАД"},
+      {"ljubav", "ЉУБАВ"},
+      {"Ljubav", "ЉУБАВ"},
+      {"LJUBAV", "ЛЈУБАВ"},
+      {"džem", "ЏЕМ"},
+      {"Džem", "ЏЕМ"},
+      {"DŽEM", "ДЖЕМ"},
+      {"šećer", "ШЕЋЕР"},
+      {"quiz", "УИЗ"},
+      {"123", ""},
+      {"рад", ""},
+      {"njiva", "ЊИВА"},
+      {"ĆćČčĐđŠšŽž", "ЋЋЧЧЂЂШШЖЖ"},
+      {"Љ Њ Џ", "ЉЊЏ"},
+      {"nJ", "НЈ"},
+      {"abcdefghijklmnoprstuvz", "АБЦДЕФГХИЈКЛМНОПРСТУВЗ"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(SerbianWordKey(QString::fromUtf8(c.word)), QString::fromUtf8(c.key));
+  }
+}
+
+TEST(WordKey, SerbianKeysUseOnlyTheThirtyCapitals) {
+  // Every character a Serbian key can hold, and nothing else.
+  const QString alphabet = QString::fromUtf8("АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ");
+  EXPECT_EQ(alphabet.size(), 30);
+  EXPECT_TRUE(IsKeyText(Serbian, alphabet));
+  EXPECT_FALSE(IsKeyText(Serbian, QString::fromUtf8("Й")));
+  EXPECT_FALSE(IsKeyText(Serbian, QStringLiteral("A")));
+  EXPECT_TRUE(IsKeyText(English, QStringLiteral("ABC019")));
+  EXPECT_FALSE(IsKeyText(English, QStringLiteral("../X")));
+  EXPECT_FALSE(IsKeyText(English, QString()));
+}
+
+TEST(WordKey, ActiveLanguageRule) {
+  EXPECT_EQ(ActiveLanguageKey(Serbian, u"rad"), QString::fromUtf8("РАД"));
+  EXPECT_EQ(ActiveLanguageKey(English, u"rad"), QStringLiteral("RAD"));
+  EXPECT_EQ(ActiveLanguageKey(-1, u"rad"), QStringLiteral("RAD")); // before the settings are read
+  EXPECT_TRUE(SameActiveKey(German, u"Straße", u"strasse"));
+  EXPECT_FALSE(SameActiveKey(Serbian, u"LJUBAV", u"ljubav"));
+}
+
+TEST(WordKey, CacheFileUsesLowerCaseLanguageFolders) {
+  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), German, QStringLiteral("HAUS")),
+            QStringLiteral("/c/json/de/HAUS"));
+  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), Serbian, SerbianWordKey(u"rad")),
+            QString::fromUtf8("/c/json/yu/РАД"));
+  // A word of dropped characters names the language folder itself.
+  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), English, LatinWordKey(u"--")),
+            QStringLiteral("/c/json/en/"));
+}
+
+TEST(Languages, CodesAndTranslationLanguages) {
+  EXPECT_EQ(LanguageCodes[0], QLatin1String("YU"));
+  EXPECT_EQ(languageIndexOf(u"fr"), French);
+  EXPECT_EQ(languageIndexOf(u"XX"), -1);
+  using A = std::array<int, 3>;
+  EXPECT_EQ(TranslationLanguages(Serbian), (A{1, 2, 3}));
+  EXPECT_EQ(TranslationLanguages(English), (A{0, 2, 3}));
+  EXPECT_EQ(TranslationLanguages(German), (A{0, 1, 3}));
+  EXPECT_EQ(TranslationLanguages(French), (A{0, 1, 2}));
+}
+
+} // namespace

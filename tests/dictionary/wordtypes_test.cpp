@@ -1,0 +1,50 @@
+#include "dictionary/keyboardlayout.h"
+#include "dictionary/wordtypes.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumio;
+
+namespace {
+
+TEST(WordTypeAbbreviation, Codes) {
+  const std::pair<char16_t, const char *> cases[] = {
+      {u'v', "v."},       {u'n', "n."},       {u'?', "m.f."},     {u'*', "***"},      {u'`', "contr."},
+      {u'l', "pl."},      {u'x', "ex."},      {u'c', "art."},     {u'w', "f.n."},     {u'q', "m.n."},
+      {u'V', " - *** -"}, {u'1', " - *** -"}, {u'N', " - *** -"}, {u' ', " - *** -"},
+  };
+  for (const auto &[code, abbreviation] : cases) {
+    SCOPED_TRACE(QString(QChar(code)).toStdString());
+    EXPECT_EQ(WordTypeAbbreviation(QChar(code)), QLatin1String(abbreviation));
+  }
+}
+
+TEST(WordTypes, TableHasUniqueCodes) {
+  for (int i = 0; i < WordTypeCount; ++i)
+    for (int j = i + 1; j < WordTypeCount; ++j)
+      EXPECT_NE(WordTypes[i].code, WordTypes[j].code) << i << " " << j;
+  EXPECT_STREQ(WordTypes[14].names[2], "feminin oder Neutrum");
+}
+
+TEST(DomainLabelNumber, TableOrderDecides) {
+  const std::pair<const char *, int> cases[] = {
+      {"[law] [mil.]", 0}, {"[Law]", -1},   {"see [art.] here", 36}, {"[sound]", 45}, {"", -1},
+      {"[mil]", -1},       {"x[fish]y", 1}, {"[cul.][bot.]", 4},
+  };
+  for (const auto &[text, number] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(DomainLabelNumber(QString::fromUtf8(text)), number);
+  }
+}
+
+TEST(KeyboardLayout, FollowsTheLanguageAndIgnoresOthers) {
+  SelectKeyboardLayout(2);
+  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000407"));
+  SelectKeyboardLayout(1);
+  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000409"));
+  SelectKeyboardLayout(7);
+  SelectKeyboardLayout(-1);
+  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000409"));
+}
+
+} // namespace
