@@ -1,0 +1,4 @@
+// Lumio: the desktop dictionary.
+#include "app/startup.h"
+
+int main(int argc, char *argv[]) { return lumio::RunLumio(argc, argv); }
