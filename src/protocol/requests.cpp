@@ -1,0 +1,72 @@
+#include "requests.h"
+
+#include "wordid.h"
+
+namespace lumio {
+
+namespace {
+
+FormField plain(const char *name, const QString &value) {
+  return {QString::fromLatin1(name), value, FormField::Plain};
+}
+
+FormField text(const char *name, const QString &value) {
+  return {QString::fromLatin1(name), value, FormField::Text};
+}
+
+Form base(const char *action, const QString &user, const QString &passmd5) {
+  return {plain("action", QString::fromLatin1(action)), plain("user", user), plain("passmd5", passmd5)};
+}
+
+Form withLang(const char *action, const QString &user, const QString &passmd5, const QString &lang) {
+  Form form = base(action, user, passmd5);
+  form.push_back(plain("lang", lang));
+  return form;
+}
+
+} // namespace
+
+Form AuthorizeRequest(const QString &user, const QString &passmd5) {
+  return base("authorize", user, passmd5);
+}
+
+Form GlyphsRequest(const QString &user, const QString &passmd5) { return base("glyphs", user, passmd5); }
+
+Form EqualRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+  Form form = withLang("equal", user, passmd5, lang);
+  form.push_back(text("word", word));
+  return form;
+}
+
+Form SearchRequest(const QString &user, const QString &passmd5, const QString &lang, qint64 wid) {
+  Form form = withLang("search", user, passmd5, lang);
+  if (wid > 0)
+    form.push_back(plain("wid", QString::number(wid)));
+  return form;
+}
+
+Form WordFetchRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+  if (const auto id = WordId(word))
+    return SearchRequest(user, passmd5, lang, *id);
+  return EqualRequest(user, passmd5, lang, word);
+}
+
+Form ExactWordRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+  Form form = EqualRequest(user, passmd5, lang, word);
+  form.push_back(plain("normalized", QStringLiteral("1")));
+  return form;
+}
+
+Form ContainsRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &up) {
+  Form form = withLang("contains", user, passmd5, lang);
+  form.push_back(text("up", up));
+  return form;
+}
+
+Form FulltextRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+  Form form = withLang("fulltext", user, passmd5, lang);
+  form.push_back(text("word", word));
+  return form;
+}
+
+} // namespace lumio
