@@ -1,0 +1,110 @@
+#include "replyjson.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace lumio::reply {
+
+namespace {
+
+[[noreturn]] void fail(const QString &why) { throw ReplyError(why.toStdString()); }
+
+} // namespace
+
+Json ParseFirstValue(const QString &text) {
+  const QByteArray utf8 = text.toUtf8();
+  Json result;
+  nlohmann::detail::json_sax_dom_parser<Json> builder(result, true);
+  bool parsed = false;
+  try {
+    // Not strict: the parser stops after the first complete value.
+    parsed = Json::sax_parse(utf8.constBegin(), utf8.constEnd(), &builder,
+                             nlohmann::detail::input_format_t::json, false, true);
+  } catch (const Json::exception &e) {
+    fail(QStringLiteral("not JSON: %1").arg(QString::fromUtf8(e.what())));
+  }
+  if (!parsed || builder.is_errored())
+    fail(QStringLiteral("not JSON"));
+  return result;
+}
+
+const Json &Member(const Json &object, const char *name) {
+  if (!object.is_object())
+    fail(QStringLiteral("not a JSON object where \"%1\" is read").arg(QLatin1String(name)));
+  const auto it = object.find(name);
+  if (it == object.end())
+    fail(QStringLiteral("member \"%1\" is missing").arg(QLatin1String(name)));
+  return *it;
+}
+
+bool IsNullValue(const Json &value) {
+  return value.is_null() || (value.is_string() && value.get_ref<const std::string &>() == "null");
+}
+
+QString StringValue(const Json &value) {
+  if (value.is_string())
+    return QString::fromStdString(value.get_ref<const std::string &>());
+  if (value.is_null())
+    return {};
+  return QString::fromStdString(value.dump(-1, ' ', true));
+}
+
+QString OptionalStringValue(const Json &value) { return IsNullValue(value) ? QString() : StringValue(value); }
+
+qint64 IntegerValue(const Json &value) {
+  constexpr qint64 Max = std::numeric_limits<qint64>::max();
+  constexpr qint64 Min = std::numeric_limits<qint64>::min();
+  switch (value.type()) {
+  case Json::value_t::number_integer: return value.get<qint64>();
+  case Json::value_t::number_unsigned: {
+    const auto u = value.get<quint64>();
+    return u > quint64(Max) ? Max : qint64(u);
+  }
+  case Json::value_t::number_float: {
+    const double d = std::trunc(value.get<double>());
+    if (std::isnan(d))
+      return 0;
+    if (d >= 9.2e18)
+      return Max;
+    if (d <= -9.2e18)
+      return Min;
+    return qint64(d);
+  }
+  case Json::value_t::boolean: return value.get<bool>() ? 1 : 0;
+  case Json::value_t::string: {
+    bool ok = false;
+    const qint64 n =
+        QString::fromStdString(value.get_ref<const std::string &>()).trimmed().toLongLong(&ok, 10);
+    return ok ? n : 0;
+  }
+  default: return 0;
+  }
+}
+
+qint32 Int32Member(const Json &object, const char *name) {
+  const qint64 v = IntegerValue(Member(object, name));
+  if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+    fail(QStringLiteral("\"%1\" is out of range: %2").arg(QLatin1String(name)).arg(v));
+  return qint32(v);
+}
+
+ArrayItems CountedItems(const Json &object, const char *countName, const char *arrayName) {
+  const qint64 count = IntegerValue(Member(object, countName));
+  if (count < 0)
+    fail(QStringLiteral("\"%1\" is negative: %2").arg(QLatin1String(countName)).arg(count));
+  if (count == 0)
+    return {};
+  const Json &array = Member(object, arrayName);
+  if (!array.is_array())
+    fail(QStringLiteral("\"%1\" is not an array").arg(QLatin1String(arrayName)));
+  if (quint64(count) > quint64(array.size()))
+    fail(QStringLiteral("\"%1\" is %2 but \"%3\" has %4 items")
+             .arg(QLatin1String(countName))
+             .arg(count)
+             .arg(QLatin1String(arrayName))
+             .arg(array.size()));
+  return {&array, qsizetype(count)};
+}
+
+} // namespace lumio::reply

@@ -1,0 +1,57 @@
+#pragma once
+
+// Reading the service's JSON replies by the rules every reply member follows:
+// a member that is read must be present; the string "null" stands for null
+// where null is allowed; a number may arrive as a string holding a decimal
+// integer, and anything else that is no number reads as 0.
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace lumio::reply {
+
+using Json = nlohmann::json;
+
+// Why a reply could not be read; what() is UTF-8.
+class ReplyError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// The first JSON value of text, comments allowed; text after it is ignored.
+Json ParseFirstValue(const QString &text);
+
+// The member name of an object; throws when value is no object or has none.
+const Json &Member(const Json &object, const char *name);
+
+// JSON null, or the string "null".
+bool IsNullValue(const Json &value);
+
+// A value as text: strings as they are, null as "", numbers and Booleans as
+// they are written, arrays and objects as compact JSON.
+QString StringValue(const Json &value);
+
+// StringValue, with "" for null and for the string "null".
+QString OptionalStringValue(const Json &value);
+
+// A value as an integer: numbers (fractions dropped, clamped to 64 bits),
+// strings holding a decimal integer, Booleans as 1 and 0; anything else 0.
+qint64 IntegerValue(const Json &value);
+
+// IntegerValue of a member that must fit in 32 bits.
+qint32 Int32Member(const Json &object, const char *name);
+
+// The first count items of the array member arrayName, which must hold at
+// least count items. Throws for a negative count or a short array before
+// anything is made of the items. For count 0 the member is not read.
+struct ArrayItems {
+  const Json *array = nullptr;
+  qsizetype count = 0;
+  const Json &operator[](qsizetype i) const { return (*array)[size_t(i)]; }
+};
+ArrayItems CountedItems(const Json &object, const char *countName, const char *arrayName);
+
+} // namespace lumio::reply
