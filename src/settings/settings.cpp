@@ -1,0 +1,168 @@
+#include "settings.h"
+
+#include "protocol/md5.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+
+namespace lumio {
+
+namespace {
+
+const QString LastGroup = QStringLiteral("Last/");
+const QString SettingsGroup = QStringLiteral("Settings/");
+const QString ServiceGroup = QStringLiteral("Service/");
+
+// Defaults, by language index.
+const std::array<QString, LanguageCount> DefaultLastWords{
+    QStringLiteral("rad"), QStringLiteral("work"), QStringLiteral("Arbeit"), QStringLiteral("besogne")};
+constexpr int DefaultLanguage = English;
+constexpr int DefaultKeyboard = 0;
+constexpr bool DefaultMonitorClipboard = true;
+constexpr bool DefaultToTrayWithNoFocus = false;
+constexpr bool DefaultShowPictures = true;
+
+const QString DefaultServiceUrl = QStringLiteral("http://127.0.0.1:8720/lumio/json.php");
+const QString DefaultStartupUser = QStringLiteral("guest@lumio.local");
+const QString DefaultStartupPassword = QStringLiteral("lumioguest"); // only its digest is used
+const QString DefaultSpeechUrl = QStringLiteral("http://127.0.0.1:8720/v2/Http.svc/Speak");
+const QString DefaultSpeechAppId = QStringLiteral("lumio-local");
+
+// Opens the store read-write. Every write goes through QSaveFile (a
+// temporary file beside the target, renamed over it when complete;
+// setAtomicSyncRequired keeps QSettings from falling back to writing in
+// place), so a crash leaves the old file or the new one, never a torn one.
+std::unique_ptr<QSettings> openStore(const QString &filePath) {
+  auto store = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+  store->setAtomicSyncRequired(true);
+  return store;
+}
+
+// Creates the file owner-only before the first write: the save keeps the
+// mode of an existing file, but would give a new one the umask's mode.
+void createPrivateFile(const QString &filePath) {
+  if (QFileInfo::exists(filePath))
+    return;
+  QDir().mkpath(QFileInfo(filePath).absolutePath());
+  QFile file(filePath);
+  file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Writes the store out and keeps it owner-only.
+bool finishWrite(QSettings &store, const QString &filePath) {
+  store.sync();
+  const bool written = store.status() == QSettings::NoError;
+  QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return written;
+}
+
+// A string value: the stored text when present. A hand-written value with
+// unquoted commas arrives as a list and is joined again.
+QString readString(const QSettings &store, const QString &key, const QString &fallback) {
+  const QVariant value = store.value(key);
+  if (!value.isValid())
+    return fallback;
+  if (value.metaType().id() == QMetaType::QStringList)
+    return value.toStringList().join(QLatin1String(", "));
+  return value.toString();
+}
+
+// An integer value: text converts as a decimal integer; anything that does
+// not convert gives the default.
+int readInteger(const QSettings &store, const QString &key, int fallback) {
+  const QVariant value = store.value(key);
+  if (!value.isValid())
+    return fallback;
+  bool ok = false;
+  const int number =
+      value.metaType().id() == QMetaType::QString ? value.toString().toInt(&ok, 10) : value.toInt(&ok);
+  return ok ? number : fallback;
+}
+
+// A Boolean value: read as an integer (default 1 or 0), true when not 0.
+bool readBoolean(const QSettings &store, const QString &key, bool fallback) {
+  return readInteger(store, key, fallback ? 1 : 0) != 0;
+}
+
+void writeBoolean(QSettings &store, const QString &key, bool value) {
+  store.setValue(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// An http or https address with a host, else the fallback.
+QString readWebAddress(const QSettings &store, const QString &key, const QString &fallback) {
+  const QString text = readString(store, key, fallback).trimmed();
+  const QUrl url(text, QUrl::StrictMode);
+  const bool web =
+      url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+  return web && !url.host().isEmpty() ? text : fallback;
+}
+
+// Scheme, host and port of an address: "http://127.0.0.1:8720".
+QString siteOf(const QString &address) {
+  return QUrl(address)
+      .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+      .toString();
+}
+
+QString lastWordKey(int language) { return LastGroup + Languages[language].lastWordName; }
+
+} // namespace
+
+Settings::Settings()
+    : fFilePath(QSettings(QSettings::NativeFormat, QSettings::UserScope, "brevant", "lumio").fileName()) {}
+
+Settings::Settings(const QString &filePath) : fFilePath(filePath) {}
+
+void Settings::LoadSettings() {
+  const auto store = openStore(fFilePath);
+  KeyboardSetting = readInteger(*store, SettingsGroup + "Keyboard", DefaultKeyboard);
+  for (const int language : {English, Serbian, German, French})
+    LastWords[language] = readString(*store, lastWordKey(language), DefaultLastWords[language]);
+  MonitorClipboard = readBoolean(*store, SettingsGroup + "MonitorClipboard", DefaultMonitorClipboard);
+  ToTrayWithNoFocus = readBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", DefaultToTrayWithNoFocus);
+  const int language = readInteger(*store, LastGroup + "Language", DefaultLanguage);
+  ActiveLanguage = isLanguage(language) ? language : DefaultLanguage;
+  ShowPictures = readBoolean(*store, SettingsGroup + "ShowPictures", DefaultShowPictures);
+
+  ServiceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", DefaultServiceUrl);
+  SiteUrl = readWebAddress(*store, ServiceGroup + "SiteUrl", siteOf(ServiceUrl));
+  while (SiteUrl.endsWith(u'/'))
+    SiteUrl.chop(1);
+  StartupUser = readString(*store, ServiceGroup + "StartupUser", DefaultStartupUser);
+  StartupPassMd5 = readString(*store, ServiceGroup + "StartupPassMd5", Md5Hex(DefaultStartupPassword));
+  SpeechUrl = readWebAddress(*store, ServiceGroup + "SpeechUrl", DefaultSpeechUrl);
+  SpeechAppId = readString(*store, ServiceGroup + "SpeechAppId", DefaultSpeechAppId);
+}
+
+bool Settings::SaveSettings() {
+  createPrivateFile(fFilePath);
+  const auto store = openStore(fFilePath);
+  for (const int language : {Serbian, German, English, French}) {
+    if (!LastWords[language].isEmpty())
+      store->setValue(lastWordKey(language), LastWords[language]);
+  }
+  store->setValue(LastGroup + "Language", ActiveLanguage);
+  store->setValue(SettingsGroup + "Keyboard", KeyboardSetting);
+  writeBoolean(*store, SettingsGroup + "MonitorClipboard", MonitorClipboard);
+  writeBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", ToTrayWithNoFocus);
+  writeBoolean(*store, SettingsGroup + "ShowPictures", ShowPictures);
+  return finishWrite(*store, fFilePath);
+}
+
+bool Settings::SaveSettingsWord() {
+  if (!isLanguage(ActiveLanguage) || LastWords[ActiveLanguage].isEmpty())
+    return true;
+  createPrivateFile(fFilePath);
+  const auto store = openStore(fFilePath);
+  store->setValue(lastWordKey(ActiveLanguage), LastWords[ActiveLanguage]);
+  return finishWrite(*store, fFilePath);
+}
+
+} // namespace lumio

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dictionary/languages.h"
+
+#include <QString>
+
+#include <array>
+
+namespace lumio {
+
+// The one owner of the program's settings: every value with its default and
+// type rule, read from and written to the per-user store.
+//
+// The store is QSettings("brevant", "lumio") (~/.config/brevant/lumio.conf,
+// so XDG_CONFIG_HOME moves it) or an explicit file, with the groups "Last",
+// "Settings" and "Service". Every operation opens the store afresh, so
+// changes made to the file between operations are seen.
+//
+// The store only reads and writes values; the window applies them (the
+// language through its language change, the switches to its commands).
+class Settings {
+public:
+  Settings();                                 // the per-user store
+  explicit Settings(const QString &filePath); // any file, in the same format
+
+  QString fileName() const { return fFilePath; }
+
+  // Reads every value; a missing or unreadable value gives its default.
+  void LoadSettings();
+  // Writes the "Last" and "Settings" groups; empty last words leave their
+  // stored values untouched. False when the file could not be written.
+  bool SaveSettings();
+  // Writes the active language's last word when it is not empty.
+  bool SaveSettingsWord();
+
+  // "Last": the last word looked up in each language, by language index.
+  std::array<QString, LanguageCount> LastWords;
+  // "Last"/"Language": 0..3, or -1 before LoadSettings.
+  int ActiveLanguage = -1;
+  // "Settings": an integer carried over unchanged, and three switches (all
+  // off before LoadSettings).
+  int KeyboardSetting = 0;
+  bool MonitorClipboard = false;
+  bool ToTrayWithNoFocus = false;
+  bool ShowPictures = false;
+
+  // "Service": where the dictionary service, its web site and the speech
+  // service are, and the start-up account. Read by LoadSettings, never
+  // written: they are configuration that the user edits in the file.
+  QString ServiceUrl; // http or https
+  QString SiteUrl;    // scheme, host and port, without a trailing "/"
+  QString StartupUser;
+  QString StartupPassMd5; // the digest of the start-up password, never the password
+  QString SpeechUrl;      // http or https
+  QString SpeechAppId;
+
+private:
+  QString fFilePath;
+};
+
+} // namespace lumio

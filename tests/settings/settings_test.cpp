@@ -1,0 +1,277 @@
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QVariant>
+
+using namespace lumio;
+
+namespace {
+
+// Points XDG_CONFIG_HOME at a temporary folder before any test runs, so
+// that no test reads or writes the real per-user store.
+class PrivateConfigHome : public ::testing::Environment {
+public:
+  void SetUp() override {
+    ASSERT_TRUE(fDir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(fDir.path()));
+  }
+
+private:
+  QTemporaryDir fDir;
+};
+const auto *const configHome = ::testing::AddGlobalTestEnvironment(new PrivateConfigHome);
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The file's owner, group and other permission bits (mode 0600 is OwnerOnly).
+QFileDevice::Permissions modeOf(const QString &path) {
+  return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+class SettingsStore : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(fDir.isValid());
+    fPath = fDir.filePath("brevant/lumio.conf");
+  }
+
+  // Puts values into the file as another program (or the user) would.
+  void store(const QList<std::pair<QString, QVariant>> &values) {
+    QSettings raw(fPath, QSettings::IniFormat);
+    for (const auto &[key, value] : values)
+      raw.setValue(key, value);
+    raw.sync();
+    ASSERT_EQ(raw.status(), QSettings::NoError);
+  }
+
+  // What the file holds under a key, as text; "<missing>" when absent.
+  QString stored(const QString &key) const {
+    const QSettings raw(fPath, QSettings::IniFormat);
+    return raw.contains(key) ? raw.value(key).toString() : QStringLiteral("<missing>");
+  }
+
+  Settings loaded() const {
+    Settings s(fPath);
+    s.LoadSettings();
+    return s;
+  }
+
+  QTemporaryDir fDir;
+  QString fPath;
+};
+
+TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
+  Settings s(fPath);
+  EXPECT_EQ(s.ActiveLanguage, -1);
+  EXPECT_FALSE(s.MonitorClipboard || s.ToTrayWithNoFocus || s.ShowPictures);
+
+  s.LoadSettings();
+  EXPECT_FALSE(QFile::exists(fPath)) << "reading creates no file";
+  EXPECT_EQ(s.ActiveLanguage, English);
+  EXPECT_EQ(s.LastWords, (std::array<QString, 4>{"rad", "work", "Arbeit", "besogne"}));
+  EXPECT_EQ(s.KeyboardSetting, 0);
+  EXPECT_TRUE(s.MonitorClipboard);
+  EXPECT_FALSE(s.ToTrayWithNoFocus);
+  EXPECT_TRUE(s.ShowPictures);
+
+  ASSERT_TRUE(s.SaveSettings());
+  const std::pair<const char *, const char *> expected[] = {
+      {"Last/Yugo", "rad"},
+      {"Last/English", "work"},
+      {"Last/German", "Arbeit"},
+      {"Last/French", "besogne"},
+      {"Last/Language", "1"},
+      {"Settings/Keyboard", "0"},
+      {"Settings/MonitorClipboard", "1"},
+      {"Settings/ToTrayWithNoFocus", "0"},
+      {"Settings/ShowPictures", "1"},
+  };
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(stored(key), QLatin1String(value)) << key;
+  EXPECT_EQ(modeOf(fPath), OwnerOnly);
+}
+
+TEST_F(SettingsStore, LanguageOutsideTheRangeOrNotANumberGivesEnglish) {
+  const std::pair<QVariant, int> cases[] = {
+      {7, English},     {-1, English},    {"abc", English}, {"2", German},
+      {0, Serbian},     {"3", French},    {"4", English},   {"", English},
+      {"0x2", English}, {"2.5", English}, {" 2", German},   {"99999999999", English},
+  };
+  for (const auto &[value, language] : cases) {
+    SCOPED_TRACE(value.toString().toStdString());
+    store({{"Last/Language", value}});
+    EXPECT_EQ(loaded().ActiveLanguage, language);
+  }
+}
+
+TEST_F(SettingsStore, IntegersAndSwitchesFollowTheirTypeRules) {
+  struct Case {
+    const char *key;
+    QVariant value;
+    int keyboard;
+    bool monitorClipboard, toTray, showPictures;
+  };
+  const Case cases[] = {
+      {"Settings/MonitorClipboard", 0, 0, false, false, true},
+      {"Settings/MonitorClipboard", "0", 0, false, false, true},
+      {"Settings/MonitorClipboard", "yes", 0, true, false, true}, // does not convert: the default
+      {"Settings/MonitorClipboard", "2", 0, true, false, true},
+      {"Settings/ToTrayWithNoFocus", "1", 0, true, true, true},
+      {"Settings/ToTrayWithNoFocus", "yes", 0, true, false, true},
+      {"Settings/ShowPictures", "0", 0, true, false, false},
+      {"Settings/Keyboard", "17", 17, true, false, true},
+      {"Settings/Keyboard", "-3", -3, true, false, true},
+      {"Settings/Keyboard", "x", 0, true, false, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1=%2").arg(c.key, c.value.toString()).toStdString());
+    QFile::remove(fPath);
+    store({{c.key, c.value}});
+    const Settings s = loaded();
+    EXPECT_EQ(s.KeyboardSetting, c.keyboard);
+    EXPECT_EQ(s.MonitorClipboard, c.monitorClipboard);
+    EXPECT_EQ(s.ToTrayWithNoFocus, c.toTray);
+    EXPECT_EQ(s.ShowPictures, c.showPictures);
+  }
+}
+
+TEST_F(SettingsStore, SaveWritesEveryValueBackAndKeepsStoredWordsForEmptyOnes) {
+  store({{"Last/English", "house"}, {"Last/Language", "2"}, {"Settings/Keyboard", "17"}});
+  Settings s = loaded();
+  EXPECT_EQ(s.ActiveLanguage, German);
+  s.LastWords = {QString::fromUtf8("šećer"), "", "one, two", "a=b; [c]"};
+  s.MonitorClipboard = false;
+  s.ToTrayWithNoFocus = true;
+  ASSERT_TRUE(s.SaveSettings());
+
+  EXPECT_EQ(stored("Last/English"), "house");
+  EXPECT_EQ(stored("Last/Language"), "2");
+  EXPECT_EQ(stored("Settings/Keyboard"), "17");
+  EXPECT_EQ(stored("Settings/MonitorClipboard"), "0");
+  EXPECT_EQ(stored("Settings/ToTrayWithNoFocus"), "1");
+  const Settings again = loaded();
+  EXPECT_EQ(again.LastWords,
+            (std::array<QString, 4>{QString::fromUtf8("šećer"), "house", "one, two", "a=b; [c]"}));
+  EXPECT_EQ(again.ActiveLanguage, German);
+  EXPECT_EQ(again.KeyboardSetting, 17);
+  EXPECT_FALSE(again.MonitorClipboard);
+  EXPECT_TRUE(again.ToTrayWithNoFocus);
+  EXPECT_TRUE(again.ShowPictures);
+}
+
+TEST_F(SettingsStore, SaveSettingsWordWritesOnlyTheActiveLanguagesWord) {
+  Settings s = loaded();
+  s.ActiveLanguage = -1;
+  s.LastWords[English] = "none";
+  ASSERT_TRUE(s.SaveSettingsWord());
+  EXPECT_FALSE(QFile::exists(fPath)) << "no language, nothing written";
+
+  s.ActiveLanguage = German;
+  s.LastWords = {"kuća", "house", "Haus", "maison"};
+  s.MonitorClipboard = false;
+  ASSERT_TRUE(s.SaveSettingsWord());
+  EXPECT_EQ(stored("Last/German"), "Haus");
+  for (const char *key :
+       {"Last/Yugo", "Last/English", "Last/French", "Last/Language", "Settings/MonitorClipboard"})
+    EXPECT_EQ(stored(key), "<missing>") << key;
+  EXPECT_EQ(modeOf(fPath), OwnerOnly);
+
+  s.LastWords[German].clear();
+  ASSERT_TRUE(s.SaveSettingsWord());
+  EXPECT_EQ(stored("Last/German"), "Haus");
+}
+
+TEST_F(SettingsStore, FileStaysOwnerOnly) {
+  store({{"Last/English", "house"}});
+  ASSERT_TRUE(QFile::setPermissions(fPath, OwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  Settings s = loaded();
+  ASSERT_TRUE(s.SaveSettings());
+  EXPECT_EQ(modeOf(fPath), OwnerOnly);
+}
+
+TEST_F(SettingsStore, UnwritableFileReportsFailure) {
+  QFile blocker(fDir.filePath("plain-file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Settings s(fDir.filePath("plain-file/lumio.conf"));
+  s.LoadSettings();
+  EXPECT_FALSE(s.SaveSettings());
+  EXPECT_FALSE(s.SaveSettingsWord());
+}
+
+TEST_F(SettingsStore, ServiceDefaults) {
+  Settings s = loaded();
+  EXPECT_EQ(s.ServiceUrl, "http://127.0.0.1:8720/lumio/json.php");
+  EXPECT_EQ(s.SiteUrl, "http://127.0.0.1:8720");
+  EXPECT_EQ(s.StartupUser, "guest@lumio.local");
+  EXPECT_EQ(s.StartupPassMd5, "06fcb407b8d7586c216857eaae12b504"); // MD5 of "lumioguest"
+  EXPECT_EQ(s.SpeechUrl, "http://127.0.0.1:8720/v2/Http.svc/Speak");
+  EXPECT_EQ(s.SpeechAppId, "lumio-local");
+  ASSERT_TRUE(s.SaveSettings());
+  EXPECT_EQ(stored("Service/ServiceUrl"), "<missing>") << "configuration is only read";
+}
+
+TEST_F(SettingsStore, ServiceAddressesMustBeWebAddresses) {
+  struct Case {
+    QString serviceUrl, siteUrl, speechUrl;                      // stored; empty: absent
+    const char *expectedService, *expectedSite, *expectedSpeech; // as read
+  };
+  const char *const service = "http://127.0.0.1:8720/lumio/json.php";
+  const char *const speech = "http://127.0.0.1:8720/v2/Http.svc/Speak";
+  const Case cases[] = {
+      {"ftp://example.org/lumio/json.php", "", "", service, "http://127.0.0.1:8720", speech},
+      {"file:///etc/passwd", "", "file:///tmp/x", service, "http://127.0.0.1:8720", speech},
+      {"not an address", "", "", service, "http://127.0.0.1:8720", speech},
+      {"http://", "", "", service, "http://127.0.0.1:8720", speech},
+      {"https://dict.example.org/lumio/json.php", "", "https://tts.example.org/Speak",
+       "https://dict.example.org/lumio/json.php", "https://dict.example.org",
+       "https://tts.example.org/Speak"},
+      {"HTTP://user:pw@host:9000/a/b?c=d", "", "", "HTTP://user:pw@host:9000/a/b?c=d", "http://host:9000",
+       speech},
+      {"", "https://www.example.org/", "", service, "https://www.example.org", speech},
+      {"", "javascript:alert(1)", "", service, "http://127.0.0.1:8720", speech},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 | %2 | %3").arg(c.serviceUrl, c.siteUrl, c.speechUrl).toStdString());
+    QFile::remove(fPath);
+    QList<std::pair<QString, QVariant>> values;
+    if (!c.serviceUrl.isEmpty())
+      values.append({"Service/ServiceUrl", c.serviceUrl});
+    if (!c.siteUrl.isEmpty())
+      values.append({"Service/SiteUrl", c.siteUrl});
+    if (!c.speechUrl.isEmpty())
+      values.append({"Service/SpeechUrl", c.speechUrl});
+    store(values);
+    const Settings s = loaded();
+    EXPECT_EQ(s.ServiceUrl, QLatin1String(c.expectedService));
+    EXPECT_EQ(s.SiteUrl, QLatin1String(c.expectedSite));
+    EXPECT_EQ(s.SpeechUrl, QLatin1String(c.expectedSpeech));
+  }
+}
+
+TEST_F(SettingsStore, AccountComesFromTheStore) {
+  store({{"Service/StartupUser", "ana@example.org"},
+         {"Service/StartupPassMd5", "0123456789abcdef0123456789abcdef"},
+         {"Service/SpeechAppId", "app-7"}});
+  const Settings s = loaded();
+  EXPECT_EQ(s.StartupUser, "ana@example.org");
+  EXPECT_EQ(s.StartupPassMd5, "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(s.SpeechAppId, "app-7");
+}
+
+TEST(SettingsLocation, PerUserStoreFollowsXdgConfigHome) {
+  const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+  ASSERT_FALSE(home.isEmpty());
+  Settings s;
+  EXPECT_EQ(s.fileName(), QDir(home).filePath("brevant/lumio.conf"));
+  s.LoadSettings();
+  ASSERT_TRUE(s.SaveSettings());
+  EXPECT_EQ(modeOf(s.fileName()), OwnerOnly);
+}
+
+} // namespace
