@@ -1,0 +1,359 @@
+#include "contentpainter.h"
+
+#include "dictionary/wordtypes.h"
+#include "service/glyphset.h"
+#include "window/fonts.h"
+#include "window/gradient.h"
+#include "window/pictures.h"
+#include "window/textpieces.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace lumio {
+
+namespace {
+
+// Entry text, every glyph and every picture mark: a piece that would reach
+// x = 290 or beyond starts a new line. Translation text: one that would
+// reach beyond 298.
+enum class Wrap { Entry, Translation };
+constexpr int EntryLimit = 290;
+constexpr int TranslationLimit = 298;
+
+bool pastLimit(int end, Wrap wrap) {
+  return wrap == Wrap::Entry ? end >= EntryLimit : end > TranslationLimit;
+}
+
+enum class TextSize { Word, Small }; // 8 and 7 points
+
+constexpr int GlyphAdvance = 16;
+constexpr int PictureMarkAdvance = 8;
+constexpr int RowGap = 20;           // from the top of the last line above to a translation row
+constexpr int FlagLeft = 2;          // a row's flag
+constexpr int RowTextLeft = 20;      // a row's first translation
+constexpr int BlockMargin = 4;       // below the separator lines
+constexpr int ExplanationLeft = 6;   // the explanation's box ...
+constexpr int ExplanationEnd = 2000; // ... and how far down it reaches
+
+const TWordImage *selectedEntry(const WordModel &model, const ContentState &state) {
+  if (state.SelectWord < 0 || state.SelectWord >= model.WordImages.size())
+    return nullptr;
+  return &model.WordImages[state.SelectWord];
+}
+
+// True when any single character of a occurs anywhere in b.
+bool sharesCharacter(const QByteArray &a, const QByteArray &b) {
+  return std::any_of(a.begin(), a.end(), [&](char c) { return b.contains(c); });
+}
+
+// The fonts and metrics of one pass, made once.
+struct PassFonts {
+  explicit PassFonts(const QPaintDevice *device)
+      : word(VerdanaFont(8)), underlined(VerdanaFont(8)), small(VerdanaFont(7)), explanation(TahomaFont(8)),
+        wordMetrics(word, device), smallMetrics(small, device), explanationMetrics(explanation, device) {
+    underlined.setUnderline(true);
+  }
+  QFont word;
+  QFont underlined;
+  QFont small;
+  QFont explanation;
+  QFontMetrics wordMetrics;
+  QFontMetrics smallMetrics;
+  QFontMetrics explanationMetrics;
+};
+
+// One layout of the content. With a painter it draws and records strips;
+// without one it only moves the position, so measuring and drawing share
+// every rule.
+class FlowPass {
+public:
+  FlowPass(const WordModel &model, const ContentState &state, const GlyphSet *glyphs,
+           const QPaintDevice *metricsDevice, QPainter *painter = nullptr, QList<TWordXY> *strips = nullptr,
+           QList<PlacedItem> *placed = nullptr)
+      : model_(model), state_(state), glyphs_(glyphs), fonts_(metricsDevice), painter_(painter),
+        strips_(strips), placed_(placed), selected_(selectedEntry(model, state)) {}
+
+  // The entries and translation rows with their separator lines; returns
+  // the block height (the bottom line plus the margin below it).
+  int Block() {
+    moveTo(0, 1);
+    for (int i = 0; i < model_.WordImages.size(); ++i)
+      EntryItem(i);
+    std::array<int, 4> lines{};
+    lines[0] = y_ + LinePitch;
+    for (int k = 0; k < 3; ++k) {
+      if (!model_.Translations[k].isEmpty() && !state_.Working) {
+        moveTo(0, y_ + RowGap);
+        TranslationRow(k);
+        lines[k + 1] = y_ + LinePitch;
+      } else {
+        lines[k + 1] = lines[k];
+      }
+    }
+    if (painter_)
+      drawSeparators(lines);
+    return lines[3] + BlockMargin;
+  }
+
+  // The selected entry's explanation, word-wrapped in the box from
+  // (6, top) to (300, 2000); returns the height it takes there.
+  int Explanation(int top) {
+    const QRect box(QPoint(ExplanationLeft, top),
+                    QPoint(ContentPainter::ContentWidth - 1, ExplanationEnd - 1));
+    if (!selected_ || box.height() <= 0)
+      return 0;
+    const QString &text = selected_->e.e;
+    const int height =
+        std::min(fonts_.explanationMetrics.boundingRect(box, Qt::TextWordWrap, text).height(), box.height());
+    if (painter_) {
+      painter_->setFont(fonts_.explanation);
+      painter_->setPen(TextGray);
+      painter_->drawText(box, Qt::TextWordWrap, text);
+    }
+    return height;
+  }
+
+private:
+  static constexpr int LinePitch = ContentPainter::LinePitch;
+
+  void place(const PlacedItem &item) {
+    if (placed_)
+      placed_->append(item);
+  }
+
+  void moveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+  }
+  void newLine() { moveTo(0, y_ + LinePitch); }
+
+  void DrawPiece(const QString &text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
+    const QFontMetrics &metrics = size == TextSize::Word ? fonts_.wordMetrics : fonts_.smallMetrics;
+    const int width = metrics.horizontalAdvance(text);
+    int left = x_ + gap;
+    if (pastLimit(x_ + width + gap, wrap)) {
+      newLine();
+      left = 0;
+    }
+    if (painter_) {
+      if (size == TextSize::Small)
+        painter_->setFont(fonts_.small);
+      else
+        painter_->setFont(underline_ ? fonts_.underlined : fonts_.word);
+      painter_->setPen(colour);
+      painter_->drawText(QPoint(left, y_ + metrics.ascent()), text);
+    }
+    place({PlacedItem::Text, text, left, y_, width, colour, size == TextSize::Small,
+           size == TextSize::Word && underline_});
+    x_ = left + width;
+  }
+
+  void DrawPieces(QStringView text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
+    for (const QString &piece : SplitPieces(text))
+      DrawPiece(piece, size, gap, colour, wrap);
+  }
+
+  void DrawGlyph(const QString &code, const QImage &image) {
+    if (pastLimit(x_ + GlyphAdvance, Wrap::Entry))
+      newLine();
+    if (painter_)
+      painter_->drawImage(x_, y_, image);
+    place({PlacedItem::Glyph, code, x_, y_, GlyphAdvance, {}, false, false});
+    x_ += GlyphAdvance;
+  }
+
+  void DrawPictureMark(const QColor &colour) {
+    if (pastLimit(x_ + PictureMarkAdvance, Wrap::Entry))
+      newLine();
+    if (painter_) {
+      painter_->setPen(QPen(colour, 1));
+      const QPolygon square({QPoint(x_ + 3, y_ + 2), QPoint(x_ + 3, y_ + 5), QPoint(x_ + 6, y_ + 5),
+                             QPoint(x_ + 6, y_ + 2), QPoint(x_ + 3, y_ + 2)});
+      painter_->drawPolyline(square);
+    }
+    place({PlacedItem::PictureMark, {}, x_, y_, PictureMarkAdvance, colour, false, false});
+    x_ += PictureMarkAdvance;
+  }
+
+  // A glyph code's index and picture; nothing for a code the set does not
+  // hold or holds no picture for.
+  std::optional<std::pair<int, const QImage *>> glyph(const QString &code) const {
+    if (!glyphs_)
+      return std::nullopt;
+    const std::optional<int> index = glyphs_->findGlyph(code);
+    if (!index)
+      return std::nullopt;
+    const QImage *image = glyphs_->glyphImage(*index);
+    if (!image)
+      return std::nullopt;
+    return std::make_pair(*index, image);
+  }
+
+  // One strip for an item on one line; two for one that runs over a break:
+  // its start to the right edge, and the left edge to its end.
+  void addStrips(TTip t, int i, int x0, int y0) {
+    if (!strips_)
+      return;
+    if (y_ == y0) {
+      strips_->append({x0, x_, y0, t, i});
+    } else {
+      strips_->append({x0, ContentPainter::ContentWidth, y0, t, i});
+      strips_->append({0, x_, y_, t, i});
+    }
+  }
+
+  void EntryItem(int i) {
+    const TWordImage &entry = model_.WordImages[i];
+    const int x0 = x_;
+    const int y0 = y_;
+
+    QString word = entry.e.w;
+    if (!state_.WordEntered.isEmpty())
+      word.replace(state_.WordEntered, QStringLiteral("~"), Qt::CaseSensitive);
+    DrawPieces(word, TextSize::Word, 2, entry.e.e.isEmpty() ? TextGray : TextBlack, Wrap::Entry);
+    DrawPiece(WordTypeAbbreviation(entry.e.t), TextSize::Small, 1, TextGray, Wrap::Entry);
+    if (entry.id > 0)
+      DrawPictureMark(TextGray);
+    DrawPieces(entry.e.n, TextSize::Small, 1, TextGray, Wrap::Entry);
+    for (const QString &code : SplitGlyphCodes(QString::fromLatin1(entry.e.d))) {
+      if (const auto found = glyph(code))
+        DrawGlyph(code, *found->second);
+    }
+    const bool last = i == model_.WordImages.size() - 1;
+    DrawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
+              last ? TextBlue : TextBlack, Wrap::Entry);
+
+    addStrips(0, i, x0, y0);
+    if (painter_ && i == state_.SelectWord) {
+      QPen dotted(TextGray, 1, Qt::CustomDashLine);
+      dotted.setDashPattern({1, 1});
+      painter_->setPen(dotted);
+      if (y_ == y0) {
+        OutlineRect(*painter_, x0, y0, x_, y0 + LinePitch);
+      } else {
+        OutlineRect(*painter_, x0, y0, ContentPainter::ContentWidth, y0 + LinePitch);
+        OutlineRect(*painter_, 0, y_, x_, y_ + LinePitch);
+      }
+    }
+  }
+
+  void TranslationRow(int k) {
+    const TWordArray &list = model_.Translations[k];
+    const int language = model_.TranslationLanguages[k];
+    if (painter_)
+      painter_->drawImage(FlagLeft, y_, LanguageFlag(language));
+    place({PlacedItem::Flag, QString::number(language), FlagLeft, y_, FlagWidth, {}, false, false});
+    moveTo(RowTextLeft, y_);
+    const QByteArray entryCodes = selected_ ? selected_->e.d : QByteArray();
+    const QString entryCodeText = QString::fromLatin1(entryCodes);
+
+    for (int j = 0; j < list.size(); ++j) {
+      const TWord &tr = list[j];
+      const int x0 = x_;
+      const int y0 = y_;
+
+      underline_ = state_.TranslationIndex == k && state_.SelectTransWord == j;
+      DrawPieces(tr.w, TextSize::Word, 2, tr.e.startsWith(u'Y') ? TextBlack : TextGray, Wrap::Translation);
+      underline_ = false;
+      if (tr.e.size() == 2 && (tr.e[1] == u'Y' || tr.e[1] == u'y'))
+        DrawPictureMark(tr.e[1] == u'Y' ? TextGray : TextBlack);
+
+      // Type and notes are black when the translation shares a usage mark
+      // with the selected entry.
+      const QColor &marks = sharesCharacter(tr.d, entryCodes) ? TextBlack : TextGray;
+      DrawPiece(WordTypeAbbreviation(tr.t), TextSize::Small, 1, marks, Wrap::Translation);
+      DrawPieces(tr.n, TextSize::Small, 1, marks, Wrap::Translation);
+      // Glyphs the entry shows already, and the entry's domain label, are
+      // not repeated.
+      for (const QString &code : SplitGlyphCodes(QString::fromLatin1(tr.d))) {
+        if (entryCodeText.contains(code))
+          continue;
+        if (const auto found = glyph(code); found && found->first != model_.glyphID)
+          DrawGlyph(code, *found->second);
+      }
+      const bool last = j == list.size() - 1;
+      DrawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
+                last ? TextBlue : TextBlack, Wrap::Translation);
+
+      addStrips(TTip(k + 1), j, x0, y0);
+    }
+  }
+
+  void drawSeparators(const std::array<int, 4> &lines) {
+    const int right = ContentPainter::ContentWidth - 1;
+    painter_->setPen(QPen(LineGreen, 1));
+    painter_->drawLine(0, lines[0], right, lines[0]);
+    QPen dotted(LineGreen, 1, Qt::CustomDashLine);
+    dotted.setDashPattern({1, 1});
+    painter_->setPen(dotted);
+    for (int k = 1; k < 4; ++k)
+      painter_->drawLine(0, lines[k], right, lines[k]);
+  }
+
+  const WordModel &model_;
+  const ContentState &state_;
+  const GlyphSet *glyphs_;
+  PassFonts fonts_;
+  QPainter *painter_;
+  QList<TWordXY> *strips_;
+  QList<PlacedItem> *placed_;
+  const TWordImage *selected_;
+  int x_ = 0;
+  int y_ = 0;
+  bool underline_ = false;
+};
+
+// Measuring needs a device of the surfaces' resolution for its metrics.
+const QPaintDevice *measuringDevice() {
+  static const QImage device(1, 1, QImage::Format_RGB32);
+  return &device;
+}
+
+} // namespace
+
+int ContentPainter::MeasureBlock(const WordModel &model, const ContentState &state) const {
+  if (!selectedEntry(model, state))
+    return 0;
+  return FlowPass(model, state, glyphs_, measuringDevice()).Block();
+}
+
+int ContentPainter::MeasureExplanation(const WordModel &model, const ContentState &state,
+                                       int blockHeight) const {
+  if (!selectedEntry(model, state))
+    return 0;
+  return FlowPass(model, state, glyphs_, measuringDevice()).Explanation(blockHeight);
+}
+
+void ContentPainter::DrawContent(QImage &canvas, const WordModel &model, const ContentState &state,
+                                 int &blockHeight, int &contentHeight) {
+  ClearRegions();
+  placed_.clear();
+  if (!selectedEntry(model, state))
+    return;
+  // A surface of no height (picture mode) is laid out but not painted on.
+  std::optional<QPainter> painter;
+  if (!canvas.isNull()) {
+    painter.emplace(&canvas);
+    DrawGradient(*painter, blockHeight);
+    if (canvas.height() > blockHeight)
+      painter->fillRect(QRect(0, std::max(blockHeight, 0), canvas.width(), canvas.height()), Qt::white);
+  }
+  const QPaintDevice *device = painter ? static_cast<const QPaintDevice *>(&canvas) : measuringDevice();
+  FlowPass pass(model, state, glyphs_, device, painter ? &*painter : nullptr, &wxy_, &placed_);
+  const int block = pass.Block();
+  const int explanation = pass.Explanation(block);
+  if (painter) {
+    painter->setPen(QPen(FrameSilver, 1));
+    OutlineRect(*painter, 0, 0, ContentWidth, block + explanation);
+  }
+  blockHeight = block;
+  contentHeight = block + explanation;
+}
+
+} // namespace lumio

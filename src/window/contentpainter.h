@@ -1,0 +1,84 @@
+#pragma once
+
+#include "dictionary/wordmodel.h"
+#include "window/wordxy.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace lumio {
+
+struct GlyphSet;
+
+// What the content shows besides the word model: the selection and the word
+// as looked up.
+struct ContentState {
+  int SelectWord = -1;       // selected entry, or -1
+  int TranslationIndex = -1; // row of the selected translation, or -1
+  int SelectTransWord = -1;  // its index in that row, or -1
+  QString WordEntered;       // drawn as "~" inside the entries' words
+  bool Working = false;      // a lookup runs: no translation rows
+};
+
+// One thing a drawing pass put on the surface: its kind, its place (left
+// and top; the width it advanced the position by), and how it looked.
+struct PlacedItem {
+  enum Kind { Text, Glyph, PictureMark, Flag };
+  Kind kind = Text;
+  QString text; // the text, the glyph code, or the flag's language index
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  QColor colour;
+  bool small = false; // 7 points rather than 8
+  bool underline = false;
+};
+
+// Draws the translation area: the entries of the word in one flowing
+// paragraph, one row per translation language, the selected entry's
+// explanation and the frame. Text flows along lines 16 pixels apart; every
+// piece either fits on the line or starts the next one at the left edge.
+// While drawing it records the clickable strips (wxy) and answers hit tests
+// on them. Measuring runs the same layout without drawing, so the measured
+// heights are the drawn ones.
+class ContentPainter {
+public:
+  static constexpr int ContentWidth = 300;
+  static constexpr int LinePitch = 16;
+
+  // The glyph pictures drawn beside entries and translations; without a set
+  // every glyph code is absent.
+  void setGlyphSet(const GlyphSet *glyphs) { glyphs_ = glyphs; }
+
+  // The height of the entries and translation rows with 4 pixels below
+  // them, and the height the selected entry's explanation takes in a box
+  // starting at blockHeight. Both are 0 when no entry is selected.
+  int MeasureBlock(const WordModel &model, const ContentState &state) const;
+  int MeasureExplanation(const WordModel &model, const ContentState &state, int blockHeight) const;
+
+  // Draws everything onto canvas (bmpTranslate). blockHeight comes in as the
+  // height of the background gradient and goes out as the drawn block
+  // height; contentHeight goes out as the drawn total. With no entry
+  // selected nothing is drawn, both keep their values and wxy is empty.
+  void DrawContent(QImage &canvas, const WordModel &model, const ContentState &state, int &blockHeight,
+                   int &contentHeight);
+
+  // The strips of the content as last drawn, in drawing order: the entries,
+  // then translation lists 0, 1 and 2.
+  const QList<TWordXY> &wxy() const { return wxy_; }
+  void ClearRegions() { wxy_.clear(); }
+  void AddRegion(TTip t, int ax0, int ax1, int ay, int i) { wxy_.append({ax0, ax1, ay, t, i}); }
+  HitResult HitTest(int x, int y) const { return lumio::HitTest(wxy_, x, y); }
+
+  // What the last drawing pass placed, in drawing order.
+  const QList<PlacedItem> &placed() const { return placed_; }
+
+private:
+  const GlyphSet *glyphs_ = nullptr;
+  QList<TWordXY> wxy_;
+  QList<PlacedItem> placed_;
+};
+
+} // namespace lumio

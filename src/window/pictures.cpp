@@ -1,0 +1,134 @@
+#include "pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <array>
+
+namespace lumio {
+
+namespace {
+
+QImage blankFlag() {
+  QImage image(FlagWidth, FlagHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// Three horizontal bands, top to bottom.
+QImage bandsAcross(QColor top, QColor middle, QColor bottom) {
+  QImage image = blankFlag();
+  QPainter p(&image);
+  p.fillRect(0, 0, FlagWidth, 4, top);
+  p.fillRect(0, 4, FlagWidth, 4, middle);
+  p.fillRect(0, 8, FlagWidth, 4, bottom);
+  return image;
+}
+
+QImage serbianFlag() {
+  QImage image = bandsAcross(QColor(198, 54, 60), QColor(12, 64, 118), Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A small shield left of centre, as on the state flag.
+  QPainterPath shield;
+  shield.moveTo(4, 2.5);
+  shield.lineTo(9, 2.5);
+  shield.lineTo(9, 7);
+  shield.quadTo(9, 9.5, 6.5, 10);
+  shield.quadTo(4, 9.5, 4, 7);
+  shield.closeSubpath();
+  p.fillPath(shield, QColor(198, 54, 60));
+  p.setPen(QPen(QColor(236, 196, 80), 0.8));
+  p.drawPath(shield);
+  p.setPen(QPen(Qt::white, 1));
+  p.drawLine(QPointF(6.5, 4), QPointF(6.5, 8.5));
+  p.drawLine(QPointF(5, 6), QPointF(8, 6));
+  return image;
+}
+
+QImage britishFlag() {
+  const QColor blue(1, 33, 105);
+  const QColor red(200, 16, 46);
+  QImage image = blankFlag();
+  QPainter p(&image);
+  p.fillRect(0, 0, FlagWidth, FlagHeight, blue);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::white, 3));
+  p.drawLine(QPointF(0, 0), QPointF(FlagWidth, FlagHeight));
+  p.drawLine(QPointF(0, FlagHeight), QPointF(FlagWidth, 0));
+  p.setPen(QPen(red, 1));
+  p.drawLine(QPointF(0, 0), QPointF(FlagWidth, FlagHeight));
+  p.drawLine(QPointF(0, FlagHeight), QPointF(FlagWidth, 0));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillRect(7, 0, 4, FlagHeight, Qt::white);
+  p.fillRect(0, 4, FlagWidth, 4, Qt::white);
+  p.fillRect(8, 0, 2, FlagHeight, red);
+  p.fillRect(0, 5, FlagWidth, 2, red);
+  return image;
+}
+
+QImage germanFlag() { return bandsAcross(Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)); }
+
+QImage frenchFlag() {
+  QImage image = blankFlag();
+  QPainter p(&image);
+  p.fillRect(0, 0, 6, FlagHeight, QColor(0, 85, 164));
+  p.fillRect(6, 0, 6, FlagHeight, Qt::white);
+  p.fillRect(12, 0, 6, FlagHeight, QColor(239, 65, 53));
+  return image;
+}
+
+QImage withEdge(QImage image) {
+  // A faint edge keeps white bands visible on the white background.
+  QPainter p(&image);
+  p.setPen(QColor(0, 0, 0, 40));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(0, 0, FlagWidth - 1, FlagHeight - 1);
+  return image;
+}
+
+QImage blankPicture() {
+  QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+} // namespace
+
+QImage LanguageFlag(int language) {
+  static const std::array<QImage, 4> flags{withEdge(serbianFlag()), withEdge(britishFlag()),
+                                           withEdge(germanFlag()), withEdge(frenchFlag())};
+  if (language < 0 || language >= int(flags.size()))
+    return {};
+  return flags[language];
+}
+
+QImage SearchPicture() {
+  QImage image = blankPicture();
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 70, 120), 2));
+  p.setBrush(QColor(210, 230, 250));
+  p.drawEllipse(QRectF(2, 2, 8, 8));
+  p.setPen(QPen(QColor(90, 60, 30), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10, 10), QPointF(14, 14));
+  return image;
+}
+
+QImage IllustrationPicture() {
+  QImage image = blankPicture();
+  QPainter p(&image);
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(QColor(200, 225, 250));
+  p.drawRect(1, 2, 13, 11);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 140, 70));
+  p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 7), QPointF(9, 11), QPointF(11, 9), QPointF(14, 13)}));
+  p.setBrush(QColor(240, 190, 40));
+  p.drawEllipse(QRectF(9.5, 3.5, 3, 3));
+  return image;
+}
+
+} // namespace lumio

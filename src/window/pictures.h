@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+namespace lumio {
+
+// The window's small pictures, drawn by the program itself.
+
+inline constexpr int FlagWidth = 18;
+inline constexpr int FlagHeight = 12;
+
+// The 18 x 12 flag of a language (Img0 to Img3): Serbian, British English,
+// German, French. A null image for any other index.
+QImage LanguageFlag(int language);
+
+// 16 x 16 pictures: the magnifier of the word jump indicator (imgSrch) and
+// the picture button (imgPict).
+QImage SearchPicture();
+QImage IllustrationPicture();
+
+} // namespace lumio

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "dictionary/wordmodel.h"
+#include "window/fonts.h"
+#include "window/wordxy.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+
+inline void PrintTo(const TWordXY &s, std::ostream *os) {
+  *os << "{ax0 " << s.ax0 << ", ax1 " << s.ax1 << ", ay " << s.ay << ", t " << int(s.t) << ", i " << s.i
+      << "}";
+}
+
+inline void PrintTo(const HitResult &h, std::ostream *os) {
+  *os << "{found " << h.found << ", t " << h.t << ", i " << h.i << "}";
+}
+
+} // namespace lumio
+
+namespace lumio::test {
+
+inline TWordImage Entry(const QString &word, QChar type = u'n', const QString &explanation = {},
+                        const QString &notes = {}, const QByteArray &glyphs = {}, int pictureId = 0) {
+  TWordImage entry;
+  entry.e.w = word;
+  entry.e.t = type;
+  entry.e.e = explanation;
+  entry.e.n = notes;
+  entry.e.d = glyphs;
+  entry.e.i = 1;
+  entry.id = pictureId;
+  return entry;
+}
+
+inline TWord Translation(const QString &word, const QString &flags = QStringLiteral("YN"), QChar type = u'n',
+                         const QString &notes = {}, const QByteArray &glyphs = {}, int id = 7) {
+  TWord tr;
+  tr.w = word;
+  tr.t = type;
+  tr.e = flags;
+  tr.n = notes;
+  tr.d = glyphs;
+  tr.i = id;
+  return tr;
+}
+
+// The advance of a text in the window's 8- or 7-point font, measured as the
+// content is.
+inline int TextWidth(const QString &text, int points = 8) {
+  static const QImage device(1, 1, QImage::Format_RGB32);
+  return QFontMetrics(VerdanaFont(points), &device).horizontalAdvance(text);
+}
+
+// A word without blanks exactly width pixels wide in the 8-point font.
+// Advances are fractional, so the word is found by trying mixes of letters.
+inline QString WordOfWidth(int width) {
+  for (int wide = 0; wide * 6 <= width + 6; ++wide) {
+    for (int narrow = 0; narrow * 2 <= width; ++narrow) {
+      const QString word = QStringLiteral("m").repeated(wide) + QStringLiteral("i").repeated(narrow);
+      const int w = TextWidth(word);
+      if (w == width)
+        return word;
+      if (w > width)
+        break;
+    }
+  }
+  ADD_FAILURE() << "no word of width " << width;
+  return {};
+}
+
+} // namespace lumio::test
