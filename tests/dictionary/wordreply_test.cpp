@@ -1,4 +1,5 @@
 // The word file reader on the fixture replies and on decoded bytes.
+#include "dictionary/translationdocument.h"
 #include "dictionary/wordreply.h"
 
 #include <QFile>
@@ -48,6 +49,9 @@ TEST(ReadWordReply, FixtureTable) {
       {"numbers-as-strings.json", true, "ok", 1, 0, false, nullptr},
       {"leading-blanks.json", true, "ok", 0, 0, true, nullptr},
       {"comments.json", true, "ok", 0, 0, true, nullptr},
+      {"en-apple.json", true, "ok", 1, 5, false, nullptr},
+      {"en-light.json", true, "ok", 10, 7, false, nullptr},
+      {"en-run.json", true, "ok", 40, 10, false, nullptr},
   };
   for (const ReaderCase &c : cases) {
     SCOPED_TRACE(c.file);
@@ -101,6 +105,25 @@ TEST(ReadWordReply, EntriesAndNeighbours) {
     EXPECT_FALSE(line.contains(u'\n'));
     for (QChar c : line)
       EXPECT_LT(c.unicode(), 128);
+  }
+}
+
+TEST(ReadWordReply, RealisticRepliesLoadEveryEntrysTranslations) {
+  for (const char *name : {"en-apple.json", "en-light.json", "en-run.json"}) {
+    SCOPED_TRACE(name);
+    const WordReply reply = ReadWordReply(fixture(name));
+    ASSERT_TRUE(reply.isOk()) << reply.failure.toStdString();
+    for (qsizetype k = 0; k < reply.entries.size(); ++k) {
+      const QString &line = reply.translationTexts[k];
+      ASSERT_TRUE(line.startsWith(QString::number(reply.entries[k].e.i) + u'='));
+      std::array<TWordArray, 3> lists;
+      QString failure;
+      EXPECT_TRUE(
+          ReadTranslationDocument(line.mid(line.indexOf(u'=') + 1), reply.entries[k].id, lists, &failure))
+          << failure.toStdString();
+      for (const TWordArray &list : lists)
+        EXPECT_FALSE(list.isEmpty());
+    }
   }
 }
 
