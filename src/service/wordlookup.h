@@ -1,0 +1,134 @@
+#pragma once
+
+#include "wordfetch.h"
+
+#include "dictionary/numwords.h"
+#include "dictionary/wordmodel.h"
+#include "protocol/transport.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace lumio {
+
+// The lookup of words: owns the word model and the reply cache under
+// dataRoot + "json/", reads cached replies, fetches missing ones in the
+// background and spells numbers. It never draws: its signals tell the window
+// what to do next, and the window connects them directly so that the steps
+// run in order. Fetch completions arrive through the event loop of the
+// thread this object lives on.
+//
+// A failed fetch leaves no file and is retried automatically at most once;
+// when the retry fails too, fetchFailed reports it and the word rests until
+// it is looked up again or refreshed.
+class WordLookup : public QObject {
+  Q_OBJECT
+
+public:
+  WordLookup(Transport &transport, const QString &dataRoot, QObject *parent = nullptr);
+  ~WordLookup() override; // cancels running fetches and waits for them
+
+  // The endpoint and the account of the login, for the fetches started after.
+  void setService(const QString &serviceUrl, const QString &loginUser, const QString &loginPassMd5);
+  // ActiveLanguage; also sets the model's TranslationLanguages.
+  void setActiveLanguage(int language);
+  int activeLanguage() const { return fActiveLanguage; }
+  // The window's WordEntered: a completed fetch is shown only while its word
+  // is still the entered one.
+  void setWordEntered(const QString &word) { fWordEntered = word; }
+  QString wordEntered() const { return fWordEntered; }
+
+  QString dataRoot() const { return fDataRoot; }
+  const WordModel &model() const { return fModel; }
+  WordModel &model() { return fModel; }
+  // fThreadCount: fetches started and not yet completed.
+  int threadCount() const { return fThreadCount; }
+  // The "result" of the last word file read.
+  QString lastResult() const { return fLastResult; }
+
+  // The lookup of a word in a language (a code of LanguageCodes): a number
+  // entry, the cached reply, or a background fetch.
+  void LookupWord(const QString &lang, const QString &word);
+  // Sets TranslatedWord, TranslatedID and glyphID for the entry that has
+  // just become selected and fills the three translation lists.
+  void LoadTranslations(int entry);
+  // Reads a word file into the model; false (and the file deleted) when it
+  // cannot be read, false without side effects when there is none.
+  bool ReadWordFile(const QString &fileName);
+  // The model's part of clearing the word: entries, translations,
+  // TranslatedWord and wordExpr emptied.
+  void ClearModel();
+
+  // "Refresh word": fetches the typed text again in the active language.
+  void RefreshWord(const QString &typed);
+  // "Clear cash": deletes the reply cache and makes its language folders
+  // again when that succeeded.
+  void ClearCash();
+  // The close: cancels running fetches, waits for them and empties the
+  // reply cache, so no reply outlives the run.
+  void Shutdown();
+
+signals:
+  // The busy indicator: on with the first running fetch, off with the last.
+  void busyChanged(bool busy);
+  // The window lays its content out again (UpdateLayout).
+  void layoutRequested();
+  // The window writes SelectWord with this index (-1: no entry).
+  void selectWordRequested(int index);
+  // The translation lists were emptied: the translation selection is none.
+  void translationSelectionReset();
+  // The window runs its picture step (UpdatePicture).
+  void pictureUpdateRequested();
+  // A reply text that is empty or does not begin with "{", to be shown.
+  void replyTextProblem(const QString &text);
+  // A word whose reply was read from the cache: the language's last word.
+  void lastWordChanged(int language, const QString &word);
+  // A word that could not be had from the service, with the reason.
+  void fetchFailed(const QString &word, const QString &reason);
+  // A word file that could not be read and was deleted, with the reason.
+  void wordFileRejected(const QString &fileName, const QString &reason);
+  // The number speller could not write a number entry in words.
+  void lookupError(const QString &text);
+  // A fetch completion ran and no fetch is running any more.
+  void allFetchesDone();
+
+private:
+  struct Fetch {
+    std::unique_ptr<TJSONThread> thread;
+    QStringList words; // the words looked up that wait for this file
+  };
+  struct Failures {
+    int count = 0;
+    QString reason;
+  };
+
+  void lookup(const QString &lang, const QString &word, bool automatic);
+  void showNoEntries();
+  void startFetch(const QString &name, const QString &word, const QString &lang);
+  void FileLoaded(TJSONThread *thread);
+  void FetchStarted();
+  void FetchEnded();
+  void CheckReplyText(const QString &text);
+  void stopFetches();
+
+  Transport &fTransport;
+  const QString fDataRoot;
+  QString fServiceUrl;
+  TJSONThread::Account fAccount;
+  int fActiveLanguage = -1;
+  QString fWordEntered;
+  QString fLastResult;
+  WordModel fModel;
+  TNumWords fNumWords;
+  int fThreadCount = 0;
+  bool fBusyShown = false;
+  std::vector<Fetch> fFetches;
+  QHash<QString, Failures> fFailures; // by cache file name
+};
+
+} // namespace lumio

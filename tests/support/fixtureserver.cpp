@@ -1,0 +1,126 @@
+#include "fixtureserver.h"
+
+#include <QFile>
+
+#include <httplib.h>
+
+#include <chrono>
+
+namespace lumio::test {
+
+namespace {
+
+QString field(const httplib::Request &request, const char *name) {
+  return request.has_file(name) ? QString::fromStdString(request.get_file_value(name).content) : QString();
+}
+
+QString replyKey(const QString &lang, const QString &word) { return lang + u'/' + word; }
+
+} // namespace
+
+FixtureServer::FixtureServer() : fServer(std::make_unique<httplib::Server>()) {
+  fServer->Post("/lumio/json.php", [this](const httplib::Request &request, httplib::Response &response) {
+    Request r{field(request, "action"), field(request, "user"), field(request, "passmd5"),
+              field(request, "lang"),
+              request.has_file("wid") ? field(request, "wid") : field(request, "word")};
+    std::unique_lock lock(fMutex);
+    fRequests.push_back(r);
+    ++fHeld;
+    fChanged.notify_all();
+    fChanged.wait(lock, [this] { return !fHold; });
+    --fHeld;
+    switch (fFailure) {
+    case Failure::ServerError:
+      response.status = 500;
+      response.set_content("Internal Server Error", "text/plain");
+      return;
+    case Failure::EmptyReply: response.status = 200; return;
+    case Failure::HtmlPage:
+      response.set_content("<!DOCTYPE html><html><body><h1>Service unavailable</h1></body></html>",
+                           "text/html");
+      return;
+    case Failure::None: break;
+    }
+    const auto reply = fReplies.constFind(replyKey(r.lang, r.word));
+    const QByteArray body = reply != fReplies.cend() ? *reply : noEntriesReply();
+    response.set_content(body.constData(), size_t(body.size()), "application/json");
+  });
+}
+
+FixtureServer::~FixtureServer() { stop(); }
+
+bool FixtureServer::start() {
+  const int port = fServer->bind_to_any_port("127.0.0.1");
+  if (port <= 0)
+    return false;
+  fPort = quint16(port);
+  fThread = std::thread([this] { fServer->listen_after_bind(); });
+  while (!fServer->is_running())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
+
+void FixtureServer::stop() {
+  releaseReplies();
+  if (fThread.joinable()) {
+    fServer->stop();
+    fThread.join();
+  }
+}
+
+QString FixtureServer::url() const { return QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(fPort); }
+
+void FixtureServer::setReply(const QString &lang, const QString &word, const QByteArray &body) {
+  const std::lock_guard lock(fMutex);
+  fReplies.insert(replyKey(lang, word), body);
+}
+
+void FixtureServer::setReplyFile(const QString &lang, const QString &word, const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    qFatal("missing fixture reply %s", qPrintable(path));
+  setReply(lang, word, file.readAll());
+}
+
+void FixtureServer::setFailure(Failure failure) {
+  const std::lock_guard lock(fMutex);
+  fFailure = failure;
+}
+
+void FixtureServer::holdReplies() {
+  const std::lock_guard lock(fMutex);
+  fHold = true;
+}
+
+void FixtureServer::releaseReplies() {
+  const std::lock_guard lock(fMutex);
+  fHold = false;
+  fChanged.notify_all();
+}
+
+bool FixtureServer::waitForHeld(int count, int timeoutMs) {
+  std::unique_lock lock(fMutex);
+  return fChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return fHeld >= count; });
+}
+
+std::vector<FixtureServer::Request> FixtureServer::requests() const {
+  const std::lock_guard lock(fMutex);
+  return fRequests;
+}
+
+int FixtureServer::requestCount() const {
+  const std::lock_guard lock(fMutex);
+  return int(fRequests.size());
+}
+
+int FixtureServer::requestCount(const QString &action, const QString &word) const {
+  const std::lock_guard lock(fMutex);
+  return int(std::count_if(fRequests.begin(), fRequests.end(),
+                           [&](const Request &r) { return r.action == action && r.word == word; }));
+}
+
+QByteArray FixtureServer::noEntriesReply() {
+  return R"({"result":"ok","previous":"","next":"","count":0,"start":0,"starts":[],"words":[]})";
+}
+
+} // namespace lumio::test
