@@ -1,0 +1,123 @@
+#include "app/splashform.h"
+#include "protocol/md5.h"
+#include "service/curltransport.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+using namespace lumio;
+
+namespace {
+
+// A service on 127.0.0.1 that answers every post with one reply.
+class LoginService {
+public:
+  LoginService() {
+    server.Post("/lumio/json.php", [this](const httplib::Request &req, httplib::Response &res) {
+      lastUser = req.has_file("user") ? req.get_file_value("user").content : "<none>";
+      res.status = status;
+      res.set_content(body, contentType);
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running())
+      std::this_thread::yield();
+  }
+  ~LoginService() {
+    server.stop();
+    thread.join();
+  }
+  QString url() const { return QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(port); }
+
+  int status = 200;
+  std::string body;
+  std::string contentType = "application/json";
+  std::string lastUser;
+
+private:
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+};
+
+struct LoginCase {
+  const char *name;
+  int status;
+  const char *body;
+  Tsplashform::LoginOutcome outcome;
+  bool authorized;
+};
+
+TEST(Tsplashform, LoginOutcomes) {
+  using O = Tsplashform::LoginOutcome;
+  const LoginCase cases[] = {
+      {"accepted", 200, R"({"result":"ok","authorized":true})", O::Accepted, true},
+      {"accepted, not authorized", 200, R"({"result":"ok","authorized":false})", O::Accepted, false},
+      {"result compared exactly", 200, R"({"result":"OK"})", O::Refused, false},
+      {"refused", 200, R"({"result":"denied"})", O::Refused, false},
+      {"authorized missing", 200, R"({"result":"ok"})", O::Failed, false},
+      {"html error page", 200, "<html><body>Error</body></html>", O::Failed, false},
+      {"server error", 500, R"({"result":"ok","authorized":true})", O::Failed, false},
+      {"empty reply", 200, "", O::Failed, false},
+  };
+  LoginService service;
+  CurlTransport transport;
+  const QString digest = Md5Hex(QStringLiteral("lumioguest"));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    service.status = c.status;
+    service.body = c.body;
+    Tsplashform splash(QStringLiteral("guest@lumio.local"), digest);
+    QSignalSpy failed(&splash, &Tsplashform::loginFailed);
+    const bool ok = splash.TryLogin(transport, service.url());
+    EXPECT_EQ(ok, c.outcome == O::Accepted);
+    EXPECT_EQ(splash.outcome(), c.outcome);
+    EXPECT_EQ(service.lastUser, "guest@lumio.local");
+    EXPECT_EQ(splash.passmd5(), digest) << "the digest is kept whatever the outcome";
+    EXPECT_EQ(splash.user(), c.outcome == O::Accepted ? QStringLiteral("guest@lumio.local") : QString());
+    EXPECT_EQ(splash.authorized(), c.authorized);
+    ASSERT_EQ(failed.count(), c.outcome == O::Failed ? 1 : 0);
+    if (c.outcome == O::Failed) {
+      const QString message = failed.at(0).at(0).toString();
+      EXPECT_TRUE(message.startsWith(
+          QStringLiteral("To use this dictionary you need active Internet connection!\n")));
+      EXPECT_GT(message.size(), 62) << "the failure's own text follows";
+    }
+  }
+}
+
+TEST(Tsplashform, UnreachableServiceFails) {
+  CurlTransport transport;
+  Tsplashform splash(QStringLiteral("guest@lumio.local"), Md5Hex(QStringLiteral("x")));
+  QSignalSpy failed(&splash, &Tsplashform::loginFailed);
+  // Port 1 on loopback: nothing listens there, the connection is refused.
+  EXPECT_FALSE(splash.TryLogin(transport, QStringLiteral("http://127.0.0.1:1/lumio/json.php")));
+  EXPECT_EQ(splash.outcome(), Tsplashform::LoginOutcome::Failed);
+  EXPECT_EQ(failed.count(), 1);
+  EXPECT_TRUE(splash.user().isEmpty());
+}
+
+TEST(Tsplashform, WindowShowsVersionAndAnyCharacterKeyGoesOn) {
+  Tsplashform splash{QString(), QString()};
+  EXPECT_EQ(splash.size(), QSize(274, 168));
+  EXPECT_TRUE(
+      Tsplashform::VersionText().contains(QRegularExpression(R"(^Version \d+\.\d+ \(Build \d+\.\d+\)$)")));
+  for (int key : {int(Qt::Key_A), int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+    splash.setResult(QDialog::Rejected);
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key(key), Qt::NoModifier);
+    EXPECT_EQ(splash.result(), QDialog::Accepted) << key;
+  }
+  splash.setResult(QDialog::Rejected);
+  splash.show();
+  QTest::keyClick(&splash, Qt::Key_Shift);
+  EXPECT_EQ(splash.result(), QDialog::Rejected) << "a key without a character does nothing";
+}
+
+} // namespace
