@@ -1,14 +1,25 @@
 #include "mainform.h"
 
+#include "window/busyindicator.h"
+#include "window/buttonpanel.h"
+#include "window/fonts.h"
+#include "window/headerpainter.h"
+#include "window/listlayout.h"
+#include "window/paintbox.h"
+#include "window/pictures.h"
+#include "window/translationnavigation.h"
+#include "window/windowmover.h"
+
 #include <QCloseEvent>
-#include <QLinearGradient>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace lumio {
-
-namespace {
-constexpr QRect CanvasTopRect(0, 0, 264, 44);
-} // namespace
 
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -18,65 +29,374 @@ TMainForm::TMainForm(QWidget *parent)
 TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::FormCreate() {
-  bmpTranslate = QImage(WindowWidth, 0, QImage::Format_RGB32);
-  bmpTop = QImage(CanvasTopRect.size(), QImage::Format_RGB32);
-  bmpList = QImage(WindowWidth, 100, QImage::Format_RGB32);
+  InstallFontSubstitutions();
+  setObjectName(QStringLiteral("MainForm"));
   // The surfaces cover everything visible: nothing is erased before painting.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+
+  bmpList = QImage(WindowWidth, 100, QImage::Format_RGB32);
+  bmpList.fill(Qt::white);
+  bmpTop = QImage(CanvasTopRect.size(), QImage::Format_RGB32);
+  bmpTranslate = QImage();
+  for (int language = 0; language < int(flags_.size()); ++language)
+    flags_[language] = LanguageFlag(language);
+
+  mainMenu_ = new QMenu(this);
+  mainMenu_->setObjectName(QStringLiteral("MainMenu"));
+
+  canvasTop_ = new PaintBox(QStringLiteral("CanvasTop"), this);
+  canvasTop_->setGeometry(CanvasTopRect);
+  canvasTop_->setPaintHandler([this](QPainter &p) { p.drawImage(0, 0, bmpTop); });
+
+  panel_ = new ButtonPanel(mainMenu_, this);
+
+  imgPict_ = new PaintBox(QStringLiteral("imgPict"), this);
+  imgPict_->setGeometry(246, 24, 16, 16);
+  imgPict_->setCursor(Qt::PointingHandCursor);
+  imgPict_->setToolTip(QStringLiteral("Show/Hide Illustration (Alt+Space)"));
+  imgPict_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  imgPict_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, IllustrationPicture()); });
+  imgPict_->hide();
+  connect(imgPict_, &PaintBox::clicked, this, &TMainForm::pictureButtonClicked);
+
+  scrollBox_ = new QWidget(this);
+  scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox_->setGeometry(0, HeaderHeight, WindowWidth, 0);
+
+  canvasTranslate_ = new PaintBox(QStringLiteral("CanvasTranslate"), scrollBox_);
+  canvasTranslate_->setGeometry(0, 0, WindowWidth, 0);
+  canvasTranslate_->setPaintHandler([this](QPainter &p) { CanvasTranslatePaint(p); });
+  connect(canvasTranslate_, &PaintBox::mousePressed, this, &TMainForm::CanvasTranslateMouseDown);
+  connect(canvasTranslate_, &PaintBox::mouseMoved, this, &TMainForm::CanvasTranslateMouseMove);
+  connect(canvasTranslate_, &PaintBox::mouseReleased, this, &TMainForm::CanvasTranslateMouseUp);
+  connect(canvasTranslate_, &PaintBox::doubleClicked, this, &TMainForm::CanvasTranslateDblClick);
+
+  image1_ = new QLabel(scrollBox_);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->move(0, 0);
+  image1_->hide();
+
+  // The only control that takes the keyboard focus; it has no size.
+  focusMonger_ = new QLineEdit(this);
+  focusMonger_->setObjectName(QStringLiteral("FocusMonger"));
+  focusMonger_->setFrame(false);
+  focusMonger_->setGeometry(32, 56, 0, 0);
+  focusMonger_->installEventFilter(this);
+  focusMonger_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(focusMonger_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { mainMenu_->popup(focusMonger_->mapToGlobal(at)); });
+
+  // A press on the header or on the window's own background moves it.
+  mover_ = new WindowMover(this);
+  mover_->watch(canvasTop_);
+  mover_->watch(this);
+
   setFixedWidth(WindowWidth);
   resize(WindowWidth, HeaderHeight);
   CanvasTopPaint();
 }
 
-void TMainForm::Initialize() {}
+void TMainForm::Initialize() {
+  fState.SelectWord = -1;
+  fState.TranslationIndex = -1;
+  fState.SelectTransWord = -1;
+  RepaintHeader();
+}
 
 void TMainForm::FormActivate() { emit activated(); }
 
 void TMainForm::FormDestroy() {}
 
+void TMainForm::setWordModel(const WordModel *model) { model_ = model ? model : &emptyModel_; }
+
+void TMainForm::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyphs); }
+
+void TMainForm::showLanguageOnMenuButton(int language) { panel_->showLanguage(language); }
+
+void TMainForm::setBusy(bool busy) { panel_->pBar()->setBusy(busy); }
+
 void TMainForm::setCapCaption(const QString &text) {
+  if (!isLanguage(fActiveLanguage)) {
+    fActiveLanguage = 0;
+    return;
+  }
   if (text == fCapCaption)
     return;
   fCapCaption = text;
+  ClearAll();
+}
+
+void TMainForm::ClearAll() {
+  if (clearWord_)
+    clearWord_();
+  fState.TranslationIndex = -1;
+  fState.SelectTransWord = -1;
   SetContentHeight(0);
-  CanvasTopPaint();
-  update();
+  fState.SelectWord = -1;
+  if (pictureStep_)
+    pictureStep_();
+  RepaintHeader();
+}
+
+void TMainForm::setSelectWord(int entry) {
+  if (entry == fState.SelectWord || entry < -1 || entry >= model_->WordImages.size())
+    return;
+  fState.SelectWord = entry;
+  if (entry == -1)
+    return;
+  fState.TranslationIndex = -1;
+  fState.SelectTransWord = -1;
+  if (loadTranslations_)
+    loadTranslations_(entry);
+  UpdateLayout();
+  if (pictureStep_)
+    pictureStep_();
+  RepaintHeader();
+}
+
+void TMainForm::SetTranslationSelection(int row, int index) {
+  if (row != fState.TranslationIndex || index != fState.SelectTransWord) {
+    fState.TranslationIndex = row;
+    fState.SelectTransWord = index;
+  }
+}
+
+namespace {
+
+TranslationCounts translationCounts(const WordModel &model) {
+  return {int(model.Translations[0].size()), int(model.Translations[1].size()),
+          int(model.Translations[2].size())};
+}
+
+} // namespace
+
+void TMainForm::TranslationUpExecute() {
+  const TranslationSelection next =
+      NextTranslation(translationCounts(*model_), {fState.TranslationIndex, fState.SelectTransWord});
+  SetTranslationSelection(next.row, next.index);
+  UpdateLayout();
+}
+
+void TMainForm::TranslationDownExecute() {
+  const TranslationSelection previous =
+      PreviousTranslation(translationCounts(*model_), {fState.TranslationIndex, fState.SelectTransWord});
+  SetTranslationSelection(previous.row, previous.index);
+  UpdateLayout();
+}
+
+void TMainForm::WordUpExecute() {
+  const int count = int(model_->WordImages.size());
+  if (count >= 2)
+    setSelectWord(PreviousEntry(count, fState.SelectWord));
+}
+
+void TMainForm::WordDownExecute() {
+  const int count = int(model_->WordImages.size());
+  if (count >= 2)
+    setSelectWord(NextEntry(count, fState.SelectWord));
+}
+
+bool TMainForm::WordDownUpdate() const {
+  return model_->WordImages.size() > 1 || (model_->wordExpr.size() >= 2 && ListVisible());
+}
+
+void TMainForm::CanvasTranslateMouseDown(QMouseEvent *event) {
+  const QPoint at = event->position().toPoint();
+  const HitResult hit = HitTest(at.x(), at.y());
+  if (!hit.found)
+    return;
+  if ((event->modifiers() & Qt::AltModifier) && hit.t >= 1) {
+    // The drag starts at once, without a movement threshold, and lasts
+    // while the button is held; the press selects the translation as well.
+    fDragging = true;
+    setCanvasCursor(Qt::ForbiddenCursor);
+  }
+  if (hit.t >= 1) {
+    SetTranslationSelection(hit.t - 1, hit.i);
+    UpdateLayout();
+  } else {
+    setSelectWord(hit.i);
+  }
+  canvasTranslate_->repaint();
+}
+
+void TMainForm::CanvasTranslateMouseMove(QMouseEvent *event) {
+  const QPoint at = event->position().toPoint();
+  if (fDragging) {
+    setCanvasCursor(CanvasTranslateDragOver(canvasTranslate_, at) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    return;
+  }
+  const HitResult hit = HitTest(at.x(), at.y());
+  if (!hit.found)
+    setCanvasCursor(Qt::ArrowCursor);
+  else
+    setCanvasCursor(hit.t == 0 ? Qt::WhatsThisCursor : Qt::PointingHandCursor);
+}
+
+void TMainForm::CanvasTranslateMouseUp(QMouseEvent *event) {
+  if (!fDragging)
+    return;
+  fDragging = false;
+  const QPoint at = event->position().toPoint();
+  if (CanvasTranslateDragOver(canvasTranslate_, at))
+    CanvasTranslateDragDrop(canvasTranslate_, at);
+  const HitResult hit = HitTest(at.x(), at.y());
+  setCanvasCursor(!hit.found ? Qt::ArrowCursor : hit.t == 0 ? Qt::WhatsThisCursor : Qt::PointingHandCursor);
+}
+
+void TMainForm::CanvasTranslateDblClick() {
+  if (fState.SelectTransWord >= 0)
+    emit reverseTranslationRequested();
+}
+
+bool TMainForm::CanvasTranslateDragOver(const QObject *source, QPoint at) const {
+  if (!source || source->objectName() != QLatin1String("CanvasTranslate"))
+    return false;
+  const HitResult hit = HitTest(at.x(), at.y());
+  return hit.found && hit.t == 0 && hit.i != fState.SelectWord;
+}
+
+void TMainForm::CanvasTranslateDragDrop(const QObject *, QPoint) {}
+
+void TMainForm::setCanvasCursor(Qt::CursorShape shape) {
+  if (canvasTranslate_->cursor().shape() != shape)
+    canvasTranslate_->setCursor(shape);
+}
+
+bool TMainForm::FormKeyDown(QKeyEvent *event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier))
+    return false;
+  switch (event->key()) {
+  case Qt::Key_Up: TranslationUpExecute(); return true;
+  case Qt::Key_Down: TranslationDownExecute(); return true;
+  case Qt::Key_Left:
+    if (WordDownUpdate())
+      WordUpExecute();
+    return true;
+  case Qt::Key_Right:
+    if (WordDownUpdate())
+      WordDownExecute();
+    return true;
+  default: return false;
+  }
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *event) {
+  if (!FormKeyDown(event))
+    QWidget::keyPressEvent(event);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == focusMonger_ && event->type() == QEvent::KeyPress)
+    return FormKeyDown(static_cast<QKeyEvent *>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TMainForm::ListVisible() const {
+  return ListVisibleFor(searchResults(), model_->wordExpr, fCapCaption, fActiveLanguage);
+}
+
+int TMainForm::ListHeight() const {
+  return ListHeightFor(searchResults(), ListVisible(), int(model_->wordExpr.size()));
+}
+
+void TMainForm::setPictureButtonVisible(bool visible) { imgPict_->setVisible(visible); }
+
+void TMainForm::setPictureTag(int tag) { fPictTag = tag; }
+
+bool TMainForm::pictureMode() const { return !imgPict_->isHidden() && fPictTag == 1; }
+
+void TMainForm::setPicture(const QPixmap &picture) {
+  image1_->setPixmap(picture);
+  image1_->resize(picture.size());
+}
+
+void TMainForm::UpdateLayout() {
+  if (pictureMode()) {
+    image1_->show();
+    image1_->raise();
+    SetContentHeight(image1_->height());
+    return;
+  }
+  image1_->hide();
+
+  const bool listVisible = ListVisible();
+  const int listHeight = listVisible ? ListHeight() : 0;
+  if (listVisible && drawList_)
+    drawList_(bmpList);
+
+  const int block = painter_.MeasureBlock(*model_, fState);
+  const int estimate = block + painter_.MeasureExplanation(*model_, fState, block);
+  SetContentHeight(estimate + listHeight);
+
+  int drawnBlock = block;
+  int drawn = estimate;
+  painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, drawn);
+  if (drawn != estimate) {
+    // Measuring follows the drawing rules, so this is only a safeguard.
+    SetContentHeight(drawn + listHeight);
+    int again = drawn;
+    painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, again);
+  }
+  canvasTranslate_->repaint();
 }
 
 void TMainForm::SetContentHeight(int height) {
-  if (height + HeaderHeight != this->height())
+  height = std::max(height, 0);
+  setFixedWidth(WindowWidth);
+  canvasTranslate_->resize(WindowWidth, height);
+  if (height + HeaderHeight != this->height()) {
     resize(WindowWidth, height + HeaderHeight);
+    scrollBox_->setGeometry(0, HeaderHeight, width(), height);
+  }
+  resizeTranslateSurface(pictureMode() ? 0 : height);
+}
+
+// Keeps what the surface holds, as far as it reaches; new rows are white.
+void TMainForm::resizeTranslateSurface(int height) {
+  if (height == bmpTranslate.height() && bmpTranslate.width() == WindowWidth)
+    return;
+  if (height <= 0) {
+    bmpTranslate = QImage();
+    return;
+  }
+  QImage surface(WindowWidth, height, QImage::Format_RGB32);
+  surface.fill(Qt::white);
+  if (!bmpTranslate.isNull()) {
+    QPainter p(&surface);
+    p.drawImage(0, 0, bmpTranslate);
+  }
+  bmpTranslate = surface;
 }
 
 void TMainForm::CanvasTopPaint() {
-  QPainter p(&bmpTop);
-  QLinearGradient gradient(0, 0, 0, 44);
-  gradient.setColorAt(0, QColor(192, 222, 192));
-  gradient.setColorAt(1, Qt::white);
-  p.fillRect(QRect(0, 0, WindowWidth, 44), gradient);
-  QFont font(QStringLiteral("Verdana"), 8);
-  p.setFont(font);
-  p.setPen(Qt::black);
-  if (!fCapCaption.isEmpty()) {
-    p.drawText(QRect(2, 2, 262, 42), Qt::TextWordWrap, fCapCaption);
-  } else {
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(128, 128, 128));
-    p.drawText(QPoint(2, 2 + p.fontMetrics().ascent()), QStringLiteral("Lumio Dictionary By Brevant"));
-  }
-  p.setPen(QColor(192, 192, 192));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(CanvasTopRect.adjusted(0, 0, -1, -1));
+  HeaderText text;
+  text.CapCaption = fCapCaption;
+  text.WordEntered = fState.WordEntered;
+  text.hasEntries = !model_->WordImages.isEmpty();
+  text.entrySelected = fState.SelectWord >= 0 && fState.SelectWord < model_->WordImages.size();
+  PaintHeader(bmpTop, text);
 }
 
-void TMainForm::paintEvent(QPaintEvent *) {
+void TMainForm::RepaintHeader() {
+  CanvasTopPaint();
+  canvasTop_->repaint();
+}
+
+void TMainForm::CanvasTranslatePaint(QPainter &painter) {
+  if (pictureMode())
+    return;
+  painter.fillRect(painter.viewport(), Qt::white);
+  painter.drawImage(0, 0, bmpTranslate);
+  if (ListVisible())
+    painter.drawImage(0, canvasTranslate_->height() - ListHeight(), bmpList);
+}
+
+void TMainForm::paintEvent(QPaintEvent *event) {
+  // Only the window's own background: the controls cover the rest.
   QPainter p(this);
-  p.drawImage(0, 0, bmpTop);
-  p.fillRect(QRect(264, 0, WindowWidth - 264, HeaderHeight), palette().button());
-  if (height() > HeaderHeight)
-    p.fillRect(QRect(0, HeaderHeight, WindowWidth, height() - HeaderHeight), Qt::white);
+  p.fillRect(event->rect(), Qt::white);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+namespace lumio {
+
+// The animated busy indicator (pBar): a ring of dots that turns while
+// background fetches run, hidden otherwise.
+class BusyIndicator : public QWidget {
+  Q_OBJECT
+public:
+  explicit BusyIndicator(QWidget *parent = nullptr);
+
+  bool busy() const { return timer_.isActive(); }
+  int frame() const { return frame_; }
+
+public slots:
+  void setBusy(bool busy);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  static constexpr int Dots = 8;
+  QTimer timer_;
+  int frame_ = 0;
+};
+
+} // namespace lumio

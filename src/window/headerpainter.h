@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace lumio {
+
+// The header band's surface (bmpTop) and its place in the window (CanvasTop).
+inline constexpr QRect CanvasTopRect(0, 0, 264, 44);
+
+inline const QString TitleText = QStringLiteral("Lumio Dictionary By Brevant");
+inline const QString HintText = QStringLiteral(
+    "Type word to start (ESC to clear); Left, Right - switch terms; Up, Down translation select");
+
+// What the header shows.
+struct HeaderText {
+  QString CapCaption;
+  QString WordEntered;
+  bool hasEntries = false;    // the current word has entries
+  bool entrySelected = false; // and one of them is selected
+};
+
+// Paints the header onto bmpTop: the gradient; the caption (black when it is
+// the word whose entries are shown, gray when the entries belong to another
+// word), or with no word and no caption the title and the hint; the silver
+// frame over everything.
+void PaintHeader(QImage &bmpTop, const HeaderText &text);
+
+} // namespace lumio

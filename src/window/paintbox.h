@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+namespace lumio {
+
+// A plain surface that paints through a handler and reports the mouse: the
+// header, the translation area and the small pictures of the window. It
+// never erases: the handler paints everything visible.
+class PaintBox : public QWidget {
+  Q_OBJECT
+public:
+  using PaintHandler = std::function<void(QPainter &)>;
+
+  explicit PaintBox(const QString &name, QWidget *parent = nullptr);
+
+  void setPaintHandler(PaintHandler handler) { paint_ = std::move(handler); }
+
+signals:
+  void mousePressed(QMouseEvent *event);
+  void mouseMoved(QMouseEvent *event);
+  void mouseReleased(QMouseEvent *event);
+  // The second press of a double click comes as mousePressed first.
+  void doubleClicked(QMouseEvent *event);
+  // A press and a release of the left button inside the box.
+  void clicked();
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+  PaintHandler paint_;
+  bool pressed_ = false;
+};
+
+} // namespace lumio

@@ -1,0 +1,448 @@
+#include "window/mainform.h"
+
+#include "window/busyindicator.h"
+#include "window/buttonpanel.h"
+#include "window/headerpainter.h"
+#include "window/paintbox.h"
+#include "window/windowtestsupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+using test::Entry;
+using test::Translation;
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint global = {}) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), QPointF(global.isNull() ? widget->mapToGlobal(at) : global),
+                    type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+  QApplication::sendEvent(widget, &event);
+}
+
+void press(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  sendMouse(widget, QEvent::MouseButtonPress, at, button, modifiers);
+  sendMouse(widget, QEvent::MouseButtonRelease, at, button, modifiers);
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InstallFontSubstitutions();
+    model.TranslationLanguages = {0, 2, 3};
+    window.setWordModel(&model);
+    window.setActiveLanguage(English);
+    window.setLoadTranslations([this](int entry) {
+      loads.append(entry);
+      model.Translations = translationsOf.value(entry);
+    });
+    window.setClearWord([this] {
+      ++clears;
+      model.ClearWord();
+      model.wordExpr.clear();
+      model.TranslatedWord.clear();
+    });
+    window.Initialize();
+  }
+
+  // Three entries; entry 0 has translations in rows 0 and 2, entry 1 none.
+  void showThreeEntries() {
+    model.WordImages = {Entry(QStringLiteral("house"), u'n', QStringLiteral("a building")),
+                        Entry(QStringLiteral("house"), u'v'), Entry(QStringLiteral("housing"), u'n')};
+    translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
+                         TWordArray{}, TWordArray{Translation(QStringLiteral("maison"))}};
+    window.setSelectWord(0);
+  }
+
+  QPoint stripPoint(int t, int i) const {
+    for (const TWordXY &strip : window.contentPainter().wxy())
+      if (strip.t == t && strip.i == i)
+        return {(strip.ax0 + strip.ax1) / 2, strip.ay + 8};
+    ADD_FAILURE() << "no strip " << t << "/" << i;
+    return {};
+  }
+
+  WordModel model;
+  QMap<int, std::array<TWordArray, 3>> translationsOf;
+  QList<int> loads;
+  int clears = 0;
+  TMainForm window;
+};
+
+TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
+  EXPECT_EQ(window.size(), QSize(300, 42));
+  EXPECT_EQ(window.CanvasTop()->geometry(), QRect(0, 0, 264, 44));
+  EXPECT_EQ(window.RzPanel1()->geometry(), QRect(263, 0, 42, 42));
+  EXPECT_EQ(window.RzPanel1()->menubtn()->geometry(), QRect(1, 2, 39, 19));
+  EXPECT_EQ(window.RzPanel1()->pBar()->geometry(), QRect(21, 24, 16, 16));
+  EXPECT_EQ(window.RzPanel1()->imgSrch()->geometry(), QRect(3, 24, 16, 16));
+  EXPECT_EQ(window.imgPict()->geometry(), QRect(246, 24, 16, 16));
+  EXPECT_TRUE(window.imgPict()->isHidden());
+  EXPECT_EQ(window.imgPict()->toolTip(), "Show/Hide Illustration (Alt+Space)");
+  EXPECT_EQ(window.ScrollBox1()->geometry(), QRect(0, 42, 300, 0));
+  EXPECT_EQ(window.FocusMonger()->geometry(), QRect(32, 56, 0, 0));
+  EXPECT_EQ(window.headerImage().size(), QSize(264, 44));
+  EXPECT_EQ(window.listImage().size(), QSize(300, 100));
+  for (int language = 0; language < 4; ++language)
+    EXPECT_EQ(window.Img(language).size(), QSize(18, 12));
+  EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(MainFormTest, CaptionWriteRule) {
+  // Without an active language the write only picks the first language.
+  window.setActiveLanguage(-1);
+  window.setCapCaption(QStringLiteral("house"));
+  EXPECT_EQ(window.CapCaption(), "");
+  EXPECT_EQ(window.ActiveLanguage(), 0);
+  EXPECT_EQ(clears, 0);
+
+  window.setActiveLanguage(English);
+  showThreeEntries();
+  ASSERT_GT(window.height(), 42);
+  window.setCapCaption(QStringLiteral("hous"));
+  EXPECT_EQ(window.CapCaption(), "hous");
+  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(window.height(), 42);
+  EXPECT_EQ(window.SelectWord(), -1);
+  EXPECT_EQ(window.TranslationIndex(), -1);
+
+  window.setCapCaption(QStringLiteral("hous"));
+  EXPECT_EQ(clears, 1) << "the same caption clears nothing";
+  window.setCapCaption(QStringLiteral("Hous"));
+  EXPECT_EQ(clears, 2) << "the comparison is case-sensitive";
+}
+
+struct ListCase {
+  const char *name;
+  QStringList wordExpr;
+  int searchResults;
+  bool visible;
+  int listHeight;
+};
+
+class ListLayoutTest : public MainFormTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(ListLayoutTest, ListUnderTheContent) {
+  const ListCase &c = GetParam();
+  int listPaints = 0;
+  window.setSearchResultCount([&] { return c.searchResults; });
+  window.setListPainter([&](QImage &list) {
+    ++listPaints;
+    list.fill(Qt::magenta);
+  });
+  window.setCapCaption(QStringLiteral("house"));
+  model.wordExpr = c.wordExpr;
+  window.UpdateLayout();
+  EXPECT_EQ(window.ListVisible(), c.visible);
+  EXPECT_EQ(window.ListHeight(), c.listHeight);
+  // No entry is selected: the area holds only the list.
+  EXPECT_EQ(window.height(), 42 + c.listHeight);
+  EXPECT_EQ(listPaints, c.visible ? 1 : 0);
+  if (c.visible) {
+    const QImage shown = window.CanvasTranslate()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(150, c.listHeight - 1)), QColor(Qt::magenta));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListLayoutTest,
+    ::testing::Values(ListCase{"NoWords", {}, 0, false, 0},
+                      ListCase{"OnlyTheCaptionItself", {"House"}, 0, false, 0},
+                      ListCase{"OneOtherWord", {"houses"}, 0, true, 26},
+                      ListCase{"SevenWordsShowFive", {"a", "b", "c", "d", "e", "f", "g"}, 0, true, 90},
+                      ListCase{"SearchResultsWithoutWords", {}, 3, true, 90},
+                      ListCase{"SearchResultsOverWords", {"houses", "housing"}, 1, true, 90}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST_F(MainFormTest, WindowFollowsTheContent) {
+  model.WordImages = {Entry(QStringLiteral("house"))};
+  window.setSelectWord(0);
+  EXPECT_EQ(loads, QList<int>({0}));
+  EXPECT_EQ(window.contentHeight(), 34) << "one line, the lines and the explanation's empty line";
+  EXPECT_EQ(window.height(), 42 + 34);
+  EXPECT_EQ(window.ScrollBox1()->geometry(), QRect(0, 42, 300, 34));
+  EXPECT_EQ(window.CanvasTranslate()->geometry(), QRect(0, 0, 300, 34));
+  EXPECT_EQ(window.translateImage().size(), QSize(300, 34));
+
+  // The list goes under the content: two words take 2 x 16 + 10.
+  model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household")};
+  window.UpdateLayout();
+  EXPECT_EQ(window.height(), 42 + 34 + 42);
+  EXPECT_EQ(window.translateImage().height(), 34 + 42);
+}
+
+TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
+  model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
+  window.setSelectWord(0);
+  QPixmap picture(120, 80);
+  picture.fill(Qt::darkGreen);
+  window.setPicture(picture);
+  window.setPictureButtonVisible(true);
+  window.setPictureTag(1);
+  ASSERT_TRUE(window.pictureMode());
+  window.UpdateLayout();
+  EXPECT_EQ(window.height(), 42 + 80);
+  EXPECT_EQ(window.translateImage().height(), 0);
+  EXPECT_FALSE(window.Image1()->isHidden());
+  EXPECT_EQ(window.Image1()->geometry(), QRect(0, 0, 120, 80));
+
+  window.setPictureTag(0);
+  window.UpdateLayout();
+  EXPECT_EQ(window.height(), 42 + 34);
+  EXPECT_TRUE(window.Image1()->isHidden());
+}
+
+TEST_F(MainFormTest, SelectWordWritesThatChangeNothing) {
+  showThreeEntries();
+  ASSERT_EQ(loads, QList<int>({0}));
+  window.SetTranslationSelection(0, 1);
+  window.UpdateLayout();
+  const QImage drawn = window.translateImage();
+
+  window.setSelectWord(0);
+  window.setSelectWord(3);  // past the entries
+  window.setSelectWord(-2); // not an entry
+  EXPECT_EQ(loads, QList<int>({0}));
+  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(window.TranslationIndex(), 0) << "the translation selection stays";
+  EXPECT_EQ(window.SelectTransWord(), 1);
+
+  // -1 drops the selection without loading or drawing anything.
+  window.setSelectWord(-1);
+  EXPECT_EQ(window.SelectWord(), -1);
+  EXPECT_EQ(loads, QList<int>({0}));
+  EXPECT_EQ(window.translateImage(), drawn);
+
+  // Another entry resets the translation selection.
+  window.setSelectWord(2);
+  EXPECT_EQ(loads, QList<int>({0, 2}));
+  EXPECT_EQ(window.TranslationIndex(), -1);
+  EXPECT_EQ(window.SelectTransWord(), -1);
+}
+
+TEST_F(MainFormTest, ArrowKeysMoveTheSelection) {
+  showThreeEntries();
+  const auto key = [&](int code) {
+    QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
+    QApplication::sendEvent(window.FocusMonger(), &event); // the focused control: keys reach the window first
+  };
+  key(Qt::Key_Up);
+  EXPECT_EQ(window.TranslationIndex(), 0);
+  EXPECT_EQ(window.SelectTransWord(), 0);
+  key(Qt::Key_Up);
+  key(Qt::Key_Up);
+  EXPECT_EQ(window.TranslationIndex(), 2) << "row 1 is empty";
+  key(Qt::Key_Up);
+  EXPECT_EQ(window.TranslationIndex(), 0);
+  EXPECT_EQ(window.SelectTransWord(), 0);
+  key(Qt::Key_Down);
+  EXPECT_EQ(window.TranslationIndex(), 2);
+
+  key(Qt::Key_Left);
+  EXPECT_EQ(window.SelectWord(), 2) << "from the first entry to the last";
+  key(Qt::Key_Right);
+  EXPECT_EQ(window.SelectWord(), 0);
+  key(Qt::Key_Right);
+  EXPECT_EQ(window.SelectWord(), 1);
+  EXPECT_EQ(window.TranslationIndex(), -1);
+}
+
+TEST_F(MainFormTest, TermCommandsNeedTwoEntriesOrAShownList) {
+  model.WordImages = {Entry(QStringLiteral("house"))};
+  window.setSelectWord(0);
+  window.setCapCaption(QStringLiteral("x")); // clears the word
+  model.WordImages = {Entry(QStringLiteral("house"))};
+  window.setSelectWord(0);
+  EXPECT_FALSE(window.WordDownUpdate());
+  model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household")};
+  EXPECT_TRUE(window.WordDownUpdate()) << "two words in the shown list";
+  // Enabled by the list, the commands still need two entries to act.
+  window.WordDownExecute();
+  window.WordUpExecute();
+  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(loads, QList<int>({0, 0}));
+}
+
+TEST_F(MainFormTest, MousePressesSelect) {
+  showThreeEntries();
+  PaintBox *canvas = window.CanvasTranslate();
+
+  press(canvas, stripPoint(1, 1), Qt::RightButton);
+  EXPECT_EQ(window.TranslationIndex(), 0);
+  EXPECT_EQ(window.SelectTransWord(), 1);
+
+  press(canvas, stripPoint(3, 0), Qt::MiddleButton);
+  EXPECT_EQ(window.TranslationIndex(), 2);
+  EXPECT_EQ(window.SelectTransWord(), 0);
+
+  press(canvas, QPoint(295, 10)); // no strip there
+  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(window.TranslationIndex(), 2);
+
+  press(canvas, stripPoint(0, 1));
+  EXPECT_EQ(window.SelectWord(), 1);
+  EXPECT_EQ(window.TranslationIndex(), -1) << "another entry drops the translation";
+}
+
+TEST_F(MainFormTest, PointerShapes) {
+  showThreeEntries();
+  PaintBox *canvas = window.CanvasTranslate();
+  sendMouse(canvas, QEvent::MouseMove, stripPoint(0, 1));
+  EXPECT_EQ(canvas->cursor().shape(), Qt::WhatsThisCursor);
+  sendMouse(canvas, QEvent::MouseMove, stripPoint(1, 0));
+  EXPECT_EQ(canvas->cursor().shape(), Qt::PointingHandCursor);
+  sendMouse(canvas, QEvent::MouseMove, QPoint(295, 10));
+  EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainFormTest, DoubleClickOnATranslationReversesIt) {
+  showThreeEntries();
+  QSignalSpy reversed(&window, &TMainForm::reverseTranslationRequested);
+  PaintBox *canvas = window.CanvasTranslate();
+  sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(0, 0));
+  EXPECT_EQ(reversed.count(), 0) << "an entry";
+  sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(1, 0));
+  EXPECT_EQ(reversed.count(), 1);
+  EXPECT_EQ(window.SelectTransWord(), 0) << "the second press selects too";
+}
+
+TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
+  showThreeEntries();
+  PaintBox *canvas = window.CanvasTranslate();
+
+  sendMouse(canvas, QEvent::MouseButtonPress, stripPoint(0, 1), Qt::LeftButton, Qt::AltModifier);
+  EXPECT_FALSE(window.draggingTranslation()) << "an entry is not dragged";
+  EXPECT_EQ(window.SelectWord(), 1);
+  sendMouse(canvas, QEvent::MouseButtonRelease, stripPoint(0, 1));
+  window.setSelectWord(0);
+
+  const QPoint translation = stripPoint(1, 1);
+  sendMouse(canvas, QEvent::MouseButtonPress, translation, Qt::LeftButton, Qt::AltModifier);
+  EXPECT_TRUE(window.draggingTranslation());
+  EXPECT_EQ(window.TranslationIndex(), 0);
+  EXPECT_EQ(window.SelectTransWord(), 1);
+
+  EXPECT_TRUE(window.CanvasTranslateDragOver(canvas, stripPoint(0, 2)));
+  EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, stripPoint(0, 0))) << "the selected entry";
+  EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, stripPoint(3, 0))) << "a translation";
+  EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, QPoint(295, 10))) << "nothing";
+  EXPECT_FALSE(window.CanvasTranslateDragOver(window.CanvasTop(), stripPoint(0, 2))) << "another source";
+
+  sendMouse(canvas, QEvent::MouseMove, stripPoint(0, 2), Qt::LeftButton);
+  EXPECT_EQ(canvas->cursor().shape(), Qt::DragMoveCursor);
+  sendMouse(canvas, QEvent::MouseMove, stripPoint(0, 0), Qt::LeftButton);
+  EXPECT_EQ(canvas->cursor().shape(), Qt::ForbiddenCursor);
+  sendMouse(canvas, QEvent::MouseButtonRelease, stripPoint(0, 2));
+  EXPECT_FALSE(window.draggingTranslation());
+  EXPECT_EQ(window.SelectWord(), 0) << "a drop changes nothing";
+  EXPECT_EQ(window.SelectTransWord(), 1);
+}
+
+TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
+  window.show();
+  window.move(100, 100);
+  const QPoint start = window.pos();
+  QWidget *header = window.CanvasTop();
+  // Without a window manager the system move is refused and the window
+  // follows the pointer itself.
+  sendMouse(header, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::NoModifier,
+            QPoint(500, 500));
+  sendMouse(header, QEvent::MouseMove, QPoint(40, 30), Qt::LeftButton, Qt::NoModifier, QPoint(530, 520));
+  EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+  sendMouse(header, QEvent::MouseButtonRelease, QPoint(40, 30), Qt::LeftButton, Qt::NoModifier,
+            QPoint(530, 520));
+  sendMouse(header, QEvent::MouseMove, QPoint(60, 30), Qt::NoButton, Qt::NoModifier, QPoint(550, 520));
+  EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << "the move ends with the release";
+  window.hide();
+}
+
+TEST_F(MainFormTest, BusyIndicatorAndMenuButton) {
+  BusyIndicator *pBar = window.RzPanel1()->pBar();
+  EXPECT_TRUE(pBar->isHidden());
+  window.setBusy(true);
+  EXPECT_FALSE(pBar->isHidden());
+  EXPECT_TRUE(pBar->busy());
+  window.setBusy(false);
+  EXPECT_TRUE(pBar->isHidden());
+
+  window.showLanguageOnMenuButton(German);
+  const QImage shown = window.RzPanel1()->menubtn()->icon().pixmap(QSize(18, 12)).toImage();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+            window.Img(German).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(window.RzPanel1()->menubtn()->menu(), window.MainMenu());
+}
+
+// The darkest pixel of the header's first text line, inside the frame.
+int darkestInFirstLine(const QImage &header) {
+  int darkest = 255;
+  for (int y = 2; y < 15; ++y)
+    for (int x = 2; x < 262; ++x)
+      darkest = std::min(darkest, qGray(header.pixel(x, y)));
+  return darkest;
+}
+
+int darkestInHintArea(const QImage &header) {
+  int darkest = 255;
+  for (int y = 17; y < 42; ++y)
+    for (int x = 2; x < 262; ++x)
+      darkest = std::min(darkest, qGray(header.pixel(x, y)));
+  return darkest;
+}
+
+struct HeaderCase {
+  const char *name;
+  HeaderText text;
+  int darkestMin, darkestMax; // of the first line
+  bool hint;
+};
+
+class HeaderPaintTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderPaintTest, CaptionTitleAndHint) {
+  InstallFontSubstitutions();
+  const HeaderCase &c = GetParam();
+  QImage header(CanvasTopRect.size(), QImage::Format_RGB32);
+  PaintHeader(header, c.text);
+  const int darkest = darkestInFirstLine(header);
+  EXPECT_GE(darkest, c.darkestMin);
+  EXPECT_LE(darkest, c.darkestMax);
+  EXPECT_EQ(darkestInHintArea(header) < 190, c.hint);
+  // The silver frame is drawn last, all round.
+  for (const QPoint frame : {QPoint(0, 0), QPoint(263, 20), QPoint(130, 43), QPoint(0, 43)})
+    EXPECT_EQ(QColor(header.pixel(frame)), QColor(192, 192, 192));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, HeaderPaintTest,
+    ::testing::Values(
+        HeaderCase{"TitleAndHint", {"", "", false, false}, 100, 160, true},
+        HeaderCase{"TypedCaptionIsBlack", {"hous", "", false, false}, 0, 60, false},
+        HeaderCase{"CaptionOfTheShownWordIsBlack", {"house", "house", true, true}, 0, 60, false},
+        HeaderCase{"CaptionOfOtherEntriesIsGray", {"house", "home", true, true}, 100, 160, false},
+        HeaderCase{"EntriesWithoutSelectionShowNoText", {"house", "house", true, false}, 190, 255, false}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST(HeaderPaint, LongCaptionIsCutAtTheBottomInsideTheFrame) {
+  InstallFontSubstitutions();
+  QImage header(CanvasTopRect.size(), QImage::Format_RGB32);
+  PaintHeader(header, {QStringLiteral("word ").repeated(40), {}, false, false});
+  EXPECT_LT(darkestInHintArea(header), 60) << "the caption wraps onto the lines below";
+  for (int x = 0; x < 264; ++x)
+    ASSERT_EQ(QColor(header.pixel(x, 43)), QColor(192, 192, 192)) << x;
+}
+
+} // namespace
+} // namespace lumio
