@@ -1,5 +1,13 @@
 #include "glyphset.h"
 
+#include "protocol/requests.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+
 namespace lumio {
 
 void GlyphSet::clear() {
@@ -26,6 +34,96 @@ const QImage *GlyphSet::glyphImage(int index) const {
   if (index < 0 || index >= GlyphImages.size() || GlyphImages[index].isNull())
     return nullptr;
   return &GlyphImages[index];
+}
+
+namespace {
+
+// Numbers beyond this would make the sheet's picture needlessly large.
+constexpr int MaxGlyphNumber = 1024;
+
+bool usableNumber(int idg) { return idg >= 1 && idg <= MaxGlyphNumber; }
+
+// The glyph in row idg of the sheet, white made transparent.
+QImage cutGlyph(const QImage &sheet, int idg) {
+  QImage glyph = sheet.copy(0, (idg - 1) * GlyphSet::GlyphSize, GlyphSet::GlyphSize, GlyphSet::GlyphSize)
+                     .convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < glyph.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(glyph.scanLine(y));
+    for (int x = 0; x < glyph.width(); ++x)
+      if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == qRgb(255, 255, 255))
+        line[x] = qRgba(255, 255, 255, 0);
+  }
+  return glyph;
+}
+
+} // namespace
+
+QString GlyphSheetFile(const QString &dataRoot) { return dataRoot + QStringLiteral("glyphs.png"); }
+
+QString GlyphSheetUrl(const QString &siteUrl) { return siteUrl + QStringLiteral("/images/css/glyphs.png"); }
+
+GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSetSource &source,
+                             const GlyphProgress &progress) {
+  set.clear();
+  GlyphLoadResult result;
+  const auto fail = [&result](int lastIdg) {
+    result.failed = true;
+    result.lastIdg = lastIdg;
+    return result;
+  };
+
+  const TextReply reply =
+      transport.postForm(source.serviceUrl, GlyphsRequest(source.loginUser, source.loginPassMd5));
+  result.status = reply.status;
+  if (!reply.ok())
+    return fail(0);
+  const GlyphListReply list = ReadGlyphListReply(reply.text);
+  if (!list.ok() && list.glyphs.empty())
+    return fail(list.lastIdg);
+  if (!list.listed)
+    return result;
+
+  std::vector<TGlyph> glyphs;
+  std::copy_if(list.glyphs.begin(), list.glyphs.end(), std::back_inserter(glyphs),
+               [](const TGlyph &glyph) { return usableNumber(glyph.idg); });
+
+  const QString sheetFile = GlyphSheetFile(source.dataRoot);
+  if (!QFileInfo::exists(sheetFile)) {
+    const TransferResult download = transport.getToFile(GlyphSheetUrl(source.siteUrl), sheetFile);
+    result.status = download.status;
+    if (!download.ok())
+      return fail(0);
+  }
+
+  int rows = 0;
+  for (const TGlyph &glyph : glyphs)
+    rows = std::max(rows, glyph.idg);
+  // The sheet drawn on white, as many rows high as the largest number needs.
+  QImage sheet;
+  if (rows > 0) {
+    const QImage file(sheetFile);
+    if (file.isNull()) {
+      // An unreadable sheet would fail every later start: the next one
+      // downloads it again.
+      QFile::remove(sheetFile);
+      return fail(0);
+    }
+    sheet = QImage(GlyphSet::GlyphSize, rows * GlyphSet::GlyphSize, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter(&sheet).drawImage(0, 0, file);
+  }
+
+  for (const TGlyph &glyph : glyphs) {
+    set.Glyphs.push_back(glyph);
+    const QImage picture = cutGlyph(sheet, glyph.idg);
+    set.GlyphImages.append(picture);
+    set.GlyphCodes.append(QString::number(glyph.idg));
+    if (progress)
+      progress(glyph.grp + QStringLiteral("->") + glyph.dsc, picture);
+  }
+  if (!list.ok())
+    return fail(list.lastIdg);
+  return result;
 }
 
 } // namespace lumio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/replies.h"
+#include "protocol/transport.h"
 
 #include <QImage>
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -43,5 +45,39 @@ struct GlyphSet {
   // Glyph index's picture, or null when the set has none for it.
   const QImage *glyphImage(int index) const;
 };
+
+// Where the glyph set comes from.
+struct GlyphSetSource {
+  QString serviceUrl;   // the endpoint that answers "glyphs"
+  QString siteUrl;      // the service's web site, without a trailing "/"
+  QString loginUser;    // the account of the login
+  QString loginPassMd5; //
+  QString dataRoot;     // ends with a separator; the sheet is cached there
+};
+
+// The sheet's cache file and its address on the web site.
+QString GlyphSheetFile(const QString &dataRoot);
+QString GlyphSheetUrl(const QString &siteUrl);
+
+// Reports each glyph as it is added: its group and description as
+// grp + "->" + dsc, and its picture.
+using GlyphProgress = std::function<void(const QString &status, const QImage &glyph)>;
+
+struct GlyphLoadResult {
+  bool failed = false;
+  int status = -1; // the HTTP status of the last request, -1 for none
+  int lastIdg = 0; // the number of the last glyph read, 0 for none
+  // For the user when failed: the status and the last number, in decimal,
+  // separated by a blank.
+  QString message() const { return QStringLiteral("%1 %2").arg(status).arg(lastIdg); }
+};
+
+// Builds the set at start-up: asks the service for the list of glyphs,
+// downloads the sheet into the data folder when it is not there yet, and
+// cuts each glyph's picture from the row its number names. A reply whose
+// "result" is not "ok" leaves the set empty. A glyph numbered outside
+// 1..1024 is skipped. On a failure the set keeps what was built before it.
+GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSetSource &source,
+                             const GlyphProgress &progress = {});
 
 } // namespace lumio
