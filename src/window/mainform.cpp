@@ -134,8 +134,7 @@ void TMainForm::ClearAll() {
   fState.SelectTransWord = -1;
   SetContentHeight(0);
   fState.SelectWord = -1;
-  if (pictureStep_)
-    pictureStep_();
+  UpdatePicture();
   RepaintHeader();
 }
 
@@ -150,8 +149,7 @@ void TMainForm::setSelectWord(int entry) {
   if (loadTranslations_)
     loadTranslations_(entry);
   UpdateLayout();
-  if (pictureStep_)
-    pictureStep_();
+  UpdatePicture();
   RepaintHeader();
 }
 
@@ -299,6 +297,11 @@ bool TMainForm::ListVisible() const {
 
 int TMainForm::ListHeight() const {
   return ListHeightFor(searchResults(), ListVisible(), int(model_->wordExpr.size()));
+}
+
+void TMainForm::UpdatePicture() {
+  if (pictureStep_)
+    pictureStep_();
 }
 
 void TMainForm::setPictureButtonVisible(bool visible) { imgPict_->setVisible(visible); }

@@ -126,6 +126,7 @@ public:
   void setPicture(const QPixmap &picture);
   // The picture step after a new entry is selected (UpdatePicture).
   void setPictureStep(std::function<void()> step) { pictureStep_ = std::move(step); }
+  void UpdatePicture();
 
   // The main menu that drops down from the menu button.
   QMenu *MainMenu() const { return mainMenu_; }

@@ -1,0 +1,98 @@
+// The window over the real word lookup, with a cached reply of the service.
+#include "window/lookupwiring.h"
+
+#include "dictionary/wordkey.h"
+#include "dictionary/wordtypes.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/datafolders.h"
+#include "service/glyphset.h"
+#include "service/wordlookup.h"
+#include "window/busyindicator.h"
+#include "window/buttonpanel.h"
+#include "window/mainform.h"
+#include "window/windowtestsupport.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+const CurlGlobal curlGlobal;
+
+class LookupWiringTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    CreateJsonFolders(dataRoot);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-light.json"),
+                            WordCacheFile(dataRoot, English, QStringLiteral("LIGHT"))));
+    lookup.setActiveLanguage(English);
+    // Nothing listens there: a fetch fails at once.
+    lookup.setService(QStringLiteral("http://127.0.0.1:9/lumio/json.php"), {}, {});
+    ConnectWordLookup(window, lookup);
+    window.setActiveLanguage(English);
+    window.Initialize();
+  }
+
+  QSet<int> itemsOfKind(int t) const {
+    QSet<int> items;
+    for (const TWordXY &strip : window.contentPainter().wxy())
+      if (strip.t == t)
+        items.insert(strip.i);
+    return items;
+  }
+
+  QTemporaryDir dir;
+  const QString dataRoot = dir.path() + '/';
+  CurlTransport transport;
+  WordLookup lookup{transport, dataRoot};
+  TMainForm window;
+};
+
+TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
+  lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("light"));
+  ASSERT_EQ(lookup.model().WordImages.size(), 10);
+  // Read, not yet selected: the area holds only the list of seven words.
+  EXPECT_EQ(window.height(), 42 + 90);
+
+  window.setSelectWord(0);
+  EXPECT_EQ(lookup.model().TranslatedWord, "light");
+  EXPECT_EQ(itemsOfKind(0).size(), 10);
+  int rows = 0;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(itemsOfKind(k + 1).size(), lookup.model().Translations[k].size()) << k;
+    rows += lookup.model().Translations[k].isEmpty() ? 0 : 1;
+  }
+  EXPECT_GT(rows, 0);
+  const int block = window.contentPainter().MeasureBlock(lookup.model(), {0, -1, -1, {}, false});
+  EXPECT_GT(block, 21 + rows * 20);
+  EXPECT_EQ(window.contentHeight(), window.translateImage().height());
+
+  window.WordDownExecute();
+  EXPECT_EQ(window.SelectWord(), 1);
+  EXPECT_EQ(lookup.model().glyphID, DomainLabelNumber(u"[phys.]")) << "entry 1 is marked [phys.]";
+
+  // Changing the caption clears the word through the lookup.
+  window.setCapCaption(QStringLiteral("lig"));
+  EXPECT_TRUE(lookup.model().WordImages.isEmpty());
+  EXPECT_TRUE(lookup.model().wordExpr.isEmpty());
+  EXPECT_EQ(window.height(), 42);
+}
+
+TEST_F(LookupWiringTest, BusyIndicatorFollowsTheFetches) {
+  BusyIndicator *pBar = window.RzPanel1()->pBar();
+  QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
+  lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("lamp"));
+  EXPECT_FALSE(pBar->isHidden());
+  ASSERT_TRUE(done.wait(20000));
+  EXPECT_TRUE(pBar->isHidden());
+}
+
+} // namespace
+} // namespace lumio
