@@ -544,6 +544,34 @@ TEST_F(LookupTest, LoadTranslationsOfEachEntry) {
   EXPECT_EQ(model.TranslatedID, -1);
 }
 
+TEST_F(LookupTest, GlyphIdFromTheFirst50CharactersOfTheNotes) {
+  struct Case {
+    QString notes;
+    int glyphID;
+  };
+  const Case cases[] = {
+      {"[bot.] leaf", 4},
+      {"[chem.] and [mil.]", 0}, // the label first in the table, not in the notes
+      {QString(45, u' ') + "[law]", 28},
+      {QString(46, u' ') + "[law]", -1}, // ends after the 50th character
+      {"", -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.notes.toStdString());
+    TWordImage entry;
+    entry.e.w = "word";
+    entry.e.n = c.notes;
+    entry.e.i = 9;
+    lookup->model().WordImages = {entry};
+    lookup->model().TranslationTexts = {R"(9={"t1c":0,"t2c":0,"t3c":0})"};
+    lookup->LoadTranslations(0);
+    EXPECT_EQ(lookup->model().glyphID, c.glyphID);
+    EXPECT_EQ(lookup->model().TranslatedID, 9);
+    EXPECT_EQ(lookup->model().TranslatedWord, "word");
+  }
+  EXPECT_TRUE(record.replyTexts.isEmpty());
+}
+
 TEST_F(LookupTest, ShutdownLeavesNoReply) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
   server.holdReplies();
