@@ -50,6 +50,7 @@ void TMainForm::FormCreate() {
   canvasTop_->setPaintHandler([this](QPainter &p) { p.drawImage(0, 0, bmpTop); });
 
   panel_ = new ButtonPanel(mainMenu_, this);
+  panel_->setAttribute(Qt::WA_NoMousePropagation);
 
   imgPict_ = new PaintBox(QStringLiteral("imgPict"), this);
   imgPict_->setGeometry(246, 24, 16, 16);
@@ -63,6 +64,8 @@ void TMainForm::FormCreate() {
   scrollBox_ = new QWidget(this);
   scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
   scrollBox_->setGeometry(0, HeaderHeight, WindowWidth, 0);
+  // Presses on the translation area or the picture never move the window.
+  scrollBox_->setAttribute(Qt::WA_NoMousePropagation);
 
   canvasTranslate_ = new PaintBox(QStringLiteral("CanvasTranslate"), scrollBox_);
   canvasTranslate_->setGeometry(0, 0, WindowWidth, 0);

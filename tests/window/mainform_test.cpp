@@ -366,6 +366,14 @@ TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
             QPoint(530, 520));
   sendMouse(header, QEvent::MouseMove, QPoint(60, 30), Qt::NoButton, Qt::NoModifier, QPoint(550, 520));
   EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << "the move ends with the release";
+
+  // A press on the button panel is the panel's, not the window's background.
+  QWidget *panel = window.RzPanel1();
+  sendMouse(panel, QEvent::MouseButtonPress, QPoint(5, 35), Qt::LeftButton, Qt::NoModifier, QPoint(500, 500));
+  sendMouse(panel, QEvent::MouseMove, QPoint(25, 45), Qt::LeftButton, Qt::NoModifier, QPoint(520, 510));
+  sendMouse(panel, QEvent::MouseButtonRelease, QPoint(25, 45), Qt::LeftButton, Qt::NoModifier,
+            QPoint(520, 510));
+  EXPECT_EQ(window.pos(), start + QPoint(30, 20));
   window.hide();
 }
 
