@@ -1,0 +1,239 @@
+#include "apertium.h"
+
+#include "textutil.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace lumio::server {
+
+namespace {
+
+struct Arc {
+  int to;
+  std::string input;
+  std::string output;
+};
+
+std::string symbol(std::string_view text) {
+  if (text == "\xCE\xB5" || text == "@0@") // epsilon
+    return {};
+  if (text == "@_SPACE_@")
+    return " ";
+  if (text == "@_TAB_@")
+    return "\t";
+  return std::string(text);
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = line.find('\t', start);
+    parts.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos)
+      break;
+    start = tab + 1;
+  }
+  return parts;
+}
+
+bool isSkippedUnit(const LexicalUnit &unit) {
+  if (unit.lemma.empty())
+    return true;
+  for (const auto &tag : unit.tags)
+    if (tag == "np" || tag == "num")
+      return true;
+  return false;
+}
+
+// Runs a program with text on its standard input; its standard output.
+std::string runFilter(const QString &program, const QStringList &arguments, const std::string &input) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForStarted(10000))
+    throw std::runtime_error("cannot start " + program.toStdString());
+  process.write(input.data(), qint64(input.size()));
+  process.closeWriteChannel();
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    throw std::runtime_error(program.toStdString() + " failed");
+  return process.readAllStandardOutput().toStdString();
+}
+
+bool isPlainToken(std::string_view lemma) {
+  for (char c : lemma)
+    if (c == ' ' || c == '^' || c == '$' || c == '/' || c == '<' || c == '>' || c == '{' || c == '}' ||
+        c == '[' || c == ']' || c == '\\' || c == '@' || c == '*' || c == '#')
+      return false;
+  return !lemma.empty();
+}
+
+} // namespace
+
+LexicalUnit parseLexicalUnit(std::string_view text) {
+  LexicalUnit unit;
+  std::string lemma;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      const size_t close = text.find('>', i);
+      if (close == std::string_view::npos)
+        break;
+      unit.tags.emplace_back(text.substr(i + 1, close - i - 1));
+      i = close;
+    } else if (text[i] != '#') {
+      lemma += text[i];
+    }
+  }
+  unit.lemma = squeezed(lemma);
+  return unit;
+}
+
+std::vector<LexiconPair> readAttLexicon(std::string_view attText) {
+  std::vector<std::vector<Arc>> arcs;
+  std::vector<bool> final;
+  auto ensure = [&](int state) {
+    if (state >= int(arcs.size())) {
+      arcs.resize(size_t(state) + 1);
+      final.resize(size_t(state) + 1, false);
+    }
+  };
+  for (auto line : splitLines(attText)) {
+    if (line.empty() || line == "--")
+      continue;
+    const auto parts = fields(line);
+    const int from = std::atoi(std::string(parts[0]).c_str());
+    if (from < 0)
+      continue;
+    ensure(from);
+    if (parts.size() <= 2) {
+      final[size_t(from)] = true;
+    } else if (parts.size() >= 4) {
+      const int to = std::atoi(std::string(parts[1]).c_str());
+      if (to < 0)
+        continue;
+      ensure(to);
+      arcs[size_t(from)].push_back({to, symbol(parts[2]), symbol(parts[3])});
+    }
+  }
+
+  std::vector<LexiconPair> pairs;
+  if (arcs.empty())
+    return pairs;
+  // Depth-first over the paths, never entering a state already on the path.
+  struct Frame {
+    int state;
+    size_t next;
+    size_t inputSize;
+    size_t outputSize;
+  };
+  std::vector<Frame> stack{{0, 0, 0, 0}};
+  std::vector<bool> onPath(arcs.size(), false);
+  onPath[0] = true;
+  std::string input, output;
+  if (final[0])
+    pairs.push_back({parseLexicalUnit(input), parseLexicalUnit(output)});
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next == arcs[size_t(top.state)].size()) {
+      onPath[size_t(top.state)] = false;
+      input.resize(top.inputSize);
+      output.resize(top.outputSize);
+      stack.pop_back();
+      continue;
+    }
+    const Arc &arc = arcs[size_t(top.state)][top.next++];
+    if (onPath[size_t(arc.to)])
+      continue;
+    const size_t inputSize = input.size(), outputSize = output.size();
+    input += arc.input;
+    output += arc.output;
+    onPath[size_t(arc.to)] = true;
+    if (final[size_t(arc.to)]) {
+      LexiconPair pair{parseLexicalUnit(input), parseLexicalUnit(output)};
+      if (!isSkippedUnit(pair.left) && !isSkippedUnit(pair.right))
+        pairs.push_back(std::move(pair));
+    }
+    stack.push_back({arc.to, 0, inputSize, outputSize});
+  }
+  return pairs;
+}
+
+std::string printTransducer(const std::filesystem::path &binary) {
+  return runFilter(QStringLiteral("lt-print"), {QString::fromStdString(binary.string())}, {});
+}
+
+EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
+                                          const std::filesystem::path &serbianGenerator) {
+  return [analyser, serbianGenerator](const std::vector<LexicalUnit> &units) {
+    std::unordered_map<std::string, std::string> result;
+    // Only single words that may hold an ijekavian "je" are asked about.
+    std::vector<const LexicalUnit *> asked;
+    std::string analyserInput;
+    for (const auto &unit : units) {
+      if (!isPlainToken(unit.lemma) || unit.tags.empty() || unit.lemma.find("je") == std::string::npos)
+        continue;
+      asked.push_back(&unit);
+      analyserInput += unit.lemma + "\n";
+    }
+    if (asked.empty())
+      return result;
+    const std::string analyses =
+        runFilter(QStringLiteral("lt-proc"), {QString::fromStdString(analyser.string())}, analyserInput);
+    const auto analysisLines = splitLines(analyses);
+    // For each lemma, the first analysis of the lemma itself with its part of speech.
+    std::vector<const LexicalUnit *> generated;
+    std::string generatorInput;
+    for (size_t i = 0; i < asked.size() && i < analysisLines.size(); ++i) {
+      const std::string prefix = asked[i]->lemma + "<" + asked[i]->tags.front() + ">";
+      for (auto reading : splitTopLevel(trimmed(analysisLines[i]), "/")) {
+        if (!reading.empty() && reading.back() == '$')
+          reading.remove_suffix(1);
+        if (startsWith(reading, prefix)) {
+          generated.push_back(asked[i]);
+          generatorInput += "^" + std::string(reading) + "$\n";
+          break;
+        }
+      }
+    }
+    if (generated.empty() || analysisLines.size() < asked.size())
+      return result;
+    const std::string forms =
+        runFilter(QStringLiteral("lt-proc"),
+                  {QStringLiteral("-g"), QString::fromStdString(serbianGenerator.string())}, generatorInput);
+    const auto formLines = splitLines(forms);
+    if (formLines.size() < generated.size())
+      return result;
+    for (size_t i = 0; i < generated.size(); ++i) {
+      // The generator may give both forms ("cvijet/cvet"): take the one that changed.
+      for (auto form : splitTopLevel(trimmed(formLines[i]), "/")) {
+        if (!form.empty() && form.find_first_of("#@*<>") == std::string_view::npos &&
+            form != generated[i]->lemma) {
+          result.emplace(generated[i]->lemma, std::string(form));
+          break;
+        }
+      }
+    }
+    return result;
+  };
+}
+
+EkavianConverter tableEkavianConverter(const std::filesystem::path &table) {
+  return [table](const std::vector<LexicalUnit> &) {
+    std::unordered_map<std::string, std::string> result;
+    std::ifstream in(table);
+    std::string line;
+    while (std::getline(in, line)) {
+      const size_t tab = line.find('\t');
+      if (tab != std::string::npos && !line.empty() && line[0] != '#')
+        result.emplace(line.substr(0, tab), std::string(trimmed(std::string_view(line).substr(tab + 1))));
+    }
+    return result;
+  };
+}
+
+} // namespace lumio::server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace lumio::server {
+
+// One side of a bilingual lexicon pair: "mjesto<n><nt>" as lemma and tags.
+struct LexicalUnit {
+  std::string lemma;
+  std::vector<std::string> tags;
+};
+
+struct LexiconPair {
+  LexicalUnit left;  // Serbo-Croatian
+  LexicalUnit right; // English
+};
+
+// Reads an Apertium bilingual transducer in the AT&T text form that
+// lt-print writes ("from to input output [weight]" and final states) and
+// lists the pairs on its acyclic paths (the cycles are number patterns).
+// Proper nouns and numerals are left out.
+std::vector<LexiconPair> readAttLexicon(std::string_view attText);
+
+// "mjesto<n><nt>" -> lemma and tags; "#" of multi-word lemmas dropped.
+LexicalUnit parseLexicalUnit(std::string_view text);
+
+// Turns ijekavian lemmas into ekavian ones (mjesto -> mesto): a lemma and
+// its part of speech in, the ekavian lemma out (missing when unchanged).
+using EkavianConverter =
+    std::function<std::unordered_map<std::string, std::string>(const std::vector<LexicalUnit> &)>;
+
+// The converter of the installed Apertium data: each lemma is analysed with
+// the package's analyser and generated with its Serbian generator (lt-proc).
+EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
+                                          const std::filesystem::path &serbianGenerator);
+
+// A converter from a table of "ijekavian<TAB>ekavian" lines.
+EkavianConverter tableEkavianConverter(const std::filesystem::path &table);
+
+// Runs lt-print on a compiled transducer and returns its AT&T text; throws
+// std::runtime_error when it fails.
+std::string printTransducer(const std::filesystem::path &binary);
+
+} // namespace lumio::server

@@ -1,0 +1,110 @@
+#include "databasewriter.h"
+
+#include "dictionary/wordkey.h"
+#include "schema.h"
+#include "serbianscript.h"
+#include "sqlitedb.h"
+
+#include <unordered_set>
+
+namespace lumio::server {
+
+WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseContent &content) {
+  const std::filesystem::path temporary = target.string() + ".part";
+  std::filesystem::remove(temporary);
+  WrittenCounts counts;
+  {
+    Database db(temporary.string(), Database::Mode::Create);
+    db.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; "
+            "PRAGMA temp_store=MEMORY;");
+    createTables(db);
+    db.exec("BEGIN");
+
+    Statement source =
+        db.prepare("INSERT INTO source(id, name, description, licence, url) VALUES(?,?,?,?,?)");
+    for (size_t i = 0; i < content.sources.size(); ++i) {
+      const auto &s = content.sources[i];
+      source.bind(1, std::int64_t(i + 1))
+          .bind(2, s.name)
+          .bind(3, s.description)
+          .bind(4, s.licence)
+          .bind(5, s.url);
+      source.run();
+    }
+
+    Statement account = db.prepare("INSERT OR REPLACE INTO account(user, passmd5) VALUES(?, ?)");
+    for (const auto &a : content.accounts) {
+      account.bind(1, a.user).bind(2, a.passmd5);
+      account.run();
+    }
+
+    Statement asset = db.prepare("INSERT INTO asset(name, mime, data) VALUES(?, ?, ?)");
+    asset.bind(1, std::string_view("glyphs.png")).bind(2, std::string_view("image/png"));
+    asset.bindBlob(3, std::string_view(content.glyphSheet.constData(), size_t(content.glyphSheet.size())));
+    asset.run();
+
+    if (content.pictures) {
+      Statement picture = db.prepare(
+          "INSERT INTO picture(id, mime, ext, width, height, data, source_id) VALUES(?,?,?,?,?,?,?)");
+      for (size_t i = 0; i < content.pictures->size(); ++i) {
+        const auto &p = (*content.pictures)[i];
+        picture.bind(1, std::int64_t(i + 1))
+            .bind(2, std::string_view("image/png"))
+            .bind(3, std::string_view(".png"));
+        picture.bind(4, p.png.width).bind(5, p.png.height);
+        picture.bindBlob(6, std::string_view(p.png.data.constData(), size_t(p.png.data.size())));
+        picture.bind(7, p.source);
+        picture.run();
+      }
+    }
+
+    Statement entry = db.prepare("INSERT INTO entry(id, lang, word, key, sort_key, type, notes, explanation, "
+                                 "glyphs, picture_id, source_id, is_stub) VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
+    Statement headword = db.prepare("INSERT INTO headword(lang, key, sort_key, word) VALUES(?,?,?,?)");
+    std::unordered_set<std::string> headwords;
+    const auto &entries = content.lexicon->entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const LexEntry &e = entries[i];
+      const QString key = WordKeyFor(e.language, QString::fromStdString(e.word));
+      const std::string keyText = key.toStdString();
+      const std::string sortKey = sortKeyFor(e.language, key);
+      entry.bind(1, std::int64_t(i + 1))
+          .bind(2, e.language)
+          .bind(3, e.word)
+          .bind(4, keyText)
+          .bind(5, sortKey);
+      entry.bind(6, std::string_view(&e.type, 1));
+      entry.bindTextOrNull(7, e.notes).bindTextOrNull(8, e.explanation).bindTextOrNull(9, e.glyphs);
+      if (e.pictureId)
+        entry.bind(10, std::int64_t(e.pictureId));
+      else
+        entry.bindNull(10);
+      entry.bind(11, e.source).bind(12, e.stub ? 1 : 0);
+      entry.run();
+      if (!keyText.empty() && headwords.insert(char('0' + e.language) + e.word).second) {
+        headword.bind(1, e.language).bind(2, keyText).bind(3, sortKey).bind(4, e.word);
+        headword.run();
+        counts.headwords[e.language]++;
+      }
+    }
+
+    Statement translation =
+        db.prepare("INSERT INTO translation(from_id, to_id, rank, via_lang, source_id) VALUES(?,?,?,?,?)");
+    for (const Link &l : content.lexicon->links()) {
+      translation.bind(1, std::int64_t(l.from)).bind(2, std::int64_t(l.to)).bind(3, l.rank);
+      if (l.via >= 0)
+        translation.bind(4, l.via);
+      else
+        translation.bindNull(4);
+      translation.bind(5, l.source);
+      translation.run();
+    }
+    db.exec("COMMIT");
+    createIndexes(db);
+    db.exec("ANALYZE");
+  }
+  std::filesystem::rename(temporary, target);
+  return counts;
+}
+
+} // namespace lumio::server

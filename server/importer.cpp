@@ -1,0 +1,314 @@
+#include "importer.h"
+
+#include "apertium.h"
+#include "cldrannotations.h"
+#include "databasewriter.h"
+#include "dictdfile.h"
+#include "dictionary/languages.h"
+#include "glyphsheet.h"
+#include "lexicon.h"
+#include "sourceimport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+namespace lumio::server {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The sources in the order of their ids.
+enum SourceId : std::uint16_t {
+  EngDeu = 1,
+  DeuEng,
+  EngFra,
+  FraEng,
+  DeuFra,
+  FraDeu,
+  EngSrp,
+  SrpEng,
+  ApertiumHbsEng,
+  Cldr,
+  NotoEmoji,
+  DrawnPictures,
+};
+
+std::vector<SourceInfo> sourceTable() {
+  const std::string freedict = "https://freedict.org/";
+  return {
+      {"freedict-eng-deu", "FreeDict English-German, from the Ding dictionary (TU Chemnitz)",
+       "GPL-3.0-or-later / AGPL-3.0-or-later", freedict},
+      {"freedict-deu-eng", "FreeDict German-English, from the Ding dictionary (TU Chemnitz)",
+       "GPL-3.0-or-later / AGPL-3.0-or-later", freedict},
+      {"freedict-eng-fra", "FreeDict English-French", "GPL-2.0-or-later", freedict},
+      {"freedict-fra-eng", "FreeDict French-English", "GPL-2.0-or-later", freedict},
+      {"freedict-deu-fra", "FreeDict German-French, from WikDict (Wiktionary)", "CC-BY-SA-3.0", freedict},
+      {"freedict-fra-deu", "FreeDict French-German, from WikDict (Wiktionary)", "CC-BY-SA-3.0", freedict},
+      {"freedict-eng-srp", "FreeDict English-Serbian", "GPL-2.0-or-later", freedict},
+      {"freedict-srp-eng", "FreeDict Serbian-English", "GPL-2.0-or-later", freedict},
+      {"apertium-hbs-eng",
+       "Apertium Serbo-Croatian-English lexicon, ekavian forms from its Serbian generator", "GPL-3.0",
+       "https://apertium.org/"},
+      {"unicode-cldr", "Unicode CLDR emoji names (annotations)", "Unicode-DFS-2016",
+       "https://cldr.unicode.org/"},
+      {"noto-color-emoji", "Noto Color Emoji pictures", "OFL-1.1",
+       "https://github.com/googlefonts/noto-emoji"},
+      {"drawn-pictures", "Pictures drawn by lumio-service for the test fixture", "same as Lumio", ""},
+  };
+}
+
+// Where a file is looked for in each source folder.
+const std::vector<std::filesystem::path> &subFolders() {
+  static const std::vector<std::filesystem::path> folders{".",
+                                                          "dictd",
+                                                          "cldr",
+                                                          "annotations",
+                                                          "common/annotations",
+                                                          "apertium",
+                                                          "apertium-hbs-eng",
+                                                          "truetype/noto",
+                                                          "noto"};
+  return folders;
+}
+
+class SourceFiles {
+public:
+  explicit SourceFiles(std::vector<std::filesystem::path> dirs) : dirs_(std::move(dirs)) {}
+  std::optional<std::filesystem::path> find(const std::string &name) const {
+    for (const auto &dir : dirs_)
+      for (const auto &sub : subFolders()) {
+        const auto candidate = (dir / sub / name).lexically_normal();
+        if (std::filesystem::is_regular_file(candidate))
+          return candidate;
+      }
+    return std::nullopt;
+  }
+
+private:
+  std::vector<std::filesystem::path> dirs_;
+};
+
+class Progress {
+public:
+  explicit Progress(std::ostream &out) : out_(out), start_(Clock::now()) {}
+  void step(const std::string &what, const std::string &counts) {
+    const auto now = Clock::now();
+    out_ << std::left << std::setw(22) << what << std::setw(48) << counts << std::right << std::fixed
+         << std::setprecision(1) << std::chrono::duration<double>(now - last_).count() << " s" << std::endl;
+    last_ = now;
+  }
+  void note(const std::string &text) { out_ << text << std::endl; }
+  double elapsed() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+  std::ostream &out_;
+  Clock::time_point start_;
+  Clock::time_point last_ = Clock::now();
+};
+
+struct FreeDictSource {
+  const char *file;
+  std::uint8_t from;
+  std::uint8_t to;
+  SourceId source;
+};
+
+void readFreeDict(const FreeDictSource &dict, const SourceFiles &files, const ImportOptions &options,
+                  Lexicon &lexicon, Progress &progress) {
+  const auto index = files.find(std::string(dict.file) + ".index");
+  if (!index) {
+    if (options.fixture)
+      throw std::runtime_error(std::string("missing fixture source ") + dict.file);
+    progress.note(std::string("  skipped ") + dict.file + ": not installed");
+    return;
+  }
+  const std::filesystem::path base = index->parent_path() / dict.file;
+  DictdFile dictionary(base);
+  const size_t before = lexicon.entries().size();
+  const size_t added =
+      importFreeDict(lexicon, dictionary, {dict.from, dict.to, dict.source, options.examples});
+  std::ostringstream counts;
+  counts << dictionary.size() << " articles, " << added << " senses, "
+         << lexicon.entries().size() - before - added << " examples";
+  progress.step(dict.file, counts.str());
+}
+
+void readApertium(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
+                  Progress &progress) {
+  std::string att;
+  EkavianConverter ekavian;
+  if (auto text = files.find("hbs-eng.att")) {
+    std::ifstream in(*text, std::ios::binary);
+    att.assign(std::istreambuf_iterator<char>(in), {});
+    if (auto table = files.find("ekavian.tsv"))
+      ekavian = tableEkavianConverter(*table);
+  } else if (auto binary = files.find("hbs-eng.autobil.bin")) {
+    att = printTransducer(*binary);
+    auto analyser = files.find("hbs-eng.automorf.bin");
+    auto generator = files.find("eng-hbs_SR.autogen.bin");
+    if (analyser && generator)
+      ekavian = apertiumEkavianConverter(*analyser, *generator);
+  } else {
+    if (options.fixture)
+      throw std::runtime_error("missing fixture source hbs-eng.att");
+    progress.note("  skipped apertium-hbs-eng: not installed");
+    return;
+  }
+  const auto pairs = readAttLexicon(att);
+  std::vector<LexicalUnit> lemmas;
+  for (const auto &pair : pairs)
+    lemmas.push_back(pair.left);
+  std::unordered_map<std::string, std::string> forms;
+  if (ekavian) {
+    try {
+      forms = ekavian(lemmas);
+    } catch (const std::exception &e) {
+      progress.note(std::string("  ekavian forms unavailable: ") + e.what());
+    }
+  }
+  const size_t added = importApertium(lexicon, pairs, forms, ApertiumHbsEng);
+  std::ostringstream counts;
+  counts << pairs.size() << " pairs, " << added << " lemmas, " << forms.size() << " made ekavian";
+  progress.step("apertium-hbs-eng", counts.str());
+}
+
+void readCldr(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
+              std::vector<StoredPicture> &pictures, Progress &progress) {
+  static const std::array<const char *, 4> names{"sr_Latn.xml", "en.xml", "de.xml", "fr.xml"};
+  CldrInput input;
+  input.source = Cldr;
+  input.pictureSource = NotoEmoji;
+  for (size_t language = 0; language < 4; ++language) {
+    const auto file = files.find(names[language]);
+    if (!file) {
+      if (options.fixture)
+        throw std::runtime_error(std::string("missing fixture source ") + names[language]);
+      progress.note("  skipped CLDR annotations: not installed");
+      return;
+    }
+    input.names[language] = readCldrNames(*file);
+  }
+  std::optional<EmojiFont> font;
+  if (!options.fixture) {
+    if (auto fontFile = files.find("NotoColorEmoji.ttf")) {
+      try {
+        font.emplace(*fontFile);
+      } catch (const std::exception &e) {
+        progress.note(std::string("  no emoji pictures: ") + e.what());
+      }
+    } else {
+      progress.note("  no emoji pictures: NotoColorEmoji.ttf not installed");
+    }
+    if (!font)
+      input.names = {}; // without pictures the emoji names are left out
+  }
+  input.font = font ? &*font : nullptr;
+  const size_t before = pictures.size();
+  const size_t concepts = importCldr(lexicon, input, pictures);
+  std::ostringstream counts;
+  counts << concepts << " emoji named in all four, " << pictures.size() - before << " pictures";
+  progress.step("cldr-annotations", counts.str());
+}
+
+void printSummary(std::ostream &out, const LexiconCounts &counts, const WrittenCounts &written) {
+  out << "\n"
+      << std::left << std::setw(10) << "language" << std::right << std::setw(12) << "headwords"
+      << std::setw(12) << "entries" << std::setw(12) << "stubs"
+      << "\n";
+  for (size_t l = 0; l < 4; ++l)
+    out << std::left << std::setw(10) << LanguageCodes[l].data() << std::right << std::setw(12)
+        << written.headwords[l] << std::setw(12) << counts.entries[l] << std::setw(12) << counts.stubs[l]
+        << "\n";
+  out << "\n"
+      << std::left << std::setw(10) << "direction" << std::right << std::setw(14) << "translations"
+      << std::setw(12) << "direct" << std::setw(12) << "pivoted"
+      << "\n";
+  for (size_t a = 0; a < 4; ++a)
+    for (size_t b = 0; b < 4; ++b) {
+      if (a == b)
+        continue;
+      const std::string direction = std::string(LanguageCodes[a].data()) + "-" + LanguageCodes[b].data();
+      out << std::left << std::setw(10) << direction << std::right << std::setw(14)
+          << counts.direct[a][b] + counts.pivoted[a][b] << std::setw(12) << counts.direct[a][b]
+          << std::setw(12) << counts.pivoted[a][b] << "\n";
+    }
+}
+
+} // namespace
+
+Account guestAccount() { return {"guest@lumio.local", "06fcb407b8d7586c216857eaae12b504"}; }
+
+std::vector<std::filesystem::path> defaultSourceDirs() {
+  return {"/usr/share/dictd", "/usr/share/apertium/apertium-hbs-eng",
+          "/usr/share/unicode/cldr/common/annotations", "/usr/share/fonts/truetype/noto"};
+}
+
+void runImport(const ImportOptions &options, std::ostream &out) {
+  const SourceFiles files(options.sourceDirs.empty() ? defaultSourceDirs() : options.sourceDirs);
+  Progress progress(out);
+  Lexicon lexicon;
+  std::vector<StoredPicture> pictures;
+
+  // The core pairs first, then the rest.
+  static const std::array<FreeDictSource, 8> dictionaries{{
+      {"freedict-eng-deu", English, German, EngDeu},
+      {"freedict-eng-fra", English, French, EngFra},
+      {"freedict-deu-fra", German, French, DeuFra},
+      {"freedict-eng-srp", English, Serbian, EngSrp},
+      {"freedict-deu-eng", German, English, DeuEng},
+      {"freedict-fra-eng", French, English, FraEng},
+      {"freedict-fra-deu", French, German, FraDeu},
+      {"freedict-srp-eng", Serbian, English, SrpEng},
+  }};
+  for (size_t i = 0; i < 4; ++i)
+    readFreeDict(dictionaries[i], files, options, lexicon, progress);
+  readApertium(files, options, lexicon, progress);
+  readCldr(files, options, lexicon, pictures, progress);
+  for (size_t i = 4; i < dictionaries.size(); ++i)
+    readFreeDict(dictionaries[i], files, options, lexicon, progress);
+  if (lexicon.entries().empty())
+    throw std::runtime_error("no source found: install the data packages or name folders with --sources");
+
+  const size_t pending = lexicon.pendingCount();
+  lexicon.adoptTypes(); // before matching, which weighs types
+  lexicon.resolveTranslations();
+  lexicon.adoptTypes(); // for the stubs
+  {
+    std::ostringstream counts;
+    counts << pending << " translations, " << lexicon.entries().size() << " entries with stubs";
+    progress.step("matching", counts.str());
+  }
+  lexicon.finish();
+  const size_t direct = lexicon.links().size();
+  lexicon.addPivots(5);
+  {
+    std::ostringstream counts;
+    counts << lexicon.links().size() - direct << " pivoted translations";
+    progress.step("pivots", counts.str());
+  }
+
+  DatabaseContent content;
+  content.lexicon = &lexicon;
+  content.sources = sourceTable();
+  content.pictures = &pictures;
+  content.glyphSheet = drawGlyphSheet();
+  content.accounts = options.accounts.empty() ? std::vector<Account>{guestAccount()} : options.accounts;
+  const WrittenCounts written = writeDatabase(options.output, content);
+  {
+    std::ostringstream counts;
+    counts << lexicon.entries().size() << " entries, " << lexicon.links().size() << " translations";
+    progress.step("database", counts.str());
+  }
+  printSummary(out, lexicon.counts(), written);
+  out << "\n"
+      << options.output.string() << ": " << std::filesystem::file_size(options.output) / (1024 * 1024)
+      << " MB, built in " << std::fixed << std::setprecision(1) << progress.elapsed() << " s" << std::endl;
+}
+
+} // namespace lumio::server

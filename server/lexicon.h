@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace lumio::server {
+
+// An entry as the importer builds it; its id is its position + 1.
+struct LexEntry {
+  std::string word;
+  std::string notes;
+  std::string explanation;
+  std::string glyphs;
+  std::uint32_t pictureId = 0;
+  std::uint16_t source = 0;
+  std::uint8_t language = 0;
+  char type = '*';
+  std::int8_t domain = -1; // first domain label, for telling senses apart
+  bool stub = false;
+};
+
+// A translation known only by its word, matched to an entry of its language
+// once every source is read.
+struct PendingTranslation {
+  std::uint32_t from = 0;
+  std::string word;
+  std::string notes;  // given to a stub made for it
+  std::string glyphs; // likewise
+  std::uint16_t source = 0;
+  std::uint8_t language = 0;
+  char type = '*';
+  std::uint8_t rank = 0;
+};
+
+struct Link {
+  std::uint32_t from = 0;
+  std::uint32_t to = 0;
+  std::uint16_t source = 0;
+  std::uint8_t rank = 0;
+  std::int8_t via = -1; // the pivot language, -1 for a direct translation
+};
+
+// Counts for the import's summary.
+struct LexiconCounts {
+  std::array<std::uint64_t, 4> entries{};
+  std::array<std::uint64_t, 4> stubs{};
+  std::array<std::array<std::uint64_t, 4>, 4> direct{}; // [from][to]
+  std::array<std::array<std::uint64_t, 4>, 4> pivoted{};
+};
+
+// Every entry and translation of the import, in memory until it is written.
+class Lexicon {
+public:
+  std::uint32_t addEntry(LexEntry entry);
+  void addTranslation(PendingTranslation translation);
+  void addLink(std::uint32_t from, std::uint32_t to, std::uint16_t source, std::uint8_t rank);
+  // An example sentence's entry (type x), one per language and text.
+  std::uint32_t exampleEntry(std::uint8_t language, const std::string &text, std::uint16_t source);
+
+  const LexEntry &entry(std::uint32_t id) const { return entries_[id - 1]; }
+  LexEntry &entry(std::uint32_t id) { return entries_[id - 1]; }
+  const std::vector<LexEntry> &entries() const { return entries_; }
+  const std::vector<Link> &links() const { return links_; }
+  size_t pendingCount() const { return pending_.size(); }
+
+  // The first real entry of a word in a language, or 0.
+  std::uint32_t firstEntryOf(std::uint8_t language, const std::string &word) const;
+
+  // Matches every pending translation to an entry of its language: the one
+  // with the same word that translates back to the entry (a back-link), then
+  // one of the same type, then one of the same domain, then the first of the
+  // word; a word without entry gets a stub entry, which translates back.
+  void resolveTranslations();
+
+  // Fills language pairs without a direct translation through a third
+  // language (English first, then German, then French): the direct
+  // translations of the entry's translations into it and of the other
+  // entries of their word and type; at most maxPerList per list, ranked after
+  // direct ones.
+  void addPivots(int maxPerList);
+
+  // Gives an entry of unresolved type (*) the type of the first entry of the
+  // same word and language that has one.
+  void adoptTypes();
+
+  // Sorts the links by entry and to, and drops repeated pairs.
+  void finish();
+
+  LexiconCounts counts() const;
+
+private:
+  static std::string wordIndexKey(std::uint8_t language, const std::string &word);
+  bool translatesBackTo(std::uint32_t candidate, const LexEntry &from) const;
+
+  std::vector<LexEntry> entries_;
+  std::vector<PendingTranslation> pending_;
+  std::vector<Link> links_;
+  std::unordered_map<std::string, std::uint32_t> examples_;
+  std::unordered_map<std::string, std::vector<std::uint32_t>> wordIndex_;
+  std::vector<std::uint32_t> pendingStart_; // per entry id: first pending of it (CSR)
+};
+
+} // namespace lumio::server

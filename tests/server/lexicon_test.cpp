@@ -1,0 +1,181 @@
+// Matching translations to entries, stubs and pivots.
+#include "lexicon.h"
+#include "sourceimport.h"
+
+#include "dictionary/languages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lumio::server {
+namespace {
+
+LexEntry makeEntry(std::uint8_t language, const std::string &word, char type, std::int8_t domain = -1) {
+  LexEntry e;
+  e.language = language;
+  e.word = word;
+  e.type = type;
+  e.domain = domain;
+  e.source = 1;
+  return e;
+}
+
+void translate(Lexicon &lexicon, std::uint32_t from, std::uint8_t language, const std::string &word,
+               char type, std::uint8_t rank = 0) {
+  lexicon.addTranslation({from, word, {}, {}, 1, language, type, rank});
+}
+
+std::vector<std::uint32_t> targetsOf(const Lexicon &lexicon, std::uint32_t from) {
+  std::vector<std::uint32_t> targets;
+  for (const Link &l : lexicon.links())
+    if (l.from == from)
+      targets.push_back(l.to);
+  return targets;
+}
+
+TEST(LexiconTest, ATranslationFindsTheSenseThatTranslatesBack) {
+  Lexicon lexicon;
+  const auto dog = lexicon.addEntry(makeEntry(English, "dog", 'n'));
+  translate(lexicon, dog, German, "Hund", 'm');
+  // Two German senses of Hund: only the second translates back to dog.
+  const auto scoundrel = lexicon.addEntry(makeEntry(German, "Hund", 'm'));
+  translate(lexicon, scoundrel, English, "scoundrel", 'n');
+  const auto animal = lexicon.addEntry(makeEntry(German, "Hund", 'm'));
+  translate(lexicon, animal, English, "dog", 'n');
+  lexicon.resolveTranslations();
+  lexicon.finish();
+  EXPECT_EQ(targetsOf(lexicon, dog), std::vector<std::uint32_t>{animal});
+  EXPECT_EQ(targetsOf(lexicon, animal), std::vector<std::uint32_t>{dog});
+}
+
+TEST(LexiconTest, TypeAndDomainDecideAmongSensesWithoutBackLinks) {
+  Lexicon lexicon;
+  const auto runVerb = lexicon.addEntry(makeEntry(English, "run", 'v'));
+  const auto runNoun = lexicon.addEntry(makeEntry(English, "run", 'n'));
+  const auto bankMoney = lexicon.addEntry(makeEntry(English, "bank", 'n', 10));
+  const auto bankRiver = lexicon.addEntry(makeEntry(English, "bank", 'n', 12));
+  const auto laufen = lexicon.addEntry(makeEntry(German, "laufen", 'v'));
+  translate(lexicon, laufen, English, "run", 'v');
+  const auto geldinstitut = lexicon.addEntry(makeEntry(German, "Geldinstitut", 'n', 10));
+  translate(lexicon, geldinstitut, English, "bank", 'n');
+  const auto ufer = lexicon.addEntry(makeEntry(German, "Ufer", 'n', 12));
+  translate(lexicon, ufer, English, "bank", 'n');
+  lexicon.resolveTranslations();
+  lexicon.finish();
+  EXPECT_EQ(targetsOf(lexicon, laufen), std::vector<std::uint32_t>{runVerb});
+  EXPECT_EQ(targetsOf(lexicon, geldinstitut), std::vector<std::uint32_t>{bankMoney});
+  EXPECT_EQ(targetsOf(lexicon, ufer), std::vector<std::uint32_t>{bankRiver});
+  (void)runNoun;
+}
+
+TEST(LexiconTest, AWordWithoutEntryGetsOneStubThatTranslatesBack) {
+  Lexicon lexicon;
+  const auto a = lexicon.addEntry(makeEntry(English, "trestle", 'n'));
+  const auto b = lexicon.addEntry(makeEntry(English, "dog", 'n'));
+  translate(lexicon, a, German, "Bock", 'm');
+  translate(lexicon, b, German, "Bock", 'm');
+  translate(lexicon, b, German, "Bock", 'f'); // another type: another stub
+  lexicon.resolveTranslations();
+  lexicon.finish();
+  ASSERT_EQ(lexicon.entries().size(), 4u);
+  const std::uint32_t stub = 3;
+  EXPECT_TRUE(lexicon.entry(stub).stub);
+  EXPECT_EQ(lexicon.entry(stub).word, "Bock");
+  EXPECT_EQ(targetsOf(lexicon, a), std::vector<std::uint32_t>{stub});
+  EXPECT_EQ(targetsOf(lexicon, stub), (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(lexicon.counts().stubs[German], 2u);
+}
+
+TEST(LexiconTest, PivotsFillMissingPairsThroughAThirdLanguageAndRankLast) {
+  Lexicon lexicon;
+  const auto pas = lexicon.addEntry(makeEntry(Serbian, "pas", 'm'));
+  const auto dog = lexicon.addEntry(makeEntry(English, "dog", 'n'));
+  const auto hund = lexicon.addEntry(makeEntry(German, "Hund", 'm'));
+  const auto chien = lexicon.addEntry(makeEntry(French, "chien", 'm'));
+  lexicon.addLink(pas, dog, 1, 0);
+  lexicon.addLink(dog, hund, 1, 0);
+  lexicon.addLink(dog, chien, 1, 0);
+  lexicon.addPivots(5);
+  const auto &links = lexicon.links();
+  auto find = [&](std::uint32_t from, std::uint32_t to) {
+    return std::find_if(links.begin(), links.end(),
+                        [&](const Link &l) { return l.from == from && l.to == to; });
+  };
+  // Serbian to German and French through English, ranked after direct ones.
+  ASSERT_NE(find(pas, hund), links.end());
+  EXPECT_EQ(find(pas, hund)->via, English);
+  EXPECT_GE(find(pas, hund)->rank, 100);
+  ASSERT_NE(find(pas, chien), links.end());
+  // English has German and French directly; nothing leads to Serbian.
+  EXPECT_EQ(find(dog, pas), links.end());
+  EXPECT_EQ(lexicon.counts().pivoted[Serbian][German], 1u);
+  EXPECT_EQ(lexicon.counts().pivoted[English][Serbian], 0u);
+  EXPECT_EQ(lexicon.counts().direct[Serbian][English], 1u);
+}
+
+TEST(LexiconTest, PivotsGoOnFromOtherEntriesOfTheSameWordAndType) {
+  Lexicon lexicon;
+  const auto chat = lexicon.addEntry(makeEntry(French, "chat", 'm'));
+  const auto cat = lexicon.addEntry(makeEntry(English, "cat", 'n'));
+  const auto catOtherSource = lexicon.addEntry(makeEntry(English, "cat", 'n'));
+  const auto catVerb = lexicon.addEntry(makeEntry(English, "cat", 'v'));
+  const auto katze = lexicon.addEntry(makeEntry(German, "Katze", 'f'));
+  const auto kotzen = lexicon.addEntry(makeEntry(German, "kotzen", 'v'));
+  lexicon.addLink(chat, cat, 1, 0);
+  lexicon.addLink(catOtherSource, katze, 1, 0);
+  lexicon.addLink(catVerb, kotzen, 1, 0);
+  lexicon.addPivots(5);
+  std::vector<std::uint32_t> pivoted;
+  for (const Link &l : lexicon.links())
+    if (l.from == chat && l.via >= 0)
+      pivoted.push_back(l.to);
+  EXPECT_EQ(pivoted, std::vector<std::uint32_t>{katze});
+}
+
+TEST(LexiconTest, AnUnresolvedTypeIsTakenFromAnotherEntryOfTheWord) {
+  Lexicon lexicon;
+  const auto untyped = lexicon.addEntry(makeEntry(French, "chien", '*'));
+  lexicon.addEntry(makeEntry(French, "chien", 'm'));
+  lexicon.adoptTypes();
+  EXPECT_EQ(lexicon.entry(untyped).type, 'm');
+}
+
+TEST(LexiconTest, ExamplesAreSharedEntriesOfTypeX) {
+  Lexicon lexicon;
+  const auto a = lexicon.exampleEntry(English, "train a dog", 1);
+  const auto b = lexicon.exampleEntry(English, "train a dog", 2);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(lexicon.entry(a).type, 'x');
+  // Examples are not matched as translations.
+  EXPECT_EQ(lexicon.firstEntryOf(English, "train a dog"), 0u);
+}
+
+TEST(LexiconTest, ImportedArticleGivesEntriesForSensesAndAbbreviations) {
+  Lexicon lexicon;
+  Article article = parseArticle("computed axial tomography /k/ (CAT /k/)\n"
+                                 "Computertomographie <fem> [med.] CT,  /s/\n"
+                                 "      \"a CAT scan\"  - eine CT-Untersuchung\n");
+  EXPECT_EQ(importArticle(lexicon, article, {English, German, 1, true}), 2u);
+  const LexEntry &full = lexicon.entry(1);
+  EXPECT_EQ(full.word, "computed axial tomography");
+  EXPECT_EQ(full.type, 'n'); // voted from the German feminine
+  EXPECT_EQ(full.notes, "[med.]");
+  EXPECT_EQ(full.glyphs, "109");
+  const LexEntry &shortForm = lexicon.entry(2);
+  EXPECT_EQ(shortForm.word, "CAT");
+  EXPECT_EQ(shortForm.type, '.');
+  EXPECT_EQ(shortForm.explanation, "computed axial tomography");
+  // Example entries of both languages.
+  EXPECT_EQ(lexicon.entries().size(), 4u);
+  lexicon.resolveTranslations();
+  lexicon.finish();
+  // Computertomographie (f) and its glued abbreviation CT (.) as stubs.
+  std::vector<std::string> targets;
+  for (auto id : targetsOf(lexicon, 1))
+    targets.push_back(lexicon.entry(id).word + "/" + lexicon.entry(id).type);
+  EXPECT_EQ(targets, (std::vector<std::string>{"Computertomographie/f", "CT/."}));
+}
+
+} // namespace
+} // namespace lumio::server
