@@ -1,20 +1,28 @@
-// lumio-service: the importer that builds the database of Lumio's stand-in
-// dictionary service from open dictionary data.
+// lumio-service: the stand-in dictionary service of Lumio and the importer
+// that builds its database from open dictionary data.
+#include "httpservice.h"
 #include "importer.h"
+#include "store.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include <csignal>
+#include <cstring>
 #include <iostream>
+#include <pthread.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 const char *Usage = R"(usage:
+  lumio-service serve [--db FILE] [--port 8720] [--bind 127.0.0.1] [--threads 8] [--speech-app-id ID]
   lumio-service import [--out FILE] [--sources DIR...] [--no-examples] [--account USER:MD5]...
   lumio-service import --fixture [--out FILE]
 
+serve    answers the Lumio protocol from the database (default lumio.db)
 import   builds the database (default lumio.db, lumio-fixture.db with --fixture) from the
          installed data packages, or from the folders given with --sources
 )";
@@ -29,6 +37,56 @@ bool takeValue(const std::vector<std::string> &args, size_t &i, std::string &val
     return false;
   value = args[++i];
   return true;
+}
+
+int serve(const std::vector<std::string> &args) {
+  std::string db = "lumio.db";
+  lumio::server::ServiceConfig config;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--db" && takeValue(args, i, value))
+      db = value;
+    else if (args[i] == "--port" && takeValue(args, i, value))
+      config.port = std::atoi(value.c_str());
+    else if (args[i] == "--bind" && takeValue(args, i, value))
+      config.bind = value;
+    else if (args[i] == "--threads" && takeValue(args, i, value))
+      config.threads = std::atoi(value.c_str());
+    else if (args[i] == "--speech-app-id" && takeValue(args, i, value))
+      config.speechAppId = value;
+    else
+      return usageError("unknown or incomplete option " + args[i]);
+  }
+  if (config.port < 0 || config.port > 65535 || config.threads < 1 || config.threads > 256)
+    return usageError("--port must be 0..65535 and --threads 1..256");
+
+  // SIGINT and SIGTERM end the service; a thread waits for them, so the
+  // server is stopped outside a signal handler.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    lumio::server::Store store(db);
+    lumio::server::HttpService service(store, config);
+    const int port = service.bind();
+    std::thread stopper([&service, stopSignals] {
+      int received = 0;
+      sigwait(&stopSignals, &received);
+      service.stop();
+    });
+    std::cout << "lumio-service: serving " << db << " on http://" << config.bind << ":" << port
+              << "/lumio/json.php" << std::endl;
+    service.listen();
+    pthread_kill(stopper.native_handle(), SIGTERM); // ends the waiting thread if listen ended first
+    stopper.join();
+  } catch (const std::exception &e) {
+    std::cerr << "lumio-service: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 int import(int &argc, char **argv, const std::vector<std::string> &args) {
@@ -84,6 +142,8 @@ int main(int argc, char **argv) {
   }
   const std::string command = args[0];
   args.erase(args.begin());
+  if (command == "serve")
+    return serve(args);
   if (command == "import") {
     int qtArgc = 1;
     return import(qtArgc, argv, args);

@@ -1,0 +1,129 @@
+#include "httpservice.h"
+
+#include "formfields.h"
+#include "manpage.h"
+#include "replies.h"
+#include "serviceactions.h"
+#include "speech.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace lumio::server {
+
+namespace {
+
+constexpr const char *JsonType = "application/json; charset=utf-8";
+constexpr size_t MaxSpeechBytes = 500;
+
+void sendError(httplib::Response &res, int status, std::string_view message) {
+  res.status = status;
+  res.set_content(replyText(errorReply(message)), JsonType);
+}
+
+std::string statusMessage(int status) {
+  switch (status) {
+  case 400: return "bad request: the body is not a well-formed form";
+  case 404: return "no such page";
+  case 405: return "method not allowed";
+  case 413: return "request too large";
+  default: return "request failed with status " + std::to_string(status);
+  }
+}
+
+} // namespace
+
+HttpService::HttpService(Store &store, ServiceConfig config) : store_(store), config_(std::move(config)) {
+  const int threads = config_.threads > 0 ? config_.threads : 8;
+  server_.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+  server_.set_payload_max_length(config_.maxBodyBytes);
+  // A client that stops sending or reading cannot hold a worker for long.
+  server_.set_read_timeout(5, 0);
+  server_.set_write_timeout(5, 0);
+  server_.set_keep_alive_max_count(100);
+  server_.set_keep_alive_timeout(5);
+  routes();
+}
+
+void HttpService::routes() {
+  server_.Post("/lumio/json.php", [this](const httplib::Request &req, httplib::Response &res) {
+    if (!req.is_multipart_form_data()) {
+      sendError(res, 400, "the request must be a multipart/form-data form");
+      return;
+    }
+    const Answer answer = answerForm(store_, decodeFormFields(req.files));
+    res.status = answer.status;
+    res.set_content(answer.body, answer.contentType.c_str());
+  });
+
+  server_.Get("/images/css/glyphs.png", [this](const httplib::Request &, httplib::Response &res) {
+    const auto sheet = store_.lease()->asset("glyphs.png");
+    if (!sheet)
+      return sendError(res, 404, "the database has no glyph sheet");
+    res.set_content(sheet->data, sheet->mime.c_str());
+  });
+
+  server_.Get(R"(/images/picture/?)", [this](const httplib::Request &req, httplib::Response &res) {
+    const std::string text = req.get_param_value("id");
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || id <= 0)
+      return sendError(res, 400, "the picture id must be a positive whole number");
+    const auto picture = store_.lease()->picture(id);
+    if (!picture)
+      return sendError(res, 404, "no picture " + text);
+    res.set_content(picture->data, picture->mime.c_str());
+  });
+
+  server_.Get("/lumio/man", [this](const httplib::Request &, httplib::Response &res) {
+    res.set_content(manualPage(store_.lease()->sources()), "text/html; charset=utf-8");
+  });
+
+  server_.Get("/v2/Http.svc/Speak", [this](const httplib::Request &req, httplib::Response &res) {
+    if (req.get_param_value("appId") != config_.speechAppId)
+      return sendError(res, 403, "unknown appId");
+    const std::string text = req.get_param_value("text");
+    const std::string language = req.get_param_value("language");
+    if (text.empty() || text.size() > MaxSpeechBytes)
+      return sendError(res, 400, "the text must hold 1 to 500 bytes");
+    if (language != "en" && language != "de" && language != "fr")
+      return sendError(res, 400, "the language must be en, de or fr");
+    const auto wav = speak(text, language);
+    if (!wav)
+      return sendError(res, 503, "speech is not available");
+    res.set_content(*wav, "audio/wav");
+  });
+
+  // Statuses set by the library (malformed form, body too large, unknown
+  // path) get a JSON body too.
+  server_.set_error_handler([](const httplib::Request &, httplib::Response &res) {
+    if (res.body.empty())
+      res.set_content(replyText(errorReply(statusMessage(res.status))), JsonType);
+  });
+  server_.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr ep) {
+    std::string what = "internal error";
+    try {
+      std::rethrow_exception(ep);
+    } catch (const std::exception &e) {
+      what += std::string(": ") + e.what();
+    } catch (...) {
+    }
+    sendError(res, 500, what);
+  });
+}
+
+int HttpService::bind() {
+  const int port = config_.port == 0 ? server_.bind_to_any_port(config_.bind)
+                                     : (server_.bind_to_port(config_.bind, config_.port) ? config_.port : -1);
+  if (port <= 0)
+    throw std::runtime_error("cannot listen on " + config_.bind + ":" + std::to_string(config_.port));
+  return port;
+}
+
+void HttpService::listen() { server_.listen_after_bind(); }
+
+void HttpService::stop() { server_.stop(); }
+
+bool HttpService::isRunning() const { return server_.is_running(); }
+
+} // namespace lumio::server

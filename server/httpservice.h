@@ -1,0 +1,46 @@
+#pragma once
+
+#include "store.h"
+
+#include <httplib.h>
+
+#include <cstddef>
+#include <string>
+
+namespace lumio::server {
+
+struct ServiceConfig {
+  std::string bind = "127.0.0.1";
+  int port = 8720; // 0: any free port
+  int threads = 8;
+  // The appId a Speak request must carry (the client's default SpeechAppId).
+  std::string speechAppId = "lumio-local";
+  std::size_t maxBodyBytes = 64 * 1024;
+};
+
+// The service over HTTP: POST /lumio/json.php (the protocol's form), and the
+// downloads GET /images/css/glyphs.png, /images/picture/?id=N, /lumio/man and
+// /v2/Http.svc/Speak. Every failure is answered with a JSON error reply.
+class HttpService {
+public:
+  HttpService(Store &store, ServiceConfig config);
+  HttpService(const HttpService &) = delete;
+  HttpService &operator=(const HttpService &) = delete;
+
+  // Binds the address; returns the port (the chosen one for port 0).
+  // Throws std::runtime_error when the address cannot be bound.
+  int bind();
+  // Serves until stop() is called (from any thread).
+  void listen();
+  void stop();
+  bool isRunning() const;
+
+private:
+  void routes();
+
+  Store &store_;
+  ServiceConfig config_;
+  httplib::Server server_;
+};
+
+} // namespace lumio::server

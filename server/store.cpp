@@ -1,0 +1,211 @@
+#include "store.h"
+
+#include "schema.h"
+
+#include <stdexcept>
+
+namespace lumio::server {
+
+namespace {
+
+constexpr std::string_view EntryColumns =
+    "e.id, e.lang, e.word, e.type, e.notes, e.explanation, e.glyphs, e.picture_id, p.width, p.height, p.ext ";
+
+std::string entrySelect(std::string_view rest) {
+  std::string sql = "SELECT ";
+  sql += EntryColumns;
+  sql += rest;
+  return sql;
+}
+
+EntryRow readEntry(const Statement &s) {
+  EntryRow row;
+  row.id = s.integer(0);
+  row.language = int(s.integer(1));
+  row.word = s.text(2);
+  row.type = s.text(3);
+  row.notes = s.text(4);
+  row.explanation = s.text(5);
+  row.glyphs = s.text(6);
+  if (!s.isNull(7) && !s.isNull(8)) {
+    row.pictureId = s.integer(7);
+    row.pictureWidth = int(s.integer(8));
+    row.pictureHeight = int(s.integer(9));
+    row.pictureExt = s.text(10);
+  }
+  return row;
+}
+
+std::vector<std::string> readWords(Statement &s) {
+  std::vector<std::string> words;
+  while (s.step())
+    words.push_back(s.text(0));
+  s.reset();
+  return words;
+}
+
+} // namespace
+
+StoreSession::StoreSession(const std::string &path)
+    : db_(path, Database::Mode::ReadOnly),
+      entriesOfKey_(
+          db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id "
+                                  "WHERE e.lang = ? AND e.key = ? ORDER BY e.is_stub, e.id LIMIT ?"))),
+      entry_(
+          db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id WHERE e.id = ?"))),
+      translations_(db_.prepare(entrySelect("FROM translation t JOIN entry e ON e.id = t.to_id "
+                                            "LEFT JOIN picture p ON p.id = e.picture_id "
+                                            "WHERE t.from_id = ? ORDER BY t.rank, t.to_id"))),
+      previous_(db_.prepare("SELECT key FROM headword WHERE lang = ? AND sort_key < ? "
+                            "ORDER BY sort_key DESC LIMIT 1")),
+      next_(
+          db_.prepare("SELECT key FROM headword WHERE lang = ? AND sort_key > ? ORDER BY sort_key LIMIT 1")),
+      starting_(db_.prepare("SELECT word FROM headword WHERE lang = ? AND sort_key >= ? AND sort_key < ? "
+                            "ORDER BY sort_key, word LIMIT ?")),
+      containingShort_(db_.prepare("SELECT word FROM headword WHERE lang = ? AND instr(key, ?) > 0 "
+                                   "ORDER BY sort_key, word LIMIT ?")),
+      containingTrigram_(
+          db_.prepare("SELECT h.word FROM headword_trigram t JOIN headword h ON h.id = t.rowid "
+                      "WHERE headword_trigram MATCH ? AND h.lang = ? "
+                      "ORDER BY h.sort_key, h.word LIMIT ?")),
+      matching_(db_.prepare("SELECT word FROM (SELECT e.word AS word, f.rank AS score FROM entry_fts f "
+                            "JOIN entry e ON e.id = f.rowid WHERE entry_fts MATCH ? AND e.lang = ?) "
+                            "GROUP BY word ORDER BY min(score), word LIMIT ?")),
+      picture_(db_.prepare("SELECT mime, data FROM picture WHERE id = ?")),
+      asset_(db_.prepare("SELECT mime, data FROM asset WHERE name = ?")),
+      account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")) {}
+
+std::vector<EntryRow> StoreSession::entriesOfKey(int language, std::string_view key, int limit) {
+  std::vector<EntryRow> rows;
+  entriesOfKey_.bind(1, language).bind(2, key).bind(3, limit);
+  while (entriesOfKey_.step())
+    rows.push_back(readEntry(entriesOfKey_));
+  entriesOfKey_.reset();
+  return rows;
+}
+
+std::optional<EntryRow> StoreSession::entry(std::int64_t id) {
+  std::optional<EntryRow> row;
+  entry_.bind(1, id);
+  if (entry_.step())
+    row = readEntry(entry_);
+  entry_.reset();
+  return row;
+}
+
+std::vector<EntryRow> StoreSession::translationsOf(std::int64_t id) {
+  std::vector<EntryRow> rows;
+  translations_.bind(1, id);
+  while (translations_.step())
+    rows.push_back(readEntry(translations_));
+  translations_.reset();
+  return rows;
+}
+
+std::string StoreSession::previousKey(int language, std::string_view sortKey) {
+  previous_.bind(1, language).bind(2, sortKey);
+  std::string key = previous_.step() ? previous_.text(0) : std::string();
+  previous_.reset();
+  return key;
+}
+
+std::string StoreSession::nextKey(int language, std::string_view sortKey) {
+  next_.bind(1, language).bind(2, sortKey);
+  std::string key = next_.step() ? next_.text(0) : std::string();
+  next_.reset();
+  return key;
+}
+
+std::vector<std::string> StoreSession::wordsStartingWith(int language, std::string_view sortKeyPrefix,
+                                                         int limit) {
+  // Sort keys are ASCII, so every key that begins with the prefix sorts
+  // below the prefix followed by DEL.
+  const std::string end = std::string(sortKeyPrefix) + '\x7f';
+  starting_.bind(1, language).bind(2, sortKeyPrefix).bind(3, end).bind(4, limit);
+  return readWords(starting_);
+}
+
+std::vector<std::string> StoreSession::wordsContaining(int language, std::string_view key, int limit) {
+  if (key.empty())
+    return {};
+  // The trigram index needs three characters (Cyrillic letters are two bytes each).
+  const bool shortKey = (key.size() < 3) || (static_cast<unsigned char>(key[0]) >= 0x80 && key.size() < 6);
+  if (shortKey) {
+    containingShort_.bind(1, language).bind(2, key).bind(3, limit);
+    return readWords(containingShort_);
+  }
+  // A key holds only letters and digits, so as a quoted string it is one phrase.
+  containingTrigram_.bind(1, "\"" + std::string(key) + "\"").bind(2, language).bind(3, limit);
+  return readWords(containingTrigram_);
+}
+
+std::vector<std::string> StoreSession::wordsMatching(int language, std::string_view query, int limit) {
+  matching_.bind(1, query).bind(2, language).bind(3, limit);
+  return readWords(matching_);
+}
+
+std::optional<Blob> StoreSession::picture(std::int64_t id) {
+  std::optional<Blob> blob;
+  picture_.bind(1, id);
+  if (picture_.step())
+    blob = Blob{picture_.text(0), picture_.text(1)};
+  picture_.reset();
+  return blob;
+}
+
+std::optional<Blob> StoreSession::asset(std::string_view name) {
+  std::optional<Blob> blob;
+  asset_.bind(1, name);
+  if (asset_.step())
+    blob = Blob{asset_.text(0), asset_.text(1)};
+  asset_.reset();
+  return blob;
+}
+
+bool StoreSession::accountMatches(std::string_view user, std::string_view passmd5) {
+  account_.bind(1, user);
+  const bool matches = account_.step() && account_.text(0) == passmd5;
+  account_.reset();
+  return matches;
+}
+
+std::vector<SourceRow> StoreSession::sources() {
+  Statement s = db_.prepare("SELECT name, description, licence, url FROM source ORDER BY id");
+  std::vector<SourceRow> rows;
+  while (s.step())
+    rows.push_back({s.text(0), s.text(1), s.text(2), s.text(3)});
+  return rows;
+}
+
+int StoreSession::schemaVersion() {
+  Statement s = db_.prepare("SELECT value FROM meta WHERE name = 'schema'");
+  return s.step() ? std::stoi(s.text(0)) : 0;
+}
+
+Store::Store(std::string path) : path_(std::move(path)) {
+  auto session = std::make_unique<StoreSession>(path_);
+  if (session->schemaVersion() != SchemaVersion)
+    throw std::runtime_error(path_ + " is not a database of this version of lumio-service");
+  idle_.push_back(std::move(session));
+}
+
+Store::Lease Store::lease() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!idle_.empty()) {
+      auto session = std::move(idle_.back());
+      idle_.pop_back();
+      return Lease(*this, std::move(session));
+    }
+  }
+  return Lease(*this, std::make_unique<StoreSession>(path_));
+}
+
+Store::Lease::~Lease() {
+  if (!session_)
+    return;
+  std::lock_guard lock(store_.mutex_);
+  store_.idle_.push_back(std::move(session_));
+}
+
+} // namespace lumio::server

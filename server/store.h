@@ -1,0 +1,116 @@
+#pragma once
+
+#include "sqlitedb.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumio::server {
+
+// An entry as the replies show it. Empty texts stand for database NULLs.
+struct EntryRow {
+  std::int64_t id = 0;
+  int language = 0;
+  std::string word;
+  std::string type;
+  std::string notes;
+  std::string explanation;
+  std::string glyphs;
+  std::int64_t pictureId = 0; // 0: no picture
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  std::string pictureExt;
+};
+
+struct Blob {
+  std::string mime;
+  std::string data;
+};
+
+struct SourceRow {
+  std::string name;
+  std::string description;
+  std::string licence;
+  std::string url;
+};
+
+// One read-only connection to the database with its prepared statements;
+// used by one thread at a time.
+class StoreSession {
+public:
+  explicit StoreSession(const std::string &path);
+
+  // The entries whose key is key, real entries before stubs, in import order.
+  std::vector<EntryRow> entriesOfKey(int language, std::string_view key, int limit);
+  std::optional<EntryRow> entry(std::int64_t id);
+  // The translations of an entry in all languages, best first.
+  std::vector<EntryRow> translationsOf(std::int64_t id);
+
+  // The keys before and after a sort key in the language's order ("" at the ends).
+  std::string previousKey(int language, std::string_view sortKey);
+  std::string nextKey(int language, std::string_view sortKey);
+  // Headwords whose sort key begins with prefix, in alphabetical order.
+  std::vector<std::string> wordsStartingWith(int language, std::string_view sortKeyPrefix, int limit);
+  // Headwords whose key contains key (a trigram index for three letters and more).
+  std::vector<std::string> wordsContaining(int language, std::string_view key, int limit);
+  // Headwords of the entries that match a full-text query (FTS5 syntax), best first.
+  std::vector<std::string> wordsMatching(int language, std::string_view query, int limit);
+
+  std::optional<Blob> picture(std::int64_t id);
+  std::optional<Blob> asset(std::string_view name);
+  bool accountMatches(std::string_view user, std::string_view passmd5);
+  std::vector<SourceRow> sources();
+  int schemaVersion();
+
+private:
+  Database db_;
+  Statement entriesOfKey_;
+  Statement entry_;
+  Statement translations_;
+  Statement previous_;
+  Statement next_;
+  Statement starting_;
+  Statement containingShort_;
+  Statement containingTrigram_;
+  Statement matching_;
+  Statement picture_;
+  Statement asset_;
+  Statement account_;
+};
+
+// The database of the service: a pool of read-only sessions, one per worker
+// thread that needs one at a time.
+class Store {
+public:
+  // Opens the database and checks its layout; throws SqliteError or
+  // std::runtime_error for a missing or foreign file.
+  explicit Store(std::string path);
+
+  class Lease {
+  public:
+    Lease(Store &store, std::unique_ptr<StoreSession> session)
+        : store_(store), session_(std::move(session)) {}
+    ~Lease();
+    Lease(const Lease &) = delete;
+    Lease &operator=(const Lease &) = delete;
+    StoreSession *operator->() const { return session_.get(); }
+    StoreSession &operator*() const { return *session_; }
+
+  private:
+    Store &store_;
+    std::unique_ptr<StoreSession> session_;
+  };
+  Lease lease();
+
+private:
+  std::string path_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<StoreSession>> idle_;
+};
+
+} // namespace lumio::server

@@ -1,0 +1,64 @@
+// Decoding the fields of the protocol's form.
+#include "formfields.h"
+#include "replies.h"
+
+#include <gtest/gtest.h>
+
+namespace lumio::server {
+namespace {
+
+struct QpCase {
+  const char *encoded;
+  const char *decoded;
+};
+
+TEST(QuotedPrintableTest, Decoding) {
+  const QpCase cases[] = {
+      {"equal", "equal"},
+      {"", ""},
+      {"Stra=DFe", "Stra\xdf"
+                   "e"},
+      {"caf=e9", "caf\xe9"},
+      {"a=3Db", "a=b"},
+      {"long=\r\nline", "longline"},
+      {"soft=\nbreak", "softbreak"},
+      {"two\r\nlines", "two\r\nlines"},
+      {"stray = sign", "stray = sign"},
+      {"end=", "end="},
+      {"bad=G1", "bad=G1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.encoded);
+    EXPECT_EQ(decodeQuotedPrintable(c.encoded), c.decoded);
+  }
+}
+
+TEST(FormFieldsTest, PlainPartsAreDecodedAsLatin1AndTextPartsKeptAsUtf8) {
+  httplib::MultipartFormDataMap parts;
+  parts.emplace("user", httplib::MultipartFormData{"user", "J=FCrgen", "", "text/plain"});
+  parts.emplace("word", httplib::MultipartFormData{"word",
+                                                   "Stra\xc3\x9f"
+                                                   "e",
+                                                   "", "text; charset=\"utf-8\""});
+  parts.emplace("lang", httplib::MultipartFormData{"lang", "DE", "", ""});
+  parts.emplace("lang", httplib::MultipartFormData{"lang", "EN", "", ""});
+  const auto fields = decodeFormFields(parts);
+  EXPECT_EQ(fields.at("user"), "J\xc3\xbcrgen");
+  EXPECT_EQ(fields.at("word"), "Stra\xc3\x9f"
+                               "e");
+  EXPECT_EQ(fields.at("lang"), "DE"); // the first of a name wins
+}
+
+TEST(FullTextQueryTest, EveryWordIsAQuotedPhrase) {
+  EXPECT_EQ(fullTextQuery("Wolf"), "\"Wolf\"");
+  EXPECT_EQ(fullTextQuery("  red   apple "), "\"red\" \"apple\"");
+  EXPECT_EQ(fullTextQuery("c\xc5\x93ur"), "\"c\xc5\x93ur\"");
+  // Query syntax in the text stays text.
+  EXPECT_EQ(fullTextQuery("a\" OR b*"), "\"a\" \"OR\" \"b\"");
+  EXPECT_EQ(fullTextQuery("NEAR(x y)"), "\"NEAR\" \"x\" \"y\"");
+  EXPECT_EQ(fullTextQuery("?!"), "");
+  EXPECT_EQ(fullTextQuery(""), "");
+}
+
+} // namespace
+} // namespace lumio::server
