@@ -99,7 +99,7 @@ public:
   explicit Progress(std::ostream &out) : out_(out), start_(Clock::now()) {}
   void step(const std::string &what, const std::string &counts) {
     const auto now = Clock::now();
-    out_ << std::left << std::setw(22) << what << std::setw(48) << counts << std::right << std::fixed
+    out_ << std::left << std::setw(22) << what << std::setw(52) << counts << " " << std::right << std::fixed
          << std::setprecision(1) << std::chrono::duration<double>(now - last_).count() << " s" << std::endl;
     last_ = now;
   }
