@@ -42,6 +42,9 @@ HttpService::HttpService(Store &store, ServiceConfig config) : store_(store), co
   server_.set_write_timeout(5, 0);
   server_.set_keep_alive_max_count(100);
   server_.set_keep_alive_timeout(5);
+  // Replies go out as headers and body; without this the body waits for the
+  // peer's delayed acknowledgement of the headers.
+  server_.set_tcp_nodelay(true);
   routes();
 }
 
