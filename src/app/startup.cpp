@@ -2,16 +2,24 @@
 
 #include "app/singleinstance.h"
 #include "app/splashform.h"
+#include "dictionary/keyboardlayout.h"
 #include "dictionary/languages.h"
 #include "service/curlglobal.h"
 #include "service/curltransport.h"
 #include "service/datafolders.h"
+#include "service/glyphset.h"
+#include "service/wordlookup.h"
 #include "settings/settings.h"
+#include "window/fonts.h"
+#include "window/lookupwiring.h"
 #include "window/mainform.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <optional>
 
 namespace lumio {
 
@@ -25,21 +33,55 @@ void preferX11OnWayland() {
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void showError(const QString &text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumio"), text, QMessageBox::Ok);
+void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::Warning) {
+  QMessageBox box(icon, QStringLiteral("Lumio"), text, QMessageBox::Ok);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
+}
+
+struct Login {
+  QString user;
+  QString passMd5;
+};
+
+// The login with the start-up account, then the glyph set, whose progress
+// shows on the (hidden) login window. Empty when the program must end.
+std::optional<Login> LogIn(Settings &settings, Transport &transport, GlyphSet &glyphs,
+                           const QString &dataRoot) {
+  Tsplashform splash(settings.StartupUser, settings.StartupPassMd5);
+  QObject::connect(&splash, &Tsplashform::loginFailed, &splash,
+                   [](const QString &message) { showMessage(message); });
+  if (!splash.TryLogin(transport, settings.ServiceUrl)) {
+    if (splash.outcome() == Tsplashform::LoginOutcome::Failed)
+      return std::nullopt;
+    // Refused: the login window shows the version; a key lets the user on
+    // with an empty user name.
+    if (QScreen *screen = splash.screen())
+      splash.move(screen->availableGeometry().center() - splash.rect().center());
+    if (splash.exec() != QDialog::Accepted)
+      return std::nullopt;
+  }
+  Login login{splash.user(), splash.passmd5()};
+
+  const GlyphSetSource source{settings.ServiceUrl, settings.SiteUrl, login.user, login.passMd5, dataRoot};
+  const GlyphLoadResult result =
+      LoadGlyphSet(glyphs, transport, source, [&splash](const QString &status, const QImage &glyph) {
+        splash.statusLabel()->setText(status);
+        splash.statusImage()->setPixmap(QPixmap::fromImage(glyph));
+      });
+  if (result.failed)
+    showMessage(result.message());
+  return login;
 }
 
 } // namespace
 
 int RunLumio(int argc, char *argv[]) {
-  // 1. One copy per user: a second start ends at once, silently.
+  // One copy per user: a second start ends at once, silently.
   SingleInstanceLock lock(QStringLiteral("Brevant Lumio"));
   if (lock.alreadyRunning())
     return 0;
 
-  // 2. The application; the window is shown by the start-up itself.
   CurlGlobal curl;
   preferX11OnWayland();
   QApplication app(argc, argv);
@@ -47,47 +89,54 @@ int RunLumio(int argc, char *argv[]) {
   QApplication::setOrganizationName(QStringLiteral("brevant"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumio Dictionary"));
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallFontSubstitutions();
 
-  // 3-4. The data folders.
   const QString dataRoot = DefaultDataRoot();
   CreateStartupFolders(dataRoot);
 
   Settings settings;
   settings.LoadSettings();
   CurlTransport transport;
+  WordLookup lookup(transport, dataRoot); // the word model, empty
 
-  // 6-8. The login, with the configured start-up account.
-  QString loginUser;
-  QString loginPassMd5;
-  {
-    Tsplashform splash(settings.StartupUser, settings.StartupPassMd5);
-    QObject::connect(&splash, &Tsplashform::loginFailed, &splash,
-                     [](const QString &message) { showError(message); });
-    if (!splash.TryLogin(transport, settings.ServiceUrl)) {
-      if (splash.outcome() == Tsplashform::LoginOutcome::Failed)
-        return 0;
-      // Refused: the login window shows the version; a key lets the user on.
-      splash.move(splash.screen()->availableGeometry().center() - splash.rect().center());
-      if (splash.exec() != QDialog::Accepted)
-        return 0;
-    }
-    loginUser = splash.user();
-    loginPassMd5 = splash.passmd5();
-  }
+  GlyphSet glyphs;
+  const std::optional<Login> login = LogIn(settings, transport, glyphs, dataRoot);
+  if (!login)
+    return 0;
+  lookup.setService(settings.ServiceUrl, login->user, login->passMd5);
 
-  // 10-12. The dictionary window with the active language's last word.
   TMainForm window;
+  ConnectWordLookup(window, lookup);
+  window.setGlyphSet(&glyphs);
   window.Initialize();
   CreateWindowFolders(dataRoot);
-  window.setWindowTitle(QStringLiteral("brevant lumio"));
-  window.show();
-  if (isLanguage(settings.ActiveLanguage))
-    window.setCapCaption(settings.LastWords[settings.ActiveLanguage]);
 
+  // The saved language, then its last word in the header.
+  const int language = isLanguage(settings.ActiveLanguage) ? settings.ActiveLanguage : English;
+  SelectKeyboardLayout(language);
+  lookup.setActiveLanguage(language);
+  window.setActiveLanguage(language);
+  window.showLanguageOnMenuButton(language);
+
+  QObject::connect(&lookup, &WordLookup::lastWordChanged, &lookup, [&](int lang, const QString &word) {
+    settings.LastWords[lang] = word;
+    settings.ActiveLanguage = lookup.activeLanguage();
+    settings.SaveSettingsWord();
+  });
+  QObject::connect(&lookup, &WordLookup::lookupError, &window,
+                   [](const QString &text) { showMessage(text); });
   QObject::connect(&window, &TMainForm::closing, &window, [&] {
+    lookup.Shutdown(); // running fetches end, the reply cache is emptied
+    settings.ActiveLanguage = lookup.activeLanguage();
     settings.SaveSettings();
+    glyphs.clear();
     QApplication::quit();
   });
+
+  window.setWindowTitle(QStringLiteral("brevant lumio"));
+  window.show();
+  window.setCapCaption(settings.LastWords[language]);
+
   QApplication::exec();
   EmptyTempFolder(dataRoot);
   return 0;
