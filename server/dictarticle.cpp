@@ -131,12 +131,33 @@ void appendExplanation(ArticleSense &sense, std::string_view line) {
   sense.explanation += text;
 }
 
+// An untagged item followed by a pronunciation ends with the abbreviation
+// that is pronounced, glued to the last word: "waybillH.A.W.B.".
+void splitGluedAbbreviation(ArticleItem &item) {
+  if (!item.tags.empty() || !item.abbreviation.empty())
+    return;
+  const size_t lastWord = item.word.rfind(' ') + 1; // 0 when there is one word
+  for (size_t i = lastWord + 1; i < item.word.size(); ++i) {
+    const char before = item.word[i - 1], c = item.word[i];
+    if (before >= 'a' && before <= 'z' && c >= 'A' && c <= 'Z') {
+      item.abbreviation = item.word.substr(i);
+      item.word.resize(i);
+      return;
+    }
+  }
+}
+
 } // namespace
 
 std::vector<ArticleItem> parseTranslationLine(std::string_view line) {
   std::vector<ArticleItem> items;
   for (auto part : splitTopLevel(line, ", ")) {
-    if (trimmed(part).empty() || isPronunciationOnly(part))
+    if (isPronunciationOnly(part)) {
+      if (!items.empty())
+        splitGluedAbbreviation(items.back());
+      continue;
+    }
+    if (trimmed(part).empty())
       continue;
     ArticleItem item = parseItem(part);
     if (item.word.empty()) {

@@ -74,6 +74,13 @@ TEST(ArticleTest, TranslationLines) {
       // A glued abbreviation after the tag, its pronunciation as a stray item.
       {"Abk\xc3\xbcrzung <fem>Abk.,  /\xcb\x88\x61\x62k/", {"Abk\xc3\xbcrzung"}, {"fem"}, {}, "Abk."},
       {"Computertomographie <fem> [med.] CT,  /s/", {"Computertomographie"}, {"fem"}, {"med."}, "CT"},
+      // Glued without a tag: the pronounced abbreviation starts with the capital.
+      {"house air waybillH.A.W.B.,  /h/, house airway bill",
+       {"house air waybill", "house airway bill"},
+       {},
+       {},
+       "H.A.W.B."},
+      {"McDonald's, iPhone", {"McDonald's", "iPhone"}, {}, {}, ""},
       // A label before the word, labels after it.
       {" [Am.] Laufmasche <fem>, Fallmasche <fem> [textil.]",
        {"Laufmasche", "Fallmasche"},
