@@ -1,0 +1,49 @@
+#include "pronunciation.h"
+
+#include "dictionary/languages.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace lumio {
+
+CommandState SpeekUpdate(int activeLanguage, QStringView capCaption) {
+  const bool on = !capCaption.isEmpty() && IsSpokenLanguage(activeLanguage);
+  return {on, on};
+}
+
+Pronunciation::Pronunciation(Transport &transport, const QString &dataRoot, const SpeechService &service)
+    : fTransport(transport), fDataRoot(dataRoot), fService(service) {}
+
+Pronunciation::Outcome Pronunciation::SpeekExecute(int activeLanguage, const QString &capCaption) {
+  Outcome outcome;
+  outcome.fileName = SoundFile(fDataRoot, activeLanguage, capCaption);
+  if (outcome.fileName.isEmpty())
+    return outcome;
+  if (!QFileInfo::exists(outcome.fileName)) {
+    outcome.fetched = true;
+    const TransferResult result =
+        Speak(fTransport, fService, outcome.fileName, capCaption, Languages[activeLanguage].folder);
+    if (!result.ok()) {
+      outcome.failure =
+          result.error.isEmpty()
+              ? QStringLiteral("the speech service answered with HTTP status %1").arg(result.status)
+              : result.error;
+      return outcome;
+    }
+  }
+  play(outcome.fileName);
+  outcome.played = true;
+  return outcome;
+}
+
+void Pronunciation::play(const QString &fileName) {
+  const QUrl source = QUrl::fromLocalFile(fileName);
+  if (fPlayer.source() == source)
+    fPlayer.stop(); // the same sound again starts from its beginning
+  else
+    fPlayer.setSource(source);
+  fPlayer.play();
+}
+
+} // namespace lumio

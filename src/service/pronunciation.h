@@ -1,0 +1,58 @@
+#pragma once
+
+#include "speech.h"
+
+#include "protocol/transport.h"
+
+#include <QSoundEffect>
+#include <QString>
+#include <QStringView>
+
+namespace lumio {
+
+// The enabled and visible states of a command.
+struct CommandState {
+  bool enabled = false;
+  bool visible = false;
+  bool operator==(const CommandState &) const = default;
+};
+
+// SpeekUpdate: enabled and visible exactly while something is typed and the
+// active language is spoken (not Serbian, and a language at all).
+CommandState SpeekUpdate(int activeLanguage, QStringView capCaption);
+
+// Speaking the typed text: each text's sound is fetched from the speech
+// service once per language, kept in the sound cache for later runs, and
+// played from there. Playing is asynchronous; a new sound replaces one that
+// still plays, and a file that is no sound plays silently.
+class Pronunciation {
+public:
+  Pronunciation(Transport &transport, const QString &dataRoot, const SpeechService &service);
+  Pronunciation(const Pronunciation &) = delete;
+  Pronunciation &operator=(const Pronunciation &) = delete;
+
+  struct Outcome {
+    QString fileName;     // the sound file; empty when there is nothing to say
+    bool fetched = false; // a request went to the speech service
+    bool played = false;  // the file was handed to the player
+    QString failure;      // why nothing could be played, after a request
+  };
+
+  // SpeekExecute: the sound of capCaption in the active language, fetched
+  // when it is not cached yet, then played. Nothing happens for Serbian or a
+  // text without letters or digits; a failed fetch leaves nothing cached, so
+  // the next press asks again.
+  Outcome SpeekExecute(int activeLanguage, const QString &capCaption);
+
+  const QSoundEffect &player() const { return fPlayer; }
+
+private:
+  void play(const QString &fileName);
+
+  Transport &fTransport;
+  const QString fDataRoot;
+  const SpeechService fService;
+  QSoundEffect fPlayer;
+};
+
+} // namespace lumio

@@ -1,0 +1,268 @@
+// Pronunciation: sound file names, the speech request's address, the
+// command's rule and the fetch-once-then-play flow against a real speech
+// service on 127.0.0.1.
+#include "dictionary/languages.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/datafolders.h"
+#include "service/pronunciation.h"
+#include "service/speech.h"
+#include "support/sitepeer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace lumio;
+using lumio::test::SitePeer;
+
+namespace {
+
+const CurlGlobal curlGlobal;
+
+const QString SpeakPath = QStringLiteral("/v2/Http.svc/Speak");
+const QString AppId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567");
+
+// A short mono 16-bit WAV of silence, as a speech service answers.
+QByteArray silentWav() {
+  const quint32 samples = 2205, rate = 22050, dataBytes = samples * 2;
+  QByteArray wav;
+  auto put32 = [&wav](quint32 v) {
+    const quint32 le = qToLittleEndian(v);
+    wav.append(reinterpret_cast<const char *>(&le), 4);
+  };
+  auto put16 = [&wav](quint16 v) {
+    const quint16 le = qToLittleEndian(v);
+    wav.append(reinterpret_cast<const char *>(&le), 2);
+  };
+  wav.append("RIFF");
+  put32(36 + dataBytes);
+  wav.append("WAVEfmt ");
+  put32(16);
+  put16(1); // PCM
+  put16(1); // mono
+  put32(rate);
+  put32(rate * 2);
+  put16(2);
+  put16(16);
+  wav.append("data");
+  put32(dataBytes);
+  wav.append(QByteArray(int(dataBytes), '\0'));
+  return wav;
+}
+
+QByteArray contentOf(const QString &fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entriesOf(const QString &folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+TEST(Speech, SoundFileByLanguageFolderAndLatinKey) {
+  const QString root = QStringLiteral("/data/lumio/");
+  struct Case {
+    int language;
+    const char *text;
+    const char *file; // empty: nothing to say
+  };
+  const Case cases[] = {
+      {English, "work", "/data/lumio/wav/en/WORK"},
+      {English, "Work!", "/data/lumio/wav/en/WORK"},
+      {German, "Straße", "/data/lumio/wav/de/STRASSE"},
+      {French, "l'été", "/data/lumio/wav/fr/LETE"},
+      {French, "Lete", "/data/lumio/wav/fr/LETE"}, // case and accents aside, one sound
+      {English, "B-52", "/data/lumio/wav/en/B52"},
+      {Serbian, "rad", ""},
+      {-1, "work", ""},
+      {4, "work", ""},
+      {English, "", ""},
+      {English, "?!' -", ""},
+      {English, "../..", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + c.text);
+    EXPECT_EQ(SoundFile(root, c.language, QString::fromUtf8(c.text)), QString::fromUtf8(c.file));
+  }
+}
+
+TEST(Speech, RequestAddressEncodesEveryValueAsUtf8) {
+  const SpeechService service{QStringLiteral("http://127.0.0.1:8720/v2/Http.svc/Speak"), AppId};
+  struct Case {
+    const char *text;
+    const char *language;
+    const char *query;
+  };
+  const Case cases[] = {
+      {"work", "en", "text=work&language=en"},
+      {"Straße", "de", "text=Stra%C3%9Fe&language=de"},
+      {"l'été", "fr", "text=l%27%C3%A9t%C3%A9&language=fr"},
+      {"salt & pepper", "en", "text=salt%20%26%20pepper&language=en"},
+      {"C++ 100% =#?", "en", "text=C%2B%2B%20100%25%20%3D%23%3F&language=en"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SpeakUrl(service, QString::fromUtf8(c.text), QString::fromLatin1(c.language)),
+              QStringLiteral("http://127.0.0.1:8720/v2/Http.svc/Speak?appId=") + AppId + u'&' +
+                  QString::fromLatin1(c.query));
+  }
+  // A service address with a query of its own keeps it.
+  EXPECT_EQ(SpeakUrl({QStringLiteral("https://tts.example/Speak?format=wav"), QStringLiteral("a b")},
+                     QStringLiteral("x"), QStringLiteral("de")),
+            QStringLiteral("https://tts.example/Speak?format=wav&appId=a%20b&text=x&language=de"));
+}
+
+TEST(Speech, SpeekIsOnWhileSomethingIsTypedInASpokenLanguage) {
+  struct Case {
+    int language;
+    const char *typed;
+    bool on;
+  };
+  const Case cases[] = {
+      {English, "work", true}, {German, "Haus", true}, {French, "?", true}, {Serbian, "rad", false},
+      {English, "", false},    {-1, "work", false},    {4, "work", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " \"" + c.typed + "\"");
+    EXPECT_EQ(SpeekUpdate(c.language, QString::fromUtf8(c.typed)), (CommandState{c.on, c.on}));
+  }
+}
+
+class PronunciationTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    root = dir.path() + u'/';
+    CreateWindowFolders(root);
+    ASSERT_TRUE(site.start());
+    site.setReply(SpeakPath, {200, wav, "audio/wav"});
+    pronunciation =
+        std::make_unique<Pronunciation>(transport, root, SpeechService{site.url() + SpeakPath, AppId});
+  }
+
+  QTemporaryDir dir;
+  QString root;
+  SitePeer site;
+  CurlTransport transport;
+  const QByteArray wav = silentWav();
+  std::unique_ptr<Pronunciation> pronunciation;
+};
+
+TEST_F(PronunciationTest, FirstPressFetchesAndStoresSecondPlaysFromTheCache) {
+  const QString file = root + QStringLiteral("wav/en/WORK");
+  const Pronunciation::Outcome first = pronunciation->SpeekExecute(English, QStringLiteral("work"));
+  EXPECT_EQ(first.fileName, file);
+  EXPECT_TRUE(first.fetched);
+  EXPECT_TRUE(first.played) << first.failure.toStdString();
+  EXPECT_EQ(contentOf(file), wav);
+  EXPECT_EQ(pronunciation->player().source(), QUrl::fromLocalFile(file));
+  ASSERT_EQ(site.requestCount(), 1);
+  EXPECT_EQ(site.targets()[0],
+            SpeakPath + QStringLiteral("?appId=") + AppId + QStringLiteral("&text=work&language=en"));
+
+  const Pronunciation::Outcome second = pronunciation->SpeekExecute(English, QStringLiteral("Work"));
+  EXPECT_FALSE(second.fetched);
+  EXPECT_TRUE(second.played);
+  EXPECT_EQ(pronunciation->player().source(), QUrl::fromLocalFile(file));
+  EXPECT_EQ(site.requestCount(), 1);
+
+  // Another language is another sound.
+  const Pronunciation::Outcome german = pronunciation->SpeekExecute(German, QStringLiteral("work"));
+  EXPECT_TRUE(german.fetched);
+  EXPECT_EQ(pronunciation->player().source(), QUrl::fromLocalFile(root + QStringLiteral("wav/de/WORK")));
+  EXPECT_EQ(site.requestCount(), 2);
+}
+
+TEST_F(PronunciationTest, TextsReachTheServiceWhole) {
+  struct Case {
+    int language;
+    const char *text;
+    const char *code;
+    const char *file;
+  };
+  const Case cases[] = {
+      {German, "Straße", "de", "wav/de/STRASSE"},
+      {French, "l'été", "fr", "wav/fr/LETE"},
+      {English, "salt & pepper", "en", "wav/en/SALTPEPPER"},
+      {English, "C++ 100%", "en", "wav/en/C100"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString text = QString::fromUtf8(c.text);
+    const Pronunciation::Outcome outcome = pronunciation->SpeekExecute(c.language, text);
+    EXPECT_TRUE(outcome.played) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.fileName, root + QString::fromLatin1(c.file));
+    const QHash<QString, QString> params = site.lastParams();
+    EXPECT_EQ(params.value(QStringLiteral("appId")), AppId);
+    EXPECT_EQ(params.value(QStringLiteral("text")), text);
+    EXPECT_EQ(params.value(QStringLiteral("language")), QString::fromLatin1(c.code));
+  }
+  // Accents and case aside the sound is shared: the first text spoken decides.
+  EXPECT_FALSE(pronunciation->SpeekExecute(French, QStringLiteral("LETE")).fetched);
+  EXPECT_EQ(site.requestCount(), int(std::size(cases)));
+}
+
+TEST_F(PronunciationTest, SerbianAndTextsWithoutAKeySayNothing) {
+  struct Case {
+    int language;
+    const char *typed;
+  };
+  const Case cases[] = {{Serbian, "rad"}, {English, "?!"}, {English, ""}, {-1, "work"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Pronunciation::Outcome outcome =
+        pronunciation->SpeekExecute(c.language, QString::fromUtf8(c.typed));
+    EXPECT_TRUE(outcome.fileName.isEmpty());
+    EXPECT_FALSE(outcome.fetched);
+    EXPECT_FALSE(outcome.played);
+  }
+  EXPECT_EQ(site.requestCount(), 0);
+  EXPECT_TRUE(pronunciation->player().source().isEmpty());
+  for (const char *folder : {"wav/yu", "wav/en"})
+    EXPECT_TRUE(entriesOf(root + QString::fromLatin1(folder)).isEmpty()) << folder;
+}
+
+TEST_F(PronunciationTest, FailedFetchLeavesNothingSoALaterPressAsksAgain) {
+  struct Case {
+    const char *name;
+    SitePeer::Reply reply;
+  };
+  const Case cases[] = {
+      {"server error", {500, "<html>Internal Server Error</html>", "text/html"}},
+      {"bad request", {400, "ArgumentException: Invalid appId", "text/plain"}},
+      {"empty 200", {200, "", "audio/wav"}},
+  };
+  int requests = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    site.setReply(SpeakPath, c.reply);
+    const Pronunciation::Outcome outcome = pronunciation->SpeekExecute(English, QStringLiteral("work"));
+    EXPECT_TRUE(outcome.fetched);
+    EXPECT_FALSE(outcome.played);
+    EXPECT_FALSE(outcome.failure.isEmpty());
+    EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());
+    EXPECT_EQ(site.requestCount(), ++requests);
+  }
+  EXPECT_TRUE(pronunciation->player().source().isEmpty());
+
+  site.setReply(SpeakPath, {200, wav, "audio/wav"});
+  const Pronunciation::Outcome later = pronunciation->SpeekExecute(English, QStringLiteral("work"));
+  EXPECT_TRUE(later.fetched);
+  EXPECT_TRUE(later.played);
+  EXPECT_EQ(contentOf(root + QStringLiteral("wav/en/WORK")), wav);
+}
+
+TEST_F(PronunciationTest, NoServiceLeavesNothing) {
+  site.stop();
+  const Pronunciation::Outcome outcome = pronunciation->SpeekExecute(English, QStringLiteral("work"));
+  EXPECT_TRUE(outcome.fetched);
+  EXPECT_FALSE(outcome.played);
+  EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());
+}
+
+} // namespace
