@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lumio {
+
+class TSearchList;
+
+// What the list under the content shows: the current page of the search
+// results when there are any, otherwise the words that begin with the
+// looked-up text (wordExpr).
+struct ListContent {
+  const TSearchList *search = nullptr;
+  QStringList wordExpr;
+  QString CapCaption; // highlighted in wordExpr; the search's own text is highlighted in its results
+  int activeLanguage = 1;
+  int windowWidth = 300;
+  bool ListVisible = false;
+  int ListHeight = 0;
+};
+
+// One text the list drew, where, and in which colour.
+struct ListPiece {
+  QString text;
+  int x = 0;
+  int y = 0; // the top of the text
+  int width = 0;
+  QColor colour;
+};
+
+inline constexpr int ListSurfaceWidth = 300;
+inline constexpr int ListSurfaceHeight = 100;
+inline constexpr QColor ListBackground{255, 251, 240};
+inline constexpr QColor ListFrame{192, 192, 192};
+inline constexpr QColor ListGray{128, 128, 128};
+
+// The first row's top: under the header line with search results, else 8.
+// Rows are 15 pixels apart.
+inline constexpr int ListRowPitch = 15;
+int ListFirstRowTop(bool withResults);
+
+// Paints the list surface (bmpList, 300 x 100): a cream box with a silver
+// frame, ListHeight high; with search results a header line (the arrows of
+// the pages before and after, the searched text, "total N, page P of M"
+// right-aligned); then up to five rows, each a row mark (F1 to F5) and the
+// word with its part that matches the pattern in black, the rest in gray.
+// Nothing is drawn when the list is not visible. Returns the texts drawn,
+// in drawing order.
+QList<ListPiece> DrawList(QImage &bmpList, const ListContent &content);
+
+} // namespace lumio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lumio {
+
+class TSearchList;
+
+// A quick pick (F1 to F5, tags 0 to 4): one row of the list under the
+// content. With search results the rows are the current page of results;
+// otherwise the first five words of wordExpr.
+struct QuickPick {
+  bool available = false; // the list has a row at that place: the command is enabled and shown
+  QString word;           // the row's word, the command's caption
+  // The name the pick jumps to: the word's key in the active language, so
+  // that nothing from a reply but key characters ever names a cache file.
+  // Empty when the word has no key; the pick then does nothing.
+  QString name;
+};
+
+QuickPick QuickPickFor(const TSearchList *search, const QStringList &wordExpr, int activeLanguage, int tag);
+
+} // namespace lumio
