@@ -7,17 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMIO_BUILD_DIR:-$root/build}
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/install-data.sh"
 "$root/scripts/build.sh"
-
-data_home=${XDG_DATA_HOME:-$HOME/.local/share}/brevant/lumio-service
-db=$data_home/lumio.db
-mkdir -p "$data_home"
-if [ ! -s "$db" ]; then
-  echo "Building the dictionary database (once) into $db ..."
-  "$build/server/lumio-service" import --out "$db.partial"
-  mv "$db.partial" "$db"
-fi
+db=$(LUMIO_BUILD_DIR=$build "$root/scripts/setup-dictionary.sh")
+data_home=$(dirname "$db")
 
 # The service answers on the program's default address unless the settings
 # name another one.

@@ -1,0 +1,13 @@
+# The .deb of the program: cmake --build build --target package
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumio)
+set(CPACK_PACKAGE_VENDOR "Brevant")
+set(CPACK_PACKAGE_CONTACT "Lumio developers <lumio@brevant.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION text)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, espeak-ng-data")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "dict-freedict-eng-deu, dict-freedict-deu-eng, dict-freedict-eng-fra, dict-freedict-fra-eng, dict-freedict-deu-fra, dict-freedict-fra-deu, dict-freedict-eng-srp, dict-freedict-srp-eng, apertium-hbs-eng, unicode-cldr-core, fonts-noto-color-emoji")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)

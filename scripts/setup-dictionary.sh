@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The dictionary data step: installs the open dictionary data packages and
+# builds the stand-in service's database from them, once. Prints the
+# database's path. Usage: setup-dictionary.sh [DATABASE]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+db=${1:-${XDG_DATA_HOME:-$HOME/.local/share}/brevant/lumio-service/lumio.db}
+
+# Installed: lumio-service on the PATH and install-data.sh in share/lumio;
+# in the source tree: beside this script, and the build folder.
+service=$(command -v lumio-service || true)
+[ -n "$service" ] || service=${LUMIO_BUILD_DIR:-$here/../build}/server/lumio-service
+install_data=$here/install-data.sh
+[ -x "$install_data" ] || install_data=$here/../share/lumio/install-data.sh
+
+if [ ! -s "$db" ]; then
+  "$install_data"
+  mkdir -p "$(dirname "$db")"
+  echo "Building the dictionary database (once, about two minutes) into $db ..." >&2
+  "$service" import --out "$db.partial" >&2
+  mv "$db.partial" "$db"
+fi
+echo "$db"

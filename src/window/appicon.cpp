@@ -1,0 +1,49 @@
+#include "appicon.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace lumio {
+
+QImage RenderAppIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 64.0, size / 64.0); // drawn on a 64 x 64 grid, as the SVG
+
+  QPainterPath square;
+  square.addRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+  QLinearGradient background(0, 2, 0, 62);
+  background.setColorAt(0, QColor(120, 176, 120));
+  background.setColorAt(1, QColor(192, 222, 192));
+  p.fillPath(square, background);
+  p.setPen(QPen(QColor(60, 110, 60), 2));
+  p.drawPath(square);
+
+  // The "L" of the dictionary's name.
+  QPainterPath letter;
+  letter.moveTo(18, 12);
+  letter.lineTo(28, 12);
+  letter.lineTo(28, 42);
+  letter.lineTo(44, 42);
+  letter.lineTo(44, 52);
+  letter.lineTo(18, 52);
+  letter.closeSubpath();
+  p.fillPath(letter, Qt::white);
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 255));
+  p.drawEllipse(QRectF(47, 44, 8, 8));
+  return image;
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size)));
+  return icon;
+}
+
+} // namespace lumio

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace lumio {
+
+// The program's icon, drawn by the program itself at any size: a rounded
+// square in the window's green gradient with a dark "L" and the blue full
+// stop that ends every entry list. packaging/lumio.svg is the same picture.
+QImage RenderAppIcon(int size);
+
+// The icon at the usual sizes, for windows and the tray.
+QIcon AppIcon();
+
+} // namespace lumio
