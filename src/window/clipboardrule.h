@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+class QMimeData;
+
+namespace lumio {
+
+// The format a password manager adds to what it copies, with the value
+// "secret" for a password.
+inline constexpr char PasswordManagerHintFormat[] = "x-kde-passwordManagerHint";
+
+// True when the content is marked secret by a password manager: such text
+// is never looked up, shown, sent or kept.
+bool IsSecretClipboard(const QMimeData *data);
+
+// The text with blanks and control characters removed at both ends.
+QString TrimClipboardText(QStringView text);
+
+// Which clipboard changes are looked up: plain text only (no pictures, no
+// files), not marked secret,
+// non-empty and shorter than 80 characters once trimmed, different from the
+// last text taken up, and only while MonitorClipboard is on.
+class ClipboardRule {
+public:
+  static constexpr qsizetype MaxTextLength = 79;
+
+  // The start-up: the text on the clipboard now becomes LastClipboardText as
+  // it stands, so it is not looked up when the first change notice comes.
+  void start(const QMimeData *current);
+
+  // A clipboard change: the trimmed text to look up, which becomes
+  // LastClipboardText, or nothing (LastClipboardText then stays).
+  std::optional<QString> changed(const QMimeData *data);
+
+  // Off until the settings are read.
+  bool MonitorClipboard() const { return fMonitorClipboard; }
+  void setMonitorClipboard(bool on) { fMonitorClipboard = on; }
+
+  const QString &LastClipboardText() const { return fLastClipboardText; }
+
+private:
+  bool fMonitorClipboard = false;
+  QString fLastClipboardText;
+};
+
+} // namespace lumio
