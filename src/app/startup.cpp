@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "app/localservice.h"
 #include "app/singleinstance.h"
 #include "app/splashform.h"
 #include "dictionary/keyboardlayout.h"
@@ -96,6 +97,9 @@ int RunLumio(int argc, char *argv[]) {
 
   Settings settings;
   settings.LoadSettings();
+  // Started from the desktop with nothing serving the local default address:
+  // start the stand-in service first.
+  LocalService::EnsureRunning(settings.ServiceUrl, QApplication::applicationDirPath());
   CurlTransport transport;
   WordLookup lookup(transport, dataRoot); // the word model, empty
 

@@ -29,7 +29,7 @@ constexpr bool DefaultMonitorClipboard = true;
 constexpr bool DefaultToTrayWithNoFocus = false;
 constexpr bool DefaultShowPictures = true;
 
-const QString DefaultServiceUrl = QStringLiteral("http://127.0.0.1:8720/lumio/json.php");
+const QString LocalServiceUrl = QStringLiteral("http://127.0.0.1:8720/lumio/json.php");
 const QString DefaultStartupUser = QStringLiteral("guest@lumio.local");
 const QString DefaultStartupPassword = QStringLiteral("lumioguest"); // only its digest is used
 const QString DefaultSpeechUrl = QStringLiteral("http://127.0.0.1:8720/v2/Http.svc/Speak");
@@ -131,7 +131,7 @@ void Settings::LoadSettings() {
   ActiveLanguage = isLanguage(language) ? language : DefaultLanguage;
   ShowPictures = readBoolean(*store, SettingsGroup + "ShowPictures", DefaultShowPictures);
 
-  ServiceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", DefaultServiceUrl);
+  ServiceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", LocalServiceUrl);
   SiteUrl = readWebAddress(*store, ServiceGroup + "SiteUrl", siteOf(ServiceUrl));
   while (SiteUrl.endsWith(u'/'))
     SiteUrl.chop(1);
@@ -164,5 +164,7 @@ bool Settings::SaveSettingsWord() {
   store->setValue(lastWordKey(ActiveLanguage), LastWords[ActiveLanguage]);
   return finishWrite(*store, fFilePath);
 }
+
+QString Settings::DefaultServiceUrl() { return LocalServiceUrl; }
 
 } // namespace lumio

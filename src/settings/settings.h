@@ -25,6 +25,9 @@ public:
 
   QString fileName() const { return fFilePath; }
 
+  // The endpoint of the stand-in service on this machine, the default.
+  static QString DefaultServiceUrl();
+
   // Reads every value; a missing or unreadable value gives its default.
   void LoadSettings();
   // Writes the "Last" and "Settings" groups; empty last words leave their
