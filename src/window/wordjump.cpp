@@ -1,0 +1,48 @@
+#include "wordjump.h"
+
+#include "dictionary/languages.h"
+#include "dictionary/wordkey.h"
+#include "protocol/requests.h"
+#include "service/busyfiles.h"
+#include "service/wordlookup.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+namespace lumio {
+
+WordJump::WordJump(Transport &transport, WordLookup &lookup) : fTransport(transport), fLookup(lookup) {}
+
+void WordJump::setService(const QString &serviceUrl, const QString &loginUser, const QString &loginPassMd5) {
+  fServiceUrl = serviceUrl;
+  fLoginUser = loginUser;
+  fLoginPassMd5 = loginPassMd5;
+}
+
+WordJump::Outcome WordJump::Jump(int language, const QString &name) {
+  Outcome outcome;
+  if (!isLanguage(language))
+    return outcome;
+  const QString key = IsKeyText(language, name) ? name : WordKeyFor(language, name);
+  if (key.isEmpty())
+    return outcome;
+  outcome.fileName = WordCacheFile(fLookup.dataRoot(), language, key);
+
+  // A background fetch of the same file finishes first; the transport's
+  // time-outs bound the wait.
+  while (IsFileClaimed(outcome.fileName))
+    QThread::msleep(10);
+
+  if (!QFileInfo::exists(outcome.fileName)) {
+    BusyFileClaim claim = BusyFileClaim::tryClaim(outcome.fileName);
+    if (claim.isHeld()) {
+      outcome.fetched = true;
+      const Form form = ExactWordRequest(fLoginUser, fLoginPassMd5, LanguageCodes[size_t(language)], name);
+      outcome.transfer = fTransport.postFormToFile(fServiceUrl, form, outcome.fileName);
+    }
+  }
+  outcome.read = fLookup.ReadWordFile(outcome.fileName);
+  return outcome;
+}
+
+} // namespace lumio
