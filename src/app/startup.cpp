@@ -3,17 +3,18 @@
 #include "app/localservice.h"
 #include "app/singleinstance.h"
 #include "app/splashform.h"
-#include "dictionary/keyboardlayout.h"
 #include "dictionary/languages.h"
 #include "service/curlglobal.h"
 #include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
+#include "service/searchlist.h"
 #include "service/wordlookup.h"
 #include "settings/settings.h"
 #include "window/fonts.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
+#include "window/wordjump.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -108,27 +109,29 @@ int RunLumio(int argc, char *argv[]) {
   if (!login)
     return 0;
   lookup.setService(settings.ServiceUrl, login->user, login->passMd5);
+  TSearchList search(transport);
+  search.setService(settings.ServiceUrl, login->user, login->passMd5);
+  WordJump jump(transport, lookup);
+  jump.setService(settings.ServiceUrl, login->user, login->passMd5);
 
   TMainForm window;
   ConnectWordLookup(window, lookup);
+  window.setWordJump(&jump);
+  window.setSearchList(&search);
+  window.setSettings(&settings);
   window.setGlyphSet(&glyphs);
   window.Initialize();
   CreateWindowFolders(dataRoot);
 
-  // The saved language, then its last word in the header.
-  const int language = isLanguage(settings.ActiveLanguage) ? settings.ActiveLanguage : English;
-  SelectKeyboardLayout(language);
-  lookup.setActiveLanguage(language);
-  window.setActiveLanguage(language);
-  window.showLanguageOnMenuButton(language);
+  // The saved language (its keyboard layout, translation languages and
+  // flag), then its last word in the header.
+  window.DoChangeLanguage(isLanguage(settings.ActiveLanguage) ? settings.ActiveLanguage : English);
 
   QObject::connect(&lookup, &WordLookup::lastWordChanged, &lookup, [&](int lang, const QString &word) {
     settings.LastWords[lang] = word;
     settings.ActiveLanguage = lookup.activeLanguage();
     settings.SaveSettingsWord();
   });
-  QObject::connect(&lookup, &WordLookup::lookupError, &window,
-                   [](const QString &text) { showMessage(text); });
   QObject::connect(&window, &TMainForm::closing, &window, [&] {
     lookup.Shutdown(); // running fetches end, the reply cache is emptied
     settings.ActiveLanguage = lookup.activeLanguage();
@@ -139,7 +142,7 @@ int RunLumio(int argc, char *argv[]) {
 
   window.setWindowTitle(QStringLiteral("brevant lumio"));
   window.show();
-  window.setCapCaption(settings.LastWords[language]);
+  window.setCapCaption(settings.LastWords[size_t(window.ActiveLanguage())]);
 
   QApplication::exec();
   EmptyTempFolder(dataRoot);

@@ -9,6 +9,8 @@ void ConnectWordLookup(TMainForm &window, WordLookup &lookup) {
   window.setWordModel(&lookup.model());
   window.setLoadTranslations([&lookup](int entry) { lookup.LoadTranslations(entry); });
   window.setClearWord([&lookup] { lookup.ClearModel(); });
+  window.setLookupWord(
+      [&lookup](const QString &lang, const QString &word) { lookup.LookupWord(lang, word); });
 
   const auto direct = Qt::DirectConnection;
   QObject::connect(&lookup, &WordLookup::busyChanged, &window, &TMainForm::setBusy, direct);
@@ -18,6 +20,16 @@ void ConnectWordLookup(TMainForm &window, WordLookup &lookup) {
       &lookup, &WordLookup::translationSelectionReset, &window,
       [&window] { window.SetTranslationSelection(-1, -1); }, direct);
   QObject::connect(&lookup, &WordLookup::pictureUpdateRequested, &window, &TMainForm::UpdatePicture, direct);
+  QObject::connect(&lookup, &WordLookup::lookupError, &window, &TMainForm::lookupFailed, direct);
+  QObject::connect(&lookup, &WordLookup::replyTextProblem, &window, &TMainForm::ShowMessage, direct);
+
+  // The lookup follows the window's entered word and active language, and
+  // carries out the cache commands.
+  QObject::connect(&window, &TMainForm::wordEnteredChanged, &lookup, &WordLookup::setWordEntered, direct);
+  QObject::connect(&window, &TMainForm::activeLanguageChanged, &lookup, &WordLookup::setActiveLanguage,
+                   direct);
+  QObject::connect(&window, &TMainForm::refreshWordRequested, &lookup, &WordLookup::RefreshWord, direct);
+  QObject::connect(&window, &TMainForm::clearCashRequested, &lookup, &WordLookup::ClearCash, direct);
 }
 
 } // namespace lumio

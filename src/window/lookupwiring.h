@@ -6,11 +6,13 @@ class TMainForm;
 class WordLookup;
 
 // Joins the window to the word lookup. The window draws the lookup's model,
-// loads the translations of a newly selected entry and clears the word
-// through it; the lookup's signals lay the window out, select entries, reset
-// the translation selection, run the picture step and drive the busy
-// indicator. The connections are direct, so each step runs where the lookup
-// asks for it. The lookup must outlive the window.
+// looks words up, loads the translations of a newly selected entry and
+// clears the word through it, and the lookup follows the window's entered
+// word and active language and carries out "Refresh word" and "Clear cash";
+// the lookup's signals lay the window out, select entries, reset the
+// translation selection, run the picture step, drive the busy indicator and
+// show its errors and suspect replies. The connections are direct, so each
+// step runs where the lookup asks for it. The lookup must outlive the window.
 void ConnectWordLookup(TMainForm &window, WordLookup &lookup);
 
 } // namespace lumio

@@ -1,5 +1,8 @@
 #include "mainform.h"
 
+#include "dictionary/keyboardlayout.h"
+#include "dictionary/languages.h"
+#include "service/searchlist.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
 #include "window/fonts.h"
@@ -9,15 +12,23 @@
 #include "window/pictures.h"
 #include "window/translationnavigation.h"
 #include "window/windowmover.h"
+#include "window/wordjump.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace lumio {
 
@@ -98,6 +109,22 @@ void TMainForm::FormCreate() {
   setFixedWidth(WindowWidth);
   resize(WindowWidth, HeaderHeight);
   CanvasTopPaint();
+
+  setListPainter([this](QImage &) { DrawList(); });
+  CreateCommands();
+  CreateMenus();
+  connect(this, &TMainForm::reverseTranslationRequested, this,
+          [this] { RunCommand(command(QStringLiteral("TransReverse"))); });
+  // The commands follow the window's state whenever it is idle.
+  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TMainForm::UpdateCommands);
+  UpdateCommands();
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(500);
+  connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  timer1_->start();
 }
 
 void TMainForm::Initialize() {
@@ -107,11 +134,14 @@ void TMainForm::Initialize() {
   RepaintHeader();
 }
 
-void TMainForm::FormActivate() { emit activated(); }
+void TMainForm::FormActivate() {
+  fLastKeyTick = now();
+  emit activated();
+}
 
 void TMainForm::FormDestroy() {}
 
-void TMainForm::setWordModel(const WordModel *model) { model_ = model ? model : &emptyModel_; }
+void TMainForm::setWordModel(WordModel *model) { model_ = model ? model : &emptyModel_; }
 
 void TMainForm::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyphs); }
 
@@ -136,9 +166,174 @@ void TMainForm::ClearAll() {
   fState.TranslationIndex = -1;
   fState.SelectTransWord = -1;
   SetContentHeight(0);
-  fState.SelectWord = -1;
-  UpdatePicture();
+  // TranslatedWord is empty now: nothing is looked up or selected.
+  ReselectWord();
   RepaintHeader();
+}
+
+void TMainForm::FormKeyPress(QChar key) {
+  fLastKeyTick = now();
+  if (key.unicode() != 0 && fCapCaption.size() < 80) {
+    clearSearchResults();
+    setCapCaption(fCapCaption + key);
+  }
+}
+
+void TMainForm::Timer1Timer() {
+  const quint32 tick = now();
+  if (fCapCaption != fState.WordEntered && TwoSecondsPassed(tick, fLastKeyTick)) {
+    fLastKeyTick = tick;
+    setWordEntered(fCapCaption);
+  }
+}
+
+void TMainForm::setWordEntered(const QString &word) {
+  if (!isLanguage(fActiveLanguage))
+    return;
+  if (word != fState.WordEntered) {
+    fState.WordEntered = word;
+    emit wordEnteredChanged(word);
+    RepaintHeader();
+    fState.Working = true;
+    setSelectWord(-1);
+    SetTranslationSelection(-1, -1);
+    fLookupError.clear();
+    if (lookupWord_)
+      lookupWord_(LanguageCodes[size_t(fActiveLanguage)], word);
+    if (!fLookupError.isEmpty()) {
+      fState.Working = false;
+      const QString error = std::exchange(fLookupError, QString());
+      ShowMessage(error);
+      return;
+    }
+    if (model_->WordImages.isEmpty())
+      model_->ClearTranslations();
+    else
+      model_->TranslatedWord = word;
+    fState.Working = false;
+    setSelectWord(-1);
+  }
+  if (!model_->WordImages.isEmpty())
+    setSelectWord(0);
+}
+
+void TMainForm::lookupFailed(const QString &text) {
+  if (fState.Working)
+    fLookupError = text.isEmpty() ? QStringLiteral("The lookup failed.") : text;
+  else
+    ShowMessage(text);
+}
+
+void TMainForm::DoChangeLanguage(int language) {
+  if (!isLanguage(language))
+    return;
+  if (language != fActiveLanguage) {
+    fState.WordEntered.clear();
+    emit wordEnteredChanged(fState.WordEntered);
+  }
+  setCapCaption(QString());
+  fActiveLanguage = language;
+  SelectKeyboardLayout(language);
+  model_->TranslationLanguages = TranslationLanguages(language);
+  emit activeLanguageChanged(language);
+  showLanguageOnMenuButton(language);
+}
+
+void TMainForm::ReselectWord() {
+  TWord remembered;
+  const bool selected = fState.SelectWord >= 0 && fState.SelectWord < model_->WordImages.size();
+  if (selected)
+    remembered = model_->WordImages[fState.SelectWord].e;
+  else
+    SetContentHeight(0);
+
+  if (lookupWord_ && isLanguage(fActiveLanguage))
+    lookupWord_(LanguageCodes[size_t(fActiveLanguage)], model_->TranslatedWord);
+  setSelectWord(-1);
+
+  const QList<TWordImage> &entries = model_->WordImages;
+  if (entries.size() == 1) {
+    setSelectWord(0);
+  } else if (entries.size() > 1) {
+    int entry = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+      const TWord &e = entries[i].e;
+      if (e.i == remembered.i || (e.w == remembered.w && e.n == remembered.n && e.t == remembered.t)) {
+        entry = i;
+        break;
+      }
+    }
+    setSelectWord(entry);
+  }
+  UpdatePicture();
+}
+
+void TMainForm::JumpToWord(const QString &name) {
+  QLabel *indicator = panel_->imgSrch();
+  indicator->show();
+  indicator->repaint();
+  QCoreApplication::processEvents();
+  const auto hideIndicator = qScopeGuard([indicator] { indicator->hide(); });
+
+  if (!jump_ || !isLanguage(fActiveLanguage))
+    return;
+  const WordJump::Outcome outcome = jump_->Jump(fActiveLanguage, name);
+  if (outcome.failed())
+    ShowMessage(outcome.transfer.status > 0 ? QString::number(outcome.transfer.status)
+                                            : outcome.transfer.error);
+  if (outcome.read && !model_->WordImages.isEmpty())
+    setCapCaption(model_->WordImages.first().e.w);
+}
+
+void TMainForm::MarkTranslation(quint8 kind, int index) {
+  if (kind == 0 || bmpTranslate.isNull())
+    return;
+  QPainter p(&bmpTranslate);
+  // A dotted frame drawn by inverting pixels, as a focus frame is.
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  QPen pen(Qt::white, 0);
+  pen.setDashPattern({1, 1});
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  for (const TWordXY &strip : painter_.wxy())
+    if (int(strip.t) == kind && strip.i == index)
+      p.drawRect(strip.ax0, strip.ay, strip.ax1 - strip.ax0 - 1, 15);
+  p.end();
+  canvasTranslate_->repaint();
+}
+
+void TMainForm::clearSearchResults() {
+  if (search_)
+    search_->Clear();
+}
+
+void TMainForm::ShowMessage(const QString &text) {
+  // A reply's text can be long; the box shows its beginning.
+  const QString shown = text.left(1000);
+  if (messageBox_) {
+    messageBox_(shown);
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Lumio"), shown, QMessageBox::Ok, this);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+void TMainForm::HideToTray() {
+  // Without a notification area the window is minimised instead, so that
+  // it can always come back.
+  if (QSystemTrayIcon::isSystemTrayAvailable())
+    hide();
+  else
+    showMinimized();
+  emit hiddenToTray();
+}
+
+void TMainForm::ShowFromTray() {
+  emit shownFromTray();
+  showNormal();
+  raise();
+  activateWindow();
 }
 
 void TMainForm::setSelectWord(int entry) {
@@ -265,22 +460,28 @@ void TMainForm::setCanvasCursor(Qt::CursorShape shape) {
     canvasTranslate_->setCursor(shape);
 }
 
+QAction *TMainForm::commandForKey(const QKeyEvent *event) const {
+  Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  int key = event->key();
+  if (key == Qt::Key_Enter)
+    key = Qt::Key_Return;
+  return shortcuts_.value(QKeyCombination(modifiers, Qt::Key(key)).toCombined());
+}
+
 bool TMainForm::FormKeyDown(QKeyEvent *event) {
-  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier))
-    return false;
-  switch (event->key()) {
-  case Qt::Key_Up: TranslationUpExecute(); return true;
-  case Qt::Key_Down: TranslationDownExecute(); return true;
-  case Qt::Key_Left:
-    if (WordDownUpdate())
-      WordUpExecute();
+  // A command's key never reaches the typing rule, even while the command
+  // is disabled.
+  if (QAction *action = commandForKey(event)) {
+    RunCommand(action);
     return true;
-  case Qt::Key_Right:
-    if (WordDownUpdate())
-      WordDownExecute();
-    return true;
-  default: return false;
   }
+  // Alt and the logo key make no characters; Delete is a key, not a character.
+  if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier) || event->key() == Qt::Key_Delete)
+    return false;
+  const QString text = event->text();
+  for (const QChar c : text)
+    FormKeyPress(c);
+  return !text.isEmpty();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *event) {
@@ -288,9 +489,28 @@ void TMainForm::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
+bool TMainForm::event(QEvent *event) {
+  // A command's key comes as a key press, so that the window runs the
+  // command itself (its update first) and no other shortcut takes it.
+  if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == focusMonger_ && event->type() == QEvent::KeyPress)
-    return FormKeyDown(static_cast<QKeyEvent *>(event));
+  if (watched == focusMonger_) {
+    if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {
+      event->accept();
+      return true;
+    }
+    // The edit box only receives keys for the window; it never holds text.
+    if (event->type() == QEvent::KeyPress) {
+      FormKeyDown(static_cast<QKeyEvent *>(event));
+      return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -2,7 +2,9 @@
 
 #include "dictionary/wordmodel.h"
 #include "window/contentpainter.h"
+#include "window/tickclock.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -10,19 +12,25 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QPixmap;
+class QTimer;
+class QUrl;
 
 namespace lumio {
 
 struct GlyphSet;
 class ButtonPanel;
 class PaintBox;
+class Settings;
+class TSearchList;
 class WindowMover;
+class WordJump;
 
 // The dictionary window: one borderless, always-on-top window, 300 pixels
 // wide, made of a 42-pixel header band and the translation area under it,
@@ -46,7 +54,7 @@ public:
   // The word on show, owned by the lookup. The window only reads it; the
   // lookup changes it through the operations below. Until a model is given
   // the window shows an empty one.
-  void setWordModel(const WordModel *model);
+  void setWordModel(WordModel *model);
   const WordModel &model() const { return *model_; }
   // Fills the translation lists of a newly selected entry (LoadTranslations).
   void setLoadTranslations(std::function<void(int entry)> load) { loadTranslations_ = std::move(load); }
@@ -55,9 +63,31 @@ public:
   // The usage-label glyphs drawn beside entries and translations.
   void setGlyphSet(const GlyphSet *glyphs);
 
+  // The lookup of a word (a language code of LanguageCodes and the word):
+  // the cached reply, a background fetch or a number entry. A failure that
+  // the lookup reports through lookupFailed while it runs ends the
+  // entered-word rule early.
+  void setLookupWord(std::function<void(const QString &lang, const QString &word)> lookup) {
+    lookupWord_ = std::move(lookup);
+  }
+  // The jump to an exact word (the previous or next headword, the quick
+  // picks), and the search list under the content.
+  void setWordJump(WordJump *jump) { jump_ = jump; }
+  void setSearchList(TSearchList *search);
+  TSearchList *searchList() const { return search_; }
+  // The stored values: the last words of the languages, the two switches,
+  // the web site of the manual. Without them the language commands restore
+  // an empty text and the switches stay off.
+  void setSettings(Settings *settings) { settings_ = settings; }
+  Settings *settings() const { return settings_; }
+
   // The active language (0..3; -1 until the settings chose one).
   int ActiveLanguage() const { return fActiveLanguage; }
   void setActiveLanguage(int language) { fActiveLanguage = language; }
+  // Makes a language active: the entered word and the typed text emptied,
+  // the keyboard layout, the translation languages and the menu button's
+  // flag. Applies the stored language at start-up as well.
+  void DoChangeLanguage(int language);
   // The menu button shows the flag of a language.
   void showLanguageOnMenuButton(int language);
 
@@ -65,8 +95,61 @@ public:
   // no active language the write only selects the first language.
   QString CapCaption() const { return fCapCaption; }
   void setCapCaption(const QString &text);
+  // The text last handed to the lookup. Writing a new text looks it up in
+  // the active language; writing the same text again only selects the
+  // first entry when there are entries.
   QString WordEntered() const { return fState.WordEntered; }
+  void setWordEntered(const QString &word);
+  // True while the entered-word rule runs a lookup.
   bool Working() const { return fState.Working; }
+
+  // Typing: a character typed into the window (FormKeyPress), the timer
+  // that turns the typed text into the entered word two seconds after the
+  // last key (Timer1, every 500 ms), and the clock both read.
+  void FormKeyPress(QChar key);
+  void Timer1Timer();
+  QTimer *Timer1() const { return timer1_; }
+  quint32 LastKeyTick() const { return fLastKeyTick; }
+  void setClock(TickClock clock) { clock_ = std::move(clock); }
+
+  // Looks TranslatedWord up again and selects the entry that was selected.
+  void ReselectWord();
+  // Fetches one exact word's reply when it is not cached, reads it and puts
+  // its first entry's word into the header. Blocks while it fetches, with
+  // imgSrch shown.
+  void JumpToWord(const QString &name);
+  // Draws a dotted frame around the clickable strips of one translation
+  // (kind: its row + 1; 0 draws nothing).
+  void MarkTranslation(quint8 kind, int index);
+
+  // The commands, by name (the action's object name), and running one as
+  // its shortcut does: its update handler first, then, when it is enabled,
+  // its execute handler. Returns whether it ran.
+  QAction *command(const QString &name) const { return commands_.value(name); }
+  const QHash<QString, QAction *> &commands() const { return commands_; }
+  bool RunCommand(QAction *action);
+  // Runs every update handler: whenever the window is idle, before a menu
+  // shows, and before a shortcut runs its command.
+  void UpdateCommands();
+  // The notification area's menu, for the tray icon, and the main menu's
+  // hidden "Administrator" submenu.
+  QMenu *TrayMenu() const { return trayMenu_; }
+  QMenu *Administrator() const { return administrator_; }
+
+  // Hides the window into the notification area (or, without one, minimises
+  // it so that it can always come back), and shows it again.
+  void HideToTray();
+  void ShowFromTray();
+
+  // Every message the window shows goes through this function; by default
+  // a modal message box. Reply texts are cut to their first 1,000
+  // characters before they get here.
+  void setMessageBox(std::function<void(const QString &text)> show) { messageBox_ = std::move(show); }
+  void ShowMessage(const QString &text);
+  // Opening a web address in the browser; by default the desktop's.
+  void setUrlOpener(std::function<bool(const QUrl &url)> open) { openUrl_ = std::move(open); }
+  // The information sound of the searches; by default the desktop's beep.
+  void setInformationSound(std::function<void()> sound) { beep_ = std::move(sound); }
 
   // The selected entry (-1 for none). Writing another valid entry resets the
   // translation selection, loads the entry's translations, lays the window
@@ -149,6 +232,9 @@ public:
 public slots:
   // The busy indicator runs while background fetches do.
   void setBusy(bool busy);
+  // The lookup could not complete: its text is shown, and a lookup of the
+  // entered-word rule that is running ends early.
+  void lookupFailed(const QString &text);
 
 signals:
   // Emitted in this order by FormClose: empty the reply cache, save the settings.
@@ -157,13 +243,28 @@ signals:
   // The picture button was clicked.
   void pictureButtonClicked();
   // A double click on the translation area while a translation is selected:
-  // reverse the translation.
+  // reverse the translation (the window runs TransReverse itself).
   void reverseTranslationRequested();
+  // What the word lookup must follow: the entered word, the active language.
+  void wordEnteredChanged(const QString &word);
+  void activeLanguageChanged(int language);
+  // Commands carried out elsewhere: "Refresh word" with the typed text,
+  // "Clear cash", and "Speek" with the active language and the typed text.
+  void refreshWordRequested(const QString &typed);
+  void clearCashRequested();
+  void speakRequested(int language, const QString &text);
+  // The switches of the clipboard monitor and of hiding on lost focus.
+  void monitorClipboardChanged(bool on);
+  void hideOnLostFocusChanged(bool on);
+  // The window went into the notification area, and came back.
+  void hiddenToTray();
+  void shownFromTray();
 
 protected:
   void paintEvent(QPaintEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void changeEvent(QEvent *event) override;
+  bool event(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -177,8 +278,39 @@ private:
   void CanvasTranslateMouseMove(QMouseEvent *event);
   void CanvasTranslateMouseUp(QMouseEvent *event);
   void CanvasTranslateDblClick();
-  // Keys reach the window before the focused control; true when taken.
+  // Keys reach the window before the focused control: a command's shortcut
+  // runs the command, any other character is typed. True when taken.
   bool FormKeyDown(QKeyEvent *event);
+  QAction *commandForKey(const QKeyEvent *event) const;
+  quint32 now() const { return clock_ ? clock_() : MonotonicTickCount(); }
+  void clearSearchResults();
+
+  // The commands and the menus (mainformcommands.cpp).
+  void CreateCommands();
+  void CreateMenus();
+  void onCommand(const char *name, std::function<void(QAction *)> execute,
+                 std::function<void(QAction *)> update = {});
+  void BkSpExecute();
+  void aEscExecute();
+  void HelpContentsExecute();
+  void LanguageExecute(QAction *action);
+  void LanguageUpdate(QAction *action);
+  void TransReverseExecute();
+  void TransReverseUpdate(QAction *action);
+  void NextWordExecute(bool next);
+  void NextWordUpdate(QAction *action);
+  void f1Execute(QAction *action);
+  void f1Update(QAction *action);
+  void FindExecute(bool match);
+  void FindPageExecute(bool next);
+  void FindClearExecute();
+  void UpdateSearchCommand(QAction *action, bool enabled);
+  void SwitchExecute(bool monitorClipboard);
+  void SwitchUpdate(QAction *action, bool monitorClipboard);
+  void InformationSound();
+  // Paints the list under the content on bmpList: the search results or
+  // the suggestions.
+  void DrawList();
   void setCanvasCursor(Qt::CursorShape shape);
   void RepaintHeader();
   void resizeTranslateSurface(int height);
@@ -190,6 +322,13 @@ private:
   int fActiveLanguage = -1;
   int fPictTag = 0;
   bool fDragging = false;
+  quint32 fLastKeyTick = 0;
+  QString fLookupError; // set while the entered-word rule's lookup fails
+  // The window's own clock, message box, browser and sound; tests replace them.
+  TickClock clock_;
+  std::function<void(const QString &)> messageBox_;
+  std::function<bool(const QUrl &)> openUrl_;
+  std::function<void()> beep_;
 
   // The surfaces and what draws them.
   QImage bmpTop;
@@ -200,15 +339,27 @@ private:
 
   // The word and the lookup's operations on it.
   WordModel emptyModel_;
-  const WordModel *model_ = &emptyModel_;
+  WordModel *model_ = &emptyModel_;
   std::function<void(int)> loadTranslations_;
   std::function<void()> clearWord_;
   std::function<void()> pictureStep_;
   std::function<int()> searchResultCount_;
   std::function<void(QImage &)> drawList_;
+  std::function<void(const QString &, const QString &)> lookupWord_;
+  WordJump *jump_ = nullptr;
+  TSearchList *search_ = nullptr;
+  Settings *settings_ = nullptr;
+
+  // The commands, by name and by shortcut, with their update handlers.
+  QHash<QString, QAction *> commands_;
+  QHash<int, QAction *> shortcuts_;
+  QHash<QAction *, std::function<void(QAction *)>> updates_;
 
   // Controls.
   QMenu *mainMenu_ = nullptr;
+  QMenu *trayMenu_ = nullptr;
+  QMenu *administrator_ = nullptr;
+  QTimer *timer1_ = nullptr;
   PaintBox *canvasTop_ = nullptr;
   ButtonPanel *panel_ = nullptr;
   PaintBox *imgPict_ = nullptr;

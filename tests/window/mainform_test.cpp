@@ -314,9 +314,12 @@ TEST_F(MainFormTest, DoubleClickOnATranslationReversesIt) {
   PaintBox *canvas = window.CanvasTranslate();
   sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(0, 0));
   EXPECT_EQ(reversed.count(), 0) << "an entry";
-  sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(1, 0));
+  sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(1, 1));
   EXPECT_EQ(reversed.count(), 1);
-  EXPECT_EQ(window.SelectTransWord(), 0) << "the second press selects too";
+  // The second press selected "dom", which the reverse translation then
+  // puts into the header in its own language.
+  EXPECT_EQ(window.ActiveLanguage(), Serbian);
+  EXPECT_EQ(window.CapCaption(), "dom");
 }
 
 TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {

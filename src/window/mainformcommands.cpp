@@ -1,0 +1,393 @@
+// The window's commands: the actions of the command table with their execute
+// and update handlers, the main menu and the notification area's menu.
+#include "mainform.h"
+
+#include "dictionary/languages.h"
+#include "service/pronunciation.h"
+#include "service/searchlist.h"
+#include "settings/settings.h"
+#include "window/buttonpanel.h"
+#include "window/commandtable.h"
+#include "window/listpainter.h"
+#include "window/listpictures.h"
+#include "window/paintbox.h"
+#include "window/pictures.h"
+#include "window/quickpick.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QUrl>
+
+namespace lumio {
+
+namespace {
+
+void setShown(QAction *action, bool on) {
+  action->setEnabled(on);
+  action->setVisible(on);
+}
+
+QIcon iconOf(const QImage &image) { return QIcon(QPixmap::fromImage(image)); }
+
+} // namespace
+
+void TMainForm::DrawList() {
+  ListContent content;
+  content.search = search_;
+  content.wordExpr = model_->wordExpr;
+  content.CapCaption = fCapCaption;
+  content.activeLanguage = fActiveLanguage;
+  content.windowWidth = width();
+  content.ListVisible = ListVisible();
+  content.ListHeight = ListHeight();
+  lumio::DrawList(bmpList, content);
+}
+
+void TMainForm::CreateCommands() {
+  for (const CommandSpec &spec : CommandTable()) {
+    auto *action = new QAction(QString::fromLatin1(spec.caption), this);
+    action->setObjectName(QLatin1String(spec.name));
+    action->setData(spec.tag);
+    // The window dispatches the keys itself (FormKeyDown); the shortcut is
+    // set for the menus to show.
+    action->setShortcut(spec.shortcut);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setEnabled(spec.enabling != CommandEnabling::Never);
+    commands_.insert(action->objectName(), action);
+    if (!spec.shortcut.isEmpty())
+      shortcuts_.insert(spec.shortcut[0].toCombined(), action);
+  }
+
+  onCommand(
+      "BkSp", [this](QAction *) { BkSpExecute(); },
+      [this](QAction *action) { action->setEnabled(!fCapCaption.isEmpty()); });
+  onCommand("TranslationUp", [this](QAction *) { TranslationUpExecute(); });
+  onCommand("TranslationDown", [this](QAction *) { TranslationDownExecute(); });
+  onCommand(
+      "TransReverse", [this](QAction *) { TransReverseExecute(); },
+      [this](QAction *action) { TransReverseUpdate(action); });
+  onCommand(
+      "PrevWord", [this](QAction *) { NextWordExecute(false); },
+      [this](QAction *action) { NextWordUpdate(action); });
+  onCommand(
+      "NextWord", [this](QAction *) { NextWordExecute(true); },
+      [this](QAction *action) { NextWordUpdate(action); });
+  const auto wordDownUpdate = [this](QAction *action) { setShown(action, WordDownUpdate()); };
+  onCommand(
+      "WordUp", [this](QAction *) { WordUpExecute(); }, wordDownUpdate);
+  onCommand(
+      "WordDown", [this](QAction *) { WordDownExecute(); }, wordDownUpdate);
+  onCommand("HelpContents", [this](QAction *) { HelpContentsExecute(); });
+  onCommand(
+      "Speek", [this](QAction *) { emit speakRequested(fActiveLanguage, fCapCaption); },
+      [this](QAction *action) {
+        const CommandState state = SpeekUpdate(fActiveLanguage, fCapCaption);
+        action->setEnabled(state.enabled);
+        action->setVisible(state.visible);
+      });
+  for (const char *name : {"SetYugo", "Action2", "SetEnglish", "SetGerman", "SetFrench"})
+    onCommand(
+        name, [this](QAction *action) { LanguageExecute(action); },
+        [this](QAction *action) { LanguageUpdate(action); });
+  onCommand("aEsc", [this](QAction *) { aEscExecute(); });
+  onCommand("Restore", [this](QAction *) { ShowFromTray(); });
+  onCommand("CloseProgram", [this](QAction *) { close(); });
+  onCommand(
+      "aMonitorClipboard", [this](QAction *) { SwitchExecute(true); },
+      [this](QAction *action) { SwitchUpdate(action, true); });
+  onCommand(
+      "aHideOnLostFocus", [this](QAction *) { SwitchExecute(false); },
+      [this](QAction *action) { SwitchUpdate(action, false); });
+  onCommand("ClearCash", [this](QAction *) { emit clearCashRequested(); });
+  onCommand("RefreshWord", [this](QAction *) { emit refreshWordRequested(fCapCaption); });
+  onCommand(
+      "ShowHidePicture", [this](QAction *) { emit pictureButtonClicked(); },
+      [this](QAction *action) { setShown(action, !imgPict_->isHidden()); });
+  for (const char *name : {"f1", "f2", "f3", "f4", "f5"})
+    onCommand(
+        name, [this](QAction *action) { f1Execute(action); }, [this](QAction *action) { f1Update(action); });
+  onCommand("FindTerm", [this](QAction *) { FindExecute(false); });
+  onCommand("FindMatch", [this](QAction *) { FindExecute(true); });
+  onCommand(
+      "FindPgUp", [this](QAction *) { FindPageExecute(false); },
+      [this](QAction *action) { UpdateSearchCommand(action, search_ && search_->Page() > 0); });
+  onCommand(
+      "FingPgDn", [this](QAction *) { FindPageExecute(true); },
+      [this](QAction *action) {
+        UpdateSearchCommand(action, search_ && search_->Page() < search_->Pages() - 1);
+      });
+  onCommand(
+      "FindClear", [this](QAction *) { FindClearExecute(); },
+      [this](QAction *action) { UpdateSearchCommand(action, search_ && search_->Count() > 0); });
+}
+
+void TMainForm::onCommand(const char *name, std::function<void(QAction *)> execute,
+                          std::function<void(QAction *)> update) {
+  QAction *action = command(QLatin1String(name));
+  Q_ASSERT(action);
+  connect(action, &QAction::triggered, this, [action, execute = std::move(execute)] { execute(action); });
+  if (update)
+    updates_.insert(action, std::move(update));
+}
+
+bool TMainForm::RunCommand(QAction *action) {
+  if (!action)
+    return false;
+  if (const auto update = updates_.constFind(action); update != updates_.cend())
+    (*update)(action);
+  if (!action->isEnabled())
+    return false;
+  action->trigger();
+  return true;
+}
+
+void TMainForm::UpdateCommands() {
+  for (auto update = updates_.cbegin(); update != updates_.cend(); ++update)
+    update.value()(update.key());
+}
+
+void TMainForm::CreateMenus() {
+  const auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
+    for (const char *name : names) {
+      if (*name)
+        menu->addAction(command(QLatin1String(name)));
+      else
+        menu->addSeparator();
+    }
+  };
+  const auto submenu = [this](QMenu *parent, const QString &title) {
+    QMenu *menu = parent->addMenu(title);
+    connect(menu, &QMenu::aboutToShow, this, &TMainForm::UpdateCommands);
+    return menu;
+  };
+  const char *rule = "";
+
+  // Editing the dictionary is not offered: the submenu stays hidden.
+  administrator_ = submenu(mainMenu_, QStringLiteral("Administrator"));
+  administrator_->setObjectName(QStringLiteral("Administrator"));
+  administrator_->menuAction()->setVisible(false);
+  add(submenu(administrator_, QStringLiteral("Edits for active language")),
+      {"WordNew", "WordChange", "WordDelete"});
+  add(submenu(administrator_, QStringLiteral("Edits for translations")),
+      {"NewYuTrans", "NewEnTrans", "NewDeTrans", "NewFrTrans"});
+  add(submenu(administrator_, QStringLiteral("Picture")),
+      {"aSetPicture", "aClearPicture", "aReplacePicture", rule, "aCopyPicture", "aPaste"});
+  add(submenu(administrator_, QStringLiteral("Search")), {"SetSearch", "SearchUp", "SearchDown"});
+  add(administrator_, {"ActionCache"});
+
+  add(submenu(mainMenu_, QStringLiteral("Change active language")),
+      {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"});
+  add(mainMenu_, {"ShowHidePicture"});
+  add(submenu(mainMenu_, QStringLiteral("Navigate")),
+      {"TranslationDown", "TranslationUp", "WordUp", "WordDown", rule, "NextWord", "PrevWord", rule,
+       "TransReverse"});
+  add(mainMenu_, {"Speek",
+                  rule,
+                  "FindTerm",
+                  "FindMatch",
+                  "FindPgUp",
+                  "FingPgDn",
+                  "FindClear",
+                  rule,
+                  "ClearCash",
+                  "RefreshWord",
+                  rule,
+                  "aMonitorClipboard",
+                  "aHideOnLostFocus",
+                  rule,
+                  "HelpContents",
+                  rule,
+                  "aEsc",
+                  "f1",
+                  "f2",
+                  "f3",
+                  "f4",
+                  "f5",
+                  "CloseProgram"});
+  connect(mainMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateCommands);
+
+  trayMenu_ = new QMenu(this);
+  trayMenu_->setObjectName(QStringLiteral("TrayMenu"));
+  trayMenu_->addAction(QStringLiteral("Lumio by Brevant"))->setEnabled(false);
+  trayMenu_->addSeparator();
+  add(trayMenu_, {"aMonitorClipboard", "aHideOnLostFocus", "Restore", rule, "CloseProgram"});
+  connect(trayMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateCommands);
+
+  // The menus' pictures.
+  const char *languageCommands[] = {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"};
+  for (int language = 0; language < LanguageCount; ++language)
+    command(QLatin1String(languageCommands[language]))->setIcon(iconOf(LanguageFlag(language)));
+  command(QStringLiteral("ShowHidePicture"))->setIcon(iconOf(IllustrationPicture()));
+  command(QStringLiteral("PrevWord"))->setIcon(iconOf(PreviousWordPicture()));
+  command(QStringLiteral("NextWord"))->setIcon(iconOf(NextWordPicture()));
+  command(QStringLiteral("FindTerm"))->setIcon(iconOf(SearchContainingPicture()));
+  command(QStringLiteral("FindMatch"))->setIcon(iconOf(SearchMatchedPicture()));
+  command(QStringLiteral("FindPgUp"))->setIcon(iconOf(PreviousPageArrow()));
+  command(QStringLiteral("FingPgDn"))->setIcon(iconOf(NextPageArrow()));
+  for (int row = 0; row < 5; ++row)
+    command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf(RowMark(row)));
+  command(QStringLiteral("aMonitorClipboard"))->setCheckable(true);
+  command(QStringLiteral("aHideOnLostFocus"))->setCheckable(true);
+}
+
+void TMainForm::BkSpExecute() {
+  if (fCapCaption.isEmpty())
+    return;
+  fLastKeyTick = now();
+  setCapCaption(fCapCaption.chopped(1));
+  clearSearchResults();
+}
+
+void TMainForm::aEscExecute() {
+  if (fCapCaption.isEmpty()) {
+    HideToTray();
+    return;
+  }
+  fLastKeyTick = now();
+  setCapCaption(QString());
+  SetContentHeight(0);
+  clearSearchResults();
+}
+
+void TMainForm::HelpContentsExecute() {
+  if (!settings_)
+    return;
+  const QUrl manual(settings_->SiteUrl + QLatin1String("/lumio/man"));
+  if (openUrl_)
+    openUrl_(manual);
+  else
+    QDesktopServices::openUrl(manual);
+}
+
+void TMainForm::LanguageUpdate(QAction *action) {
+  setShown(action, action->data().toInt() != fActiveLanguage);
+}
+
+void TMainForm::LanguageExecute(QAction *action) {
+  model_->wordExpr.clear();
+  DoChangeLanguage(action->data().toInt());
+  setCapCaption(settings_ ? settings_->LastWords[size_t(fActiveLanguage)] : QString());
+}
+
+void TMainForm::TransReverseUpdate(QAction *action) {
+  const int row = fState.TranslationIndex;
+  const int index = fState.SelectTransWord;
+  const bool on = row >= 0 && row < 3 && index >= 0 && index < model_->Translations[size_t(row)].size() &&
+                  model_->Translations[size_t(row)][index].i > 0;
+  setShown(action, on);
+}
+
+void TMainForm::TransReverseExecute() {
+  const int row = fState.TranslationIndex;
+  const int index = fState.SelectTransWord;
+  if (row < 0 || row >= 3 || index < 0 || index >= model_->Translations[size_t(row)].size())
+    return;
+  // Both are taken before the language changes, which clears the word.
+  const QString word = model_->Translations[size_t(row)][index].w;
+  const int language = model_->TranslationLanguages[size_t(row)];
+  DoChangeLanguage(language);
+  setCapCaption(word);
+}
+
+void TMainForm::NextWordUpdate(QAction *action) { setShown(action, !model_->TranslatedWord.isEmpty()); }
+
+void TMainForm::NextWordExecute(bool next) {
+  const QString name = next ? model_->fNextWord : model_->fPrevWord;
+  // The last reply named no such word: there is nowhere to go.
+  if (name.isEmpty())
+    return;
+  panel_->imgSrch()->setPixmap(QPixmap::fromImage(next ? NextWordPicture() : PreviousWordPicture()));
+  JumpToWord(name);
+}
+
+void TMainForm::f1Update(QAction *action) {
+  const QuickPick pick = QuickPickFor(search_, model_->wordExpr, fActiveLanguage, action->data().toInt());
+  setShown(action, pick.available);
+  if (pick.available) {
+    // The menu item reads as the word; "&" would make a mnemonic of it.
+    QString caption = pick.word;
+    action->setText(caption.replace(u'&', QLatin1String("&&")));
+  }
+}
+
+void TMainForm::f1Execute(QAction *action) {
+  const QuickPick pick = QuickPickFor(search_, model_->wordExpr, fActiveLanguage, action->data().toInt());
+  // A word without key characters names no reply.
+  if (!pick.name.isEmpty())
+    JumpToWord(pick.name);
+}
+
+void TMainForm::FindExecute(bool match) {
+  if (!search_)
+    return;
+  search_->Find(fActiveLanguage, fCapCaption, match);
+  InformationSound();
+  UpdateLayout();
+}
+
+void TMainForm::FindPageExecute(bool next) {
+  if (!search_)
+    return;
+  if (next)
+    search_->NextPage();
+  else
+    search_->PreviousPage();
+  UpdateLayout();
+}
+
+void TMainForm::FindClearExecute() {
+  if (!search_)
+    return;
+  search_->Clear();
+  UpdateLayout();
+}
+
+void TMainForm::UpdateSearchCommand(QAction *action, bool enabled) {
+  action->setEnabled(enabled);
+  action->setVisible(search_ && search_->Count() > 0);
+}
+
+void TMainForm::SwitchUpdate(QAction *action, bool monitorClipboard) {
+  action->setChecked(settings_ &&
+                     (monitorClipboard ? settings_->MonitorClipboard : settings_->ToTrayWithNoFocus));
+}
+
+void TMainForm::SwitchExecute(bool monitorClipboard) {
+  if (!settings_)
+    return;
+  bool &on = monitorClipboard ? settings_->MonitorClipboard : settings_->ToTrayWithNoFocus;
+  on = !on;
+  if (monitorClipboard)
+    emit monitorClipboardChanged(on);
+  else
+    emit hideOnLostFocusChanged(on);
+}
+
+void TMainForm::InformationSound() {
+  if (beep_)
+    beep_();
+  else
+    QApplication::beep();
+}
+
+void TMainForm::setSearchList(TSearchList *search) {
+  if (search_)
+    disconnect(search_, nullptr, this, nullptr);
+  search_ = search;
+  if (!search) {
+    setSearchResultCount({});
+    return;
+  }
+  setSearchResultCount([search] { return search->Count(); });
+
+  // Every search sounds once when it ends, and once more by its command.
+  connect(search, &TSearchList::searchEnded, this, &TMainForm::InformationSound);
+  connect(search, &TSearchList::replyTextProblem, this, &TMainForm::ShowMessage);
+}
+
+} // namespace lumio

@@ -1,0 +1,480 @@
+// The window's commands: their keys, their enabled and visible states in the
+// window's typical states, the menus, and the commands that act on the
+// window itself.
+#include "window/mainform.h"
+
+#include "dictionary/languages.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/searchlist.h"
+#include "settings/settings.h"
+#include "support/searchserver.h"
+#include "window/commandtable.h"
+#include "window/windowtestsupport.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+using test::Entry;
+using test::SearchServer;
+using test::Translation;
+
+const CurlGlobal curlGlobal;
+
+QStringList Terms(int count) {
+  QStringList terms;
+  for (int i = 1; i <= count; ++i)
+    terms.append(QStringLiteral("term%1").arg(i));
+  return terms;
+}
+
+class CommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(server.start());
+    search.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
+    window.setWordModel(&model);
+    window.setLoadTranslations([this](int entry) {
+      model.TranslatedWord = model.WordImages[entry].e.w;
+      model.Translations = translationsOf.value(entry);
+    });
+    window.setClearWord([this] {
+      model.ClearWord();
+      model.wordExpr.clear();
+      model.TranslatedWord.clear();
+    });
+    window.setSearchList(&search);
+    window.setSettings(&settings);
+    window.setInformationSound([] {});
+    window.setMessageBox([this](const QString &text) { messages.append(text); });
+    window.Initialize();
+    window.DoChangeLanguage(English);
+  }
+
+  void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.FocusMonger(), code, modifiers);
+  }
+
+  void searchResults(int count, int nextPages) {
+    server.setReply(SearchServer::termsReply(Terms(count)));
+    search.Find(window.ActiveLanguage(), window.CapCaption(), false);
+    for (int i = 0; i < nextPages; ++i)
+      search.NextPage();
+  }
+
+  // Three entries; the first has translations in rows 0 and 2, the second
+  // one translation whose id is 0, the third one whose id is negative.
+  void showThreeEntries() {
+    window.setCapCaption(QStringLiteral("house"));
+    model.WordImages = {Entry(QStringLiteral("house")), Entry(QStringLiteral("house"), u'v'),
+                        Entry(QStringLiteral("housing"))};
+    translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
+                         TWordArray{}, TWordArray{Translation(QStringLiteral("maison"))}};
+    translationsOf[1] = {TWordArray{Translation(QStringLiteral("stanovati"), {}, u'v', {}, {}, 0)}, {}, {}};
+    translationsOf[2] = {TWordArray{Translation(QStringLiteral("stanovanje"), {}, u'n', {}, {}, -3)}, {}, {}};
+    window.setSelectWord(0);
+  }
+
+  QTemporaryDir dir;
+  SearchServer server;
+  CurlTransport transport;
+  TSearchList search{transport};
+  Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
+  WordModel model;
+  QMap<int, std::array<TWordArray, 3>> translationsOf;
+  QStringList messages;
+  TMainForm window;
+};
+
+// Each command's state in four situations, one letter each: E enabled and
+// visible, e enabled and hidden, d disabled and visible, - disabled and
+// hidden.
+//  1. English, nothing typed, no word, no search.
+//  2. English, "hou" typed, three suggestions.
+//  3. English, three entries shown with a translation (id > 0) selected,
+//     the picture button shown, three suggestions, twelve search results on
+//     the first page.
+//  4. Serbian, one entry shown with a translation of id 0 selected, no
+//     suggestions, twelve search results on the last page.
+struct StateCase {
+  const char *command;
+  const char *states;
+};
+
+const StateCase stateCases[] = {
+    {"BkSp", "dEEE"},
+    {"WordChange", "dddd"},
+    {"WordDelete", "dddd"},
+    {"WordNew", "EEEE"},
+    {"NewYuTrans", "dddd"},
+    {"Action1", "EEEE"},
+    {"NewEnTrans", "dddd"},
+    {"NewDeTrans", "dddd"},
+    {"NewFrTrans", "dddd"},
+    {"MaybeTranslations", "dddd"},
+    {"TranslationUp", "EEEE"},
+    {"TranslationDown", "EEEE"},
+    {"TransReverse", "--E-"},
+    {"PrevWord", "--EE"},
+    {"NextWord", "--EE"},
+    {"WordUp", "-EE-"},
+    {"WordDown", "-EE-"},
+    {"HelpContents", "EEEE"},
+    {"Speek", "-EE-"},
+    {"Maxi", "dddd"},
+    {"SetYugo", "EEE-"},
+    {"Action2", "EEE-"},
+    {"SetEnglish", "---E"},
+    {"SetGerman", "EEEE"},
+    {"SetFrench", "EEEE"},
+    {"aEsc", "EEEE"},
+    {"Restore", "EEEE"},
+    {"CloseProgram", "EEEE"},
+    {"aMonitorClipboard", "EEEE"},
+    {"aHideOnLostFocus", "EEEE"},
+    {"aSetPicture", "EEEE"},
+    {"aClearPicture", "EEEE"},
+    {"aCopyPicture", "EEEE"},
+    {"aReplacePicture", "EEEE"},
+    {"aPaste", "EEEE"},
+    {"ClearCash", "EEEE"},
+    {"RefreshWord", "EEEE"},
+    {"SetSearch", "EEEE"},
+    {"f1", "-EEE"},
+    {"f2", "-EEE"},
+    {"f3", "-EE-"},
+    {"f4", "--E-"},
+    {"f5", "--E-"},
+    {"SearchUp", "EEEE"},
+    {"SearchDown", "EEEE"},
+    {"CrossTrans", "dddd"},
+    {"ShowHidePicture", "--E-"},
+    {"ActionCache", "EEEE"},
+    {"FindTerm", "EEEE"},
+    {"FindPgUp", "--dE"},
+    {"FingPgDn", "--Ed"},
+    {"FindClear", "--EE"},
+    {"FindMatch", "EEEE"},
+};
+
+char stateLetter(const QAction *action) {
+  if (action->isEnabled())
+    return action->isVisible() ? 'E' : 'e';
+  return action->isVisible() ? 'd' : '-';
+}
+
+TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
+  ASSERT_EQ(std::size(stateCases), size_t(CommandTable().size()));
+  QMap<QString, QString> states;
+  const auto record = [&] {
+    window.UpdateCommands();
+    for (const StateCase &c : stateCases) {
+      QAction *action = window.command(QLatin1String(c.command));
+      ASSERT_TRUE(action) << c.command;
+      states[QLatin1String(c.command)] += QLatin1Char(stateLetter(action));
+    }
+  };
+
+  record();
+
+  QTest::keyClicks(window.FocusMonger(), QStringLiteral("hou"));
+  model.wordExpr = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
+  record();
+  EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "household");
+
+  showThreeEntries();
+  window.SetTranslationSelection(0, 1);
+  window.setPictureButtonVisible(true);
+  model.wordExpr = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
+  searchResults(12, 0);
+  record();
+  EXPECT_EQ(window.command(QStringLiteral("f5"))->text(), "term5")
+      << "the results come before the suggestions";
+
+  window.DoChangeLanguage(Serbian);
+  window.setCapCaption(QStringLiteral("kuća"));
+  model.WordImages = {Entry(QStringLiteral("kuća"))};
+  translationsOf[0] = {TWordArray{Translation(QStringLiteral("house"), {}, u'n', {}, {}, 0)}, {}, {}};
+  window.setSelectWord(0);
+  window.SetTranslationSelection(0, 0);
+  window.setPictureButtonVisible(false);
+  searchResults(12, 2);
+  record();
+  EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "term12");
+
+  for (const StateCase &c : stateCases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(states.value(QLatin1String(c.command)), QLatin1String(c.states));
+  }
+}
+
+TEST_F(CommandsTest, ReverseTranslationNeedsAnIdAboveZero) {
+  showThreeEntries();
+  QAction *reverse = window.command(QStringLiteral("TransReverse"));
+  const struct {
+    int entry, row, index;
+    bool enabled;
+  } cases[] = {{0, -1, -1, false}, {0, 0, 1, true}, {0, 2, 0, true}, {1, 0, 0, false}, {2, 0, 0, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entry << " " << c.row << " " << c.index);
+    window.setSelectWord(c.entry);
+    window.SetTranslationSelection(c.row, c.index);
+    window.UpdateCommands();
+    EXPECT_EQ(reverse->isEnabled(), c.enabled);
+    EXPECT_EQ(reverse->isVisible(), c.enabled);
+  }
+
+  // Ctrl+R: the translation becomes the typed text, in its own language.
+  window.setSelectWord(0);
+  window.SetTranslationSelection(2, 0);
+  key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(window.ActiveLanguage(), French);
+  EXPECT_EQ(window.CapCaption(), "maison");
+  EXPECT_EQ(window.WordEntered(), "");
+}
+
+// Pressing a command's key runs the command exactly when it is enabled.
+TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
+  for (const CommandSpec &spec : CommandTable()) {
+    if (spec.shortcut.isEmpty())
+      continue;
+    SCOPED_TRACE(spec.name);
+    TMainForm fresh;
+    fresh.setMessageBox([](const QString &) {});
+    fresh.setInformationSound([] {});
+    fresh.Initialize();
+    fresh.DoChangeLanguage(English);
+    fresh.setCapCaption(QStringLiteral("hou"));
+    QAction *action = fresh.command(QLatin1String(spec.name));
+    fresh.UpdateCommands();
+    const bool enabled = action->isEnabled();
+    QSignalSpy triggered(action, &QAction::triggered);
+    const QKeyCombination combination = spec.shortcut[0];
+    QTest::keyClick(fresh.FocusMonger(), combination.key(), combination.keyboardModifiers());
+    EXPECT_EQ(triggered.count(), enabled ? 1 : 0);
+    EXPECT_LE(fresh.CapCaption().size(), 3) << "a command's key is not typed";
+  }
+}
+
+TEST_F(CommandsTest, PageCaptionsFollowTheirDirection) {
+  EXPECT_EQ(window.command(QStringLiteral("FindPgUp"))->text(), "Previous page");
+  EXPECT_EQ(window.command(QStringLiteral("FindPgUp"))->shortcut(), QKeySequence(Qt::Key_PageUp));
+  EXPECT_EQ(window.command(QStringLiteral("FingPgDn"))->text(), "Next page");
+  EXPECT_EQ(window.command(QStringLiteral("FingPgDn"))->shortcut(), QKeySequence(Qt::Key_PageDown));
+}
+
+// A menu as text: item names (or titles of submenus in brackets, "-" for a
+// rule), each followed by "*" when it is hidden.
+QStringList describe(const QMenu *menu) {
+  QStringList items;
+  for (const QAction *action : menu->actions()) {
+    QString item = action->isSeparator()            ? QStringLiteral("-")
+                   : action->menu()                 ? '[' + action->text() + ']'
+                   : action->objectName().isEmpty() ? action->text()
+                                                    : action->objectName();
+    if (!action->isVisible())
+      item += '*';
+    items.append(item);
+  }
+  return items;
+}
+
+const QMenu *submenu(const QMenu *menu, const QString &title) {
+  for (const QAction *action : menu->actions())
+    if (action->menu() && action->text() == title)
+      return action->menu();
+  ADD_FAILURE() << "no submenu " << title.toStdString();
+  return menu;
+}
+
+TEST_F(CommandsTest, MainMenuAndTrayMenu) {
+  showThreeEntries();
+  window.setPictureButtonVisible(true);
+  window.SetTranslationSelection(0, 0);
+  window.UpdateCommands();
+  const QMenu *menu = window.MainMenu();
+  EXPECT_EQ(describe(menu), QStringList({"[Administrator]*",
+                                         "[Change active language]",
+                                         "ShowHidePicture",
+                                         "[Navigate]",
+                                         "Speek",
+                                         "-",
+                                         "FindTerm",
+                                         "FindMatch",
+                                         "FindPgUp*",
+                                         "FingPgDn*",
+                                         "FindClear*",
+                                         "-",
+                                         "ClearCash",
+                                         "RefreshWord",
+                                         "-",
+                                         "aMonitorClipboard",
+                                         "aHideOnLostFocus",
+                                         "-",
+                                         "HelpContents",
+                                         "-",
+                                         "aEsc",
+                                         "f1*",
+                                         "f2*",
+                                         "f3*",
+                                         "f4*",
+                                         "f5*",
+                                         "CloseProgram"}));
+  EXPECT_EQ(describe(submenu(menu, "Change active language")),
+            QStringList({"SetYugo", "SetEnglish*", "SetGerman", "SetFrench"}));
+  EXPECT_EQ(describe(submenu(menu, "Navigate")),
+            QStringList({"TranslationDown", "TranslationUp", "WordUp", "WordDown", "-", "NextWord",
+                         "PrevWord", "-", "TransReverse"}));
+  const QMenu *administrator = submenu(menu, "Administrator");
+  EXPECT_EQ(administrator, window.Administrator());
+  EXPECT_EQ(describe(administrator), QStringList({"[Edits for active language]", "[Edits for translations]",
+                                                  "[Picture]", "[Search]", "ActionCache"}));
+  EXPECT_EQ(describe(submenu(administrator, "Edits for active language")),
+            QStringList({"WordNew", "WordChange", "WordDelete"}));
+  EXPECT_EQ(describe(submenu(administrator, "Edits for translations")),
+            QStringList({"NewYuTrans", "NewEnTrans", "NewDeTrans", "NewFrTrans"}));
+  EXPECT_EQ(describe(submenu(administrator, "Picture")),
+            QStringList({"aSetPicture", "aClearPicture", "aReplacePicture", "-", "aCopyPicture", "aPaste"}));
+  EXPECT_EQ(describe(submenu(administrator, "Search")), QStringList({"SetSearch", "SearchUp", "SearchDown"}));
+  for (const char *name : {"SetYugo", "SetGerman", "ShowHidePicture"})
+    EXPECT_FALSE(window.command(QLatin1String(name))->icon().isNull()) << name;
+
+  EXPECT_EQ(describe(window.TrayMenu()), QStringList({"Lumio by Brevant", "-", "aMonitorClipboard",
+                                                      "aHideOnLostFocus", "Restore", "-", "CloseProgram"}));
+  EXPECT_FALSE(window.TrayMenu()->actions().first()->isEnabled());
+
+  // The commands that no menu offers.
+  QSet<QString> inMenus;
+  const std::function<void(const QMenu *)> collect = [&](const QMenu *m) {
+    for (const QAction *action : m->actions()) {
+      if (action->menu())
+        collect(action->menu());
+      else if (!action->objectName().isEmpty())
+        inMenus.insert(action->objectName());
+    }
+  };
+  collect(menu);
+  QStringList outside;
+  for (const CommandSpec &spec : CommandTable())
+    if (!inMenus.contains(QLatin1String(spec.name)))
+      outside.append(QLatin1String(spec.name));
+  EXPECT_EQ(outside, QStringList({"BkSp", "Action1", "MaybeTranslations", "Maxi", "Action2", "Restore",
+                                  "CrossTrans"}));
+}
+
+TEST_F(CommandsTest, CommandsFollowTheWindowWhenIdleAndBeforeAMenuShows) {
+  QAction *speek = window.command(QStringLiteral("Speek"));
+  window.UpdateCommands();
+  EXPECT_FALSE(speek->isVisible());
+
+  window.FormKeyPress(u'a');
+  EXPECT_FALSE(speek->isVisible()) << "not updated yet";
+  emit window.MainMenu()->aboutToShow();
+  EXPECT_TRUE(speek->isVisible());
+
+  window.setCapCaption(QString());
+  QEventLoop idle;
+  QTimer::singleShot(20, &idle, &QEventLoop::quit);
+  idle.exec();
+  EXPECT_FALSE(speek->isVisible()) << "updated when the window was idle";
+}
+
+TEST_F(CommandsTest, HelpSwitchesAndClose) {
+  QList<QUrl> opened;
+  window.setUrlOpener([&](const QUrl &url) {
+    opened.append(url);
+    return true;
+  });
+  settings.SiteUrl = QStringLiteral("http://127.0.0.1:8720");
+  window.command(QStringLiteral("HelpContents"))->trigger();
+  EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8720/lumio/man"))});
+
+  QSignalSpy monitor(&window, &TMainForm::monitorClipboardChanged);
+  QAction *monitorClipboard = window.command(QStringLiteral("aMonitorClipboard"));
+  settings.MonitorClipboard = true;
+  window.UpdateCommands();
+  EXPECT_TRUE(monitorClipboard->isChecked());
+  window.RunCommand(monitorClipboard);
+  EXPECT_FALSE(settings.MonitorClipboard);
+  window.UpdateCommands();
+  EXPECT_FALSE(monitorClipboard->isChecked());
+  ASSERT_EQ(monitor.count(), 1);
+  EXPECT_EQ(monitor[0][0].toBool(), false);
+
+  QAction *hideOnLostFocus = window.command(QStringLiteral("aHideOnLostFocus"));
+  window.RunCommand(hideOnLostFocus);
+  EXPECT_TRUE(settings.ToTrayWithNoFocus);
+  EXPECT_TRUE(hideOnLostFocus->isChecked());
+
+  QSignalSpy closing(&window, &TMainForm::closing);
+  window.show();
+  key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(closing.count(), 1);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CommandsTest, SpeekAndPictureCommandsAskTheirOwners) {
+  QSignalSpy speak(&window, &TMainForm::speakRequested);
+  QSignalSpy picture(&window, &TMainForm::pictureButtonClicked);
+  QTest::keyClicks(window.FocusMonger(), QStringLiteral("hello"));
+  key(Qt::Key_Q, Qt::ControlModifier);
+  ASSERT_EQ(speak.count(), 1);
+  EXPECT_EQ(speak[0][0].toInt(), English);
+  EXPECT_EQ(speak[0][1].toString(), "hello");
+
+  key(Qt::Key_Space, Qt::AltModifier);
+  EXPECT_EQ(picture.count(), 0) << "no picture button";
+  window.setPictureButtonVisible(true);
+  key(Qt::Key_Space, Qt::AltModifier);
+  EXPECT_EQ(picture.count(), 1);
+}
+
+TEST_F(CommandsTest, MarkTranslationFramesTheStripsOfOneTranslation) {
+  showThreeEntries();
+  const QImage before = window.translateImage();
+  window.MarkTranslation(0, 0);
+  EXPECT_EQ(window.translateImage(), before) << "kind 0 marks nothing";
+
+  window.MarkTranslation(1, 1);
+  const QImage after = window.translateImage();
+  TWordXY strip{};
+  for (const TWordXY &s : window.contentPainter().wxy())
+    if (s.t == 1 && s.i == 1)
+      strip = s;
+  ASSERT_GT(strip.ax1, strip.ax0);
+  const QRect frame(strip.ax0, strip.ay, strip.ax1 - strip.ax0, 16);
+  int changed = 0;
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (after.pixel(x, y) == before.pixel(x, y))
+        continue;
+      ++changed;
+      const bool onBorder =
+          x == frame.left() || x == frame.right() || y == frame.top() || y == frame.bottom();
+      EXPECT_TRUE(frame.contains(x, y) && onBorder) << x << "," << y;
+      EXPECT_EQ(after.pixel(x, y) & 0xffffff, ~before.pixel(x, y) & 0xffffff) << "inverted";
+    }
+  }
+  const int perimeter = 2 * (frame.width() + frame.height()) - 4;
+  EXPECT_GE(changed, perimeter / 2 - 4) << "a dotted frame: every other pixel";
+  EXPECT_LE(changed, perimeter / 2 + 4);
+
+  window.MarkTranslation(1, 1);
+  EXPECT_EQ(window.translateImage(), before) << "drawn twice, the frame is gone";
+}
+
+} // namespace
+} // namespace lumio

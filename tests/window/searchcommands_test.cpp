@@ -1,0 +1,232 @@
+// The search commands of the real window: F7 and F8 against a stand-in
+// search on 127.0.0.1, paging, the list under the content, the quick picks
+// over the results, and replies that fail or fall short.
+#include "dictionary/languages.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/datafolders.h"
+#include "service/searchlist.h"
+#include "service/wordlookup.h"
+#include "support/fixtureserver.h"
+#include "support/searchserver.h"
+#include "window/listpainter.h"
+#include "window/lookupwiring.h"
+#include "window/mainform.h"
+#include "window/wordjump.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+using test::FixtureServer;
+using test::SearchServer;
+
+const CurlGlobal curlGlobal;
+
+QStringList Terms(int count) {
+  QStringList terms;
+  for (int i = 1; i <= count; ++i)
+    terms.append(QStringLiteral("term%1").arg(i));
+  return terms;
+}
+
+class SearchCommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(searchServer.start());
+    ASSERT_TRUE(wordServer.start());
+    CreateJsonFolders(dataRoot);
+    search.setService(searchServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
+    lookup.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
+    jump.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
+    ConnectWordLookup(window, lookup);
+    window.setWordJump(&jump);
+    window.setSearchList(&search);
+    window.setInformationSound([this] { ++sounds; });
+    window.setMessageBox([this](const QString &text) { messages.append(text); });
+    window.Initialize();
+    window.DoChangeLanguage(English);
+  }
+
+  void type(const QString &text) { QTest::keyClicks(window.FocusMonger(), text); }
+  void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.FocusMonger(), code, modifiers);
+  }
+  QAction *command(const char *name) {
+    QAction *action = window.command(QLatin1String(name));
+    window.UpdateCommands();
+    return action;
+  }
+  // The header line of the list as drawn, and its rows.
+  QString drawnHeader() {
+    QImage surface(300, 100, QImage::Format_RGB32);
+    for (const ListPiece &piece : DrawList(surface, content()))
+      if (piece.text.startsWith(QLatin1String("total ")))
+        return piece.text;
+    return {};
+  }
+  ListContent content() const {
+    ListContent c;
+    c.search = &search;
+    c.wordExpr = lookup.model().wordExpr;
+    c.CapCaption = window.CapCaption();
+    c.activeLanguage = window.ActiveLanguage();
+    c.ListVisible = window.ListVisible();
+    c.ListHeight = window.ListHeight();
+    return c;
+  }
+
+  QTemporaryDir dir;
+  const QString dataRoot = dir.path() + '/';
+  SearchServer searchServer;
+  FixtureServer wordServer;
+  CurlTransport transport;
+  TSearchList search{transport};
+  WordLookup lookup{transport, dataRoot};
+  WordJump jump{transport, lookup};
+  int sounds = 0;
+  QStringList messages;
+  TMainForm window;
+};
+
+TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
+  searchServer.setReply(SearchServer::termsReply(Terms(12)));
+  type(QStringLiteral("Ab"));
+  key(Qt::Key_F7);
+  const auto requests = searchServer.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].value("action").value, "contains");
+  EXPECT_EQ(requests[0].value("lang").value, "EN");
+  EXPECT_EQ(requests[0].value("up").value, "AB") << "the key of the typed text";
+  EXPECT_EQ(sounds, 2) << "once by the search, once by the command";
+
+  EXPECT_EQ(search.Count(), 12);
+  EXPECT_TRUE(window.ListVisible());
+  EXPECT_EQ(window.ListHeight(), 90);
+  EXPECT_EQ(window.height(), 42 + 90) << "no entry: the area holds only the list";
+  EXPECT_EQ(drawnHeader(), "total 12, page 1 of 3");
+  EXPECT_NE(window.listImage().pixel(10, 50), QColor(Qt::white).rgb()) << "the list was painted";
+  EXPECT_EQ(command("FindPgUp")->isEnabled(), false);
+  EXPECT_EQ(command("FindPgUp")->isVisible(), true);
+  EXPECT_EQ(command("FingPgDn")->isEnabled(), true);
+
+  key(Qt::Key_PageDown);
+  key(Qt::Key_PageDown);
+  EXPECT_EQ(search.Page(), 2);
+  EXPECT_EQ(drawnHeader(), "total 12, page 3 of 3");
+  EXPECT_EQ(command("f2")->text(), "term12");
+  EXPECT_FALSE(command("f3")->isVisible());
+  EXPECT_FALSE(command("FingPgDn")->isEnabled());
+  key(Qt::Key_PageDown);
+  EXPECT_EQ(search.Page(), 2) << "a disabled page command does nothing";
+
+  // Page Up goes back; F1 on the second page picks the sixth term.
+  key(Qt::Key_PageUp);
+  EXPECT_EQ(search.Page(), 1);
+  wordServer.setReplyFile(QStringLiteral("EN"), QStringLiteral("TERM6"),
+                          QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-apple.json"));
+  key(Qt::Key_F1);
+  EXPECT_EQ(wordServer.requestCount(QStringLiteral("equal"), QStringLiteral("TERM6")), 1);
+  EXPECT_EQ(window.CapCaption(), "apple");
+  EXPECT_EQ(search.Count(), 12) << "a jump keeps the results";
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SearchCommandsTest, FiveResultsAndNone) {
+  searchServer.setReply(SearchServer::termsReply(Terms(5)));
+  type(QStringLiteral("term"));
+  key(Qt::Key_F8);
+  ASSERT_EQ(searchServer.requests().size(), 1u);
+  EXPECT_EQ(searchServer.requests()[0].value("action").value, "fulltext");
+  EXPECT_EQ(searchServer.requests()[0].value("word").value, "term") << "the text as typed";
+  EXPECT_EQ(drawnHeader(), "total 5, page 1 of 1");
+  EXPECT_FALSE(command("FindPgUp")->isEnabled());
+  EXPECT_FALSE(command("FingPgDn")->isEnabled());
+  EXPECT_TRUE(command("FingPgDn")->isVisible());
+  EXPECT_TRUE(command("f5")->isEnabled());
+
+  searchServer.setReply(SearchServer::termsReply({}));
+  key(Qt::Key_F7);
+  EXPECT_EQ(search.Count(), 0);
+  EXPECT_FALSE(command("FindPgUp")->isVisible());
+  EXPECT_FALSE(command("FingPgDn")->isVisible());
+  EXPECT_FALSE(command("FindClear")->isVisible());
+  EXPECT_FALSE(window.ListVisible());
+  EXPECT_EQ(window.height(), 42);
+  EXPECT_EQ(sounds, 4);
+}
+
+TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
+  type(QStringLiteral("term"));
+
+  searchServer.setReply("Internal Server Error", 500, "text/plain");
+  key(Qt::Key_F7);
+  EXPECT_EQ(search.Count(), 0);
+  EXPECT_EQ(sounds, 2) << "a failed search sounds all the same";
+  EXPECT_TRUE(messages.isEmpty()) << "and says nothing";
+
+  // A reply that falls short: the terms before the first that cannot be
+  // read; "count" above the array is refused as a whole; "count" below it
+  // takes that many.
+  const struct {
+    const char *reply;
+    int terms;
+  } shortReplies[] = {
+      {R"({"result":"ok","count":3,"word":["term1","term2",7]})", 2},
+      {R"({"result":"ok","count":4,"word":["term1","term2"]})", 0},
+      {R"({"result":"ok","count":2,"word":["term1","term2","term3"]})", 2},
+  };
+  for (const auto &c : shortReplies) {
+    SCOPED_TRACE(c.reply);
+    searchServer.setReply(c.reply);
+    key(Qt::Key_F7);
+    EXPECT_EQ(search.Count(), c.terms);
+    EXPECT_EQ(window.ListVisible(), c.terms > 0);
+  }
+  EXPECT_EQ(drawnHeader(), "total 2, page 1 of 1");
+  EXPECT_TRUE(messages.isEmpty());
+
+  // A page of HTML: the reply check shows its beginning, at most 1,000
+  // characters of it.
+  const QByteArray page = "<html><body>" + QByteArray(3000, 'x') + "</body></html>";
+  searchServer.setReply(page, 200, "text/html");
+  key(Qt::Key_F7);
+  EXPECT_EQ(search.Count(), 0);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], QString::fromLatin1(page.left(1000)));
+  EXPECT_FALSE(window.ListVisible());
+}
+
+TEST_F(SearchCommandsTest, TypingBackspaceEscapeAndShiftF7ClearTheResults) {
+  const auto searchTwelve = [&] {
+    searchServer.setReply(SearchServer::termsReply(Terms(12)));
+    key(Qt::Key_F7);
+    ASSERT_EQ(search.Count(), 12);
+  };
+  type(QStringLiteral("te"));
+  searchTwelve();
+  type(QStringLiteral("r"));
+  EXPECT_EQ(search.Count(), 0) << "a typed character";
+  searchTwelve();
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(search.Count(), 0) << "Backspace";
+  searchTwelve();
+  key(Qt::Key_F7, Qt::ShiftModifier);
+  EXPECT_EQ(search.Count(), 0) << "Shift+F7";
+  EXPECT_EQ(window.height(), 42);
+  searchTwelve();
+  key(Qt::Key_Escape);
+  EXPECT_EQ(search.Count(), 0) << "Escape with typed text";
+  EXPECT_EQ(window.CapCaption(), "");
+}
+
+} // namespace
+} // namespace lumio

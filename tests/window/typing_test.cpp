@@ -1,0 +1,445 @@
+// Typing into the real window, with the real word lookup fetching from a
+// fixture service on 127.0.0.1 and a clock the test moves by hand.
+#include "dictionary/keyboardlayout.h"
+#include "dictionary/wordkey.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/datafolders.h"
+#include "service/wordlookup.h"
+#include "settings/settings.h"
+#include "support/fixtureserver.h"
+#include "window/buttonpanel.h"
+#include "window/lookupwiring.h"
+#include "window/mainform.h"
+#include "window/wordjump.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+using test::FixtureServer;
+
+const CurlGlobal curlGlobal;
+
+// The transport of the program, which also notes whether the jump
+// indicator was on screen while a request ran on the window's thread.
+class ObservedTransport final : public Transport {
+public:
+  TextReply postForm(const QString &url, const Form &form) override { return real.postForm(url, form); }
+  TransferResult postFormToFile(const QString &url, const Form &form, const QString &fileName) override {
+    if (QThread::currentThread() == qApp->thread() && observe)
+      observe();
+    return real.postFormToFile(url, form, fileName);
+  }
+  TransferResult getToFile(const QString &url, const QString &fileName) override {
+    return real.getToFile(url, fileName);
+  }
+  std::function<void()> observe;
+
+private:
+  CurlTransport real;
+};
+
+QByteArray fixture(const char *name) {
+  QFile file(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll();
+}
+
+// A reply without entries that names neighbours and suggestions.
+QByteArray suggestionsReply(const QString &previous, const QString &next, const QStringList &starts) {
+  QString list;
+  for (const QString &word : starts)
+    list += (list.isEmpty() ? "\"" : ",\"") + word + '"';
+  return QStringLiteral(
+             R"({"result":"ok","previous":"%1","next":"%2","count":0,"start":%3,"starts":[%4],"words":[]})")
+      .arg(previous, next, QString::number(starts.size()), list)
+      .toUtf8();
+}
+
+class TypingTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(server.start());
+    CreateJsonFolders(dataRoot);
+    server.setReply(QStringLiteral("EN"), QStringLiteral("light"), fixture("en-light.json"));
+    server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHTBULB"), fixture("en-apple.json"));
+
+    settings.LastWords = {QStringLiteral("rad"), QStringLiteral("work"), QStringLiteral("Haus"),
+                          QStringLiteral("besogne")};
+    lookup.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
+    jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
+    ConnectWordLookup(window, lookup);
+    window.setWordJump(&jump);
+    window.setSettings(&settings);
+    window.setClock([this] { return clock; });
+    window.setMessageBox([this](const QString &text) { messages.append(text); });
+    window.Initialize();
+    window.DoChangeLanguage(English);
+  }
+
+  void type(const QString &text) { QTest::keyClicks(window.FocusMonger(), text); }
+  void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.FocusMonger(), code, modifiers);
+  }
+  // Moves the clock on and lets the timer tick once.
+  void tickAfter(quint32 ms) {
+    clock += ms;
+    window.Timer1Timer();
+  }
+  // Waits until the background fetches have completed.
+  void waitForFetches() {
+    if (lookup.threadCount() == 0)
+      return;
+    QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
+    ASSERT_TRUE(done.wait(20000));
+  }
+  int equalRequests(const QString &word) const { return server.requestCount(QStringLiteral("equal"), word); }
+
+  QTemporaryDir dir;
+  const QString dataRoot = dir.path() + '/';
+  FixtureServer server;
+  ObservedTransport transport;
+  WordLookup lookup{transport, dataRoot};
+  WordJump jump{transport, lookup};
+  Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
+  quint32 clock = 100000;
+  QStringList messages;
+  TMainForm window;
+};
+
+TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
+  EXPECT_EQ(window.Timer1()->interval(), 500);
+  EXPECT_TRUE(window.Timer1()->isActive());
+
+  type(QStringLiteral("ligh"));
+  EXPECT_EQ(window.CapCaption(), "ligh");
+  EXPECT_EQ(window.height(), 42) << "typing shows the header alone";
+  tickAfter(1500);
+  tickAfter(499);
+  EXPECT_EQ(window.WordEntered(), "");
+  EXPECT_EQ(server.requestCount(), 0) << "no lookup while typing";
+
+  // Another key postpones the lookup by two seconds from that key.
+  type(QStringLiteral("t"));
+  EXPECT_EQ(window.LastKeyTick(), clock);
+  tickAfter(1000);
+  tickAfter(999);
+  EXPECT_EQ(server.requestCount(), 0);
+  tickAfter(1);
+  EXPECT_EQ(window.WordEntered(), "light");
+  EXPECT_FALSE(window.Working());
+  waitForFetches();
+  EXPECT_EQ(equalRequests(QStringLiteral("light")), 1);
+  EXPECT_EQ(server.requestCount(), 1);
+  EXPECT_EQ(lookup.model().WordImages.size(), 10);
+  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(lookup.model().TranslatedWord, "light");
+  EXPECT_GT(window.height(), 42);
+
+  // The caption equals the entered word now: the timer does nothing.
+  tickAfter(5000);
+  tickAfter(500);
+  EXPECT_EQ(server.requestCount(), 1);
+
+  // The same word again is not looked up again, but its first entry is
+  // selected.
+  window.setSelectWord(-1);
+  window.setWordEntered(QStringLiteral("light"));
+  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(server.requestCount(), 1);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(TypingTest, EightyCharactersAtMostAndBackspace) {
+  const QString eighty = QStringLiteral("a").repeated(80);
+  type(eighty);
+  ASSERT_EQ(window.CapCaption(), eighty);
+  clock += 700;
+  type(QStringLiteral("b"));
+  EXPECT_EQ(window.CapCaption(), eighty) << "the 81st character is dropped";
+  EXPECT_EQ(window.LastKeyTick(), clock) << "but it counts as a key";
+
+  clock += 700;
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(window.CapCaption(), QStringLiteral("a").repeated(79));
+  EXPECT_EQ(window.LastKeyTick(), clock);
+  type(QStringLiteral("b"));
+  EXPECT_EQ(window.CapCaption(), QStringLiteral("a").repeated(79) + 'b');
+
+  // Commands may put longer text there; typing still stops at 80.
+  window.setCapCaption(QStringLiteral("x").repeated(90));
+  type(QStringLiteral("y"));
+  EXPECT_EQ(window.CapCaption().size(), 90);
+}
+
+TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
+  type(QStringLiteral("a b,1"));
+  key(Qt::Key_Tab);
+  key(Qt::Key_Return);
+  EXPECT_EQ(window.CapCaption(), "a b,1\t\r") << "blanks, punctuation and control characters are typed";
+
+  while (!window.CapCaption().isEmpty())
+    key(Qt::Key_Backspace);
+  const quint32 before = window.LastKeyTick();
+  clock += 300;
+  // Backspace with nothing typed is a disabled command, not a character.
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(window.CapCaption(), "");
+  EXPECT_EQ(window.LastKeyTick(), before);
+  // Ctrl+E belongs to a command that is never enabled; Ctrl+Z and Ctrl+C to
+  // ones that do nothing.
+  key(Qt::Key_E, Qt::ControlModifier);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(window.CapCaption(), "");
+  EXPECT_TRUE(window.FocusMonger()->text().isEmpty()) << "the edit box never holds text";
+}
+
+TEST_F(TypingTest, EscapeClearsThenHides) {
+  QSignalSpy hidden(&window, &TMainForm::hiddenToTray);
+  window.show();
+  type(QStringLiteral("lig"));
+  clock += 400;
+  key(Qt::Key_Escape);
+  EXPECT_EQ(window.CapCaption(), "");
+  EXPECT_EQ(window.height(), 42);
+  EXPECT_EQ(window.LastKeyTick(), clock);
+  EXPECT_EQ(hidden.count(), 0);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isMinimized());
+
+  key(Qt::Key_Escape);
+  EXPECT_EQ(hidden.count(), 1);
+  // Without a notification area (as here) the window is minimised, so that
+  // it can come back.
+  EXPECT_TRUE(window.isHidden() || window.isMinimized());
+  window.command(QStringLiteral("Restore"))->trigger();
+  EXPECT_FALSE(window.isHidden());
+  EXPECT_FALSE(window.isMinimized());
+  window.hide();
+}
+
+TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
+  type(QStringLiteral("ligh"));
+  clock += 3000; // no key in the last two seconds
+  key(Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(window.ActiveLanguage(), German);
+  EXPECT_EQ(lookup.activeLanguage(), German);
+  EXPECT_EQ(lookup.model().TranslationLanguages, (std::array<int, 3>{0, 1, 3}));
+  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000407"));
+  EXPECT_EQ(window.CapCaption(), "Haus");
+  EXPECT_EQ(window.WordEntered(), "");
+  const QImage flag = window.RzPanel1()->menubtn()->icon().pixmap(QSize(18, 12)).toImage();
+  EXPECT_EQ(flag.convertToFormat(QImage::Format_RGB32),
+            window.Img(German).convertToFormat(QImage::Format_RGB32));
+
+  window.UpdateCommands();
+  EXPECT_FALSE(window.command(QStringLiteral("SetGerman"))->isEnabled());
+  EXPECT_FALSE(window.command(QStringLiteral("SetGerman"))->isVisible());
+  EXPECT_TRUE(window.command(QStringLiteral("SetEnglish"))->isVisible());
+
+  // Looked up at the next tick, in German.
+  tickAfter(0);
+  EXPECT_EQ(window.WordEntered(), "Haus");
+  waitForFetches();
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].lang, "DE");
+  EXPECT_EQ(requests[0].word, "Haus");
+
+  // Alt+Z switches to Serbian exactly like Alt+Y.
+  key(Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(window.ActiveLanguage(), Serbian);
+  EXPECT_EQ(window.CapCaption(), "rad");
+  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("0000081A"));
+  key(Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(window.ActiveLanguage(), Serbian) << "the active language's command is disabled";
+  key(Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(window.ActiveLanguage(), English);
+  EXPECT_EQ(window.CapCaption(), "work");
+}
+
+TEST_F(TypingTest, ALookupErrorEndsTheEnteredWordRule) {
+  type(QStringLiteral("-1000000000"));
+  tickAfter(2000);
+  EXPECT_FALSE(window.Working());
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], "Can't express more than 999,999,999 in words");
+  EXPECT_EQ(window.SelectWord(), -1) << "the number entry is not selected";
+  EXPECT_EQ(server.requestCount(), 0);
+
+  // A number in range is spelt without asking the service.
+  window.setCapCaption(QStringLiteral("42"));
+  tickAfter(2000);
+  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(lookup.model().WordImages.size(), 1);
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
+  window.UpdateCommands();
+  EXPECT_FALSE(window.command(QStringLiteral("NextWord"))->isVisible()) << "no word shown";
+  type(QStringLiteral("light"));
+  tickAfter(2000);
+  waitForFetches();
+  ASSERT_EQ(lookup.model().fNextWord, "LIGHTBULB");
+
+  QLabel *indicator = window.RzPanel1()->imgSrch();
+  bool shownWhileFetching = false;
+  transport.observe = [&] { shownWhileFetching = indicator->isVisible(); };
+  window.show();
+  key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_TRUE(shownWhileFetching) << "the jump shows that it works";
+  EXPECT_FALSE(indicator->isVisible());
+  EXPECT_EQ(equalRequests(QStringLiteral("LIGHTBULB")), 1);
+  EXPECT_TRUE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LIGHTBULB"))));
+  EXPECT_EQ(window.CapCaption(), "apple") << "the first entry of the reply";
+  EXPECT_EQ(lookup.model().fPrevWord, "APPLAUSE");
+  EXPECT_TRUE(messages.isEmpty());
+
+  // The timer then looks the new text up.
+  tickAfter(2000);
+  EXPECT_EQ(window.WordEntered(), "apple");
+  window.hide();
+}
+
+TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
+  server.setReply(QStringLiteral("EN"), QStringLiteral("lamp"),
+                  suggestionsReply(QStringLiteral("LAMB"), QString(), {}));
+  type(QStringLiteral("lamp"));
+  tickAfter(2000);
+  waitForFetches();
+  ASSERT_EQ(lookup.model().fPrevWord, "LAMB");
+
+  // With no entries no word is shown, so the commands are off: run the
+  // jumps directly, as the commands would.
+  server.setFailure(FixtureServer::Failure::ServerError);
+  window.JumpToWord(lookup.model().fPrevWord);
+  EXPECT_EQ(messages, QStringList{QStringLiteral("500")});
+  EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LAMB"))));
+  EXPECT_EQ(window.CapCaption(), "lamp");
+  EXPECT_FALSE(window.RzPanel1()->imgSrch()->isVisible());
+
+  // Tried again, it works.
+  server.setFailure(FixtureServer::Failure::None);
+  server.setReply(QStringLiteral("EN"), QStringLiteral("LAMB"), fixture("en-apple.json"));
+  window.JumpToWord(QStringLiteral("LAMB"));
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(window.CapCaption(), "apple");
+}
+
+TEST_F(TypingTest, NamesFromRepliesBecomeCacheNamesOnlyAsKeys) {
+  const QString outside = QStringLiteral("../../../escape");
+  server.setReply(QStringLiteral("EN"), outside, fixture("en-apple.json"));
+  window.JumpToWord(outside);
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].word, outside) << "the service is asked for the name as the reply gave it";
+  EXPECT_TRUE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("ESCAPE"))));
+  EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/escape")));
+  EXPECT_EQ(window.CapCaption(), "apple");
+
+  // A name without key characters names no file and asks nothing.
+  window.JumpToWord(QStringLiteral("..."));
+  EXPECT_EQ(server.requestCount(), 1);
+}
+
+TEST_F(TypingTest, NoNeighbourMeansNoJump) {
+  server.setReply(QStringLiteral("EN"), QStringLiteral("zzz"), fixture("en-apple.json"));
+  type(QStringLiteral("zzz"));
+  tickAfter(2000);
+  waitForFetches();
+  ASSERT_EQ(window.SelectWord(), 0);
+  const int requests = server.requestCount();
+  // The reply names neighbours; drop them as a reply without them would.
+  lookup.model().fPrevWord.clear();
+  lookup.model().fNextWord.clear();
+  window.UpdateCommands();
+  EXPECT_TRUE(window.command(QStringLiteral("PrevWord"))->isEnabled());
+  key(Qt::Key_Left, Qt::ControlModifier);
+  key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(server.requestCount(), requests);
+  EXPECT_EQ(window.CapCaption(), "zzz");
+}
+
+TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
+  server.setReply(
+      QStringLiteral("EN"), QStringLiteral("lamp"),
+      suggestionsReply(QString(), QString(),
+                       {QStringLiteral("lamp"), QStringLiteral("lamplight"), QStringLiteral("lampoon")}));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("LAMPOON"), fixture("en-apple.json"));
+  type(QStringLiteral("lamp"));
+  tickAfter(2000);
+  waitForFetches();
+  ASSERT_EQ(lookup.model().wordExpr.size(), 3);
+
+  window.UpdateCommands();
+  QAction *f3 = window.command(QStringLiteral("f3"));
+  EXPECT_TRUE(f3->isEnabled());
+  EXPECT_TRUE(f3->isVisible());
+  EXPECT_EQ(f3->text(), "lampoon");
+  EXPECT_FALSE(window.command(QStringLiteral("f4"))->isEnabled());
+  EXPECT_FALSE(window.command(QStringLiteral("f4"))->isVisible());
+
+  key(Qt::Key_F3);
+  EXPECT_EQ(equalRequests(QStringLiteral("LAMPOON")), 1) << "the pick's key is asked for";
+  EXPECT_EQ(window.CapCaption(), "apple");
+  key(Qt::Key_F4);
+  EXPECT_EQ(server.requestCount(), 2) << "F4 has no word";
+}
+
+TEST_F(TypingTest, ReselectWordKeepsTheSelectedEntry) {
+  type(QStringLiteral("light"));
+  tickAfter(2000);
+  waitForFetches();
+  // The entry with the same id, or the first with the same word, notes and
+  // type: entries 0 and 3 of light are alike.
+  const struct { int selected, reselected; } cases[] = {{6, 6}, {1, 1}, {3, 0}, {9, 9}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.selected);
+    window.setSelectWord(c.selected);
+    window.ReselectWord();
+    EXPECT_EQ(window.SelectWord(), c.reselected);
+  }
+  EXPECT_EQ(server.requestCount(), 1) << "read from the cache";
+
+  // Cleared, nothing is left to select.
+  window.ClearAll();
+  EXPECT_EQ(window.SelectWord(), -1);
+  EXPECT_EQ(window.height(), 42);
+}
+
+TEST_F(TypingTest, RefreshAndClearCash) {
+  type(QStringLiteral("light"));
+  tickAfter(2000);
+  waitForFetches();
+  const QString cached = WordCacheFile(dataRoot, English, QStringLiteral("LIGHT"));
+  ASSERT_TRUE(QFile::exists(cached));
+
+  key(Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+  waitForFetches();
+  EXPECT_EQ(equalRequests(QStringLiteral("light")), 2);
+  EXPECT_EQ(window.CapCaption(), "light") << "the key is a command, not a blank";
+
+  window.command(QStringLiteral("ClearCash"))->trigger();
+  EXPECT_FALSE(QFile::exists(cached));
+}
+
+} // namespace
+} // namespace lumio
