@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,6 +509,14 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
     // The edit box only receives keys for the window; it never holds text.
     if (event->type() == QEvent::KeyPress) {
       FormKeyDown(static_cast<QKeyEvent *>(event));
+      return true;
+    }
+    // Characters composed by an input method (dead keys, compose) are typed
+    // like any other.
+    if (event->type() == QEvent::InputMethod) {
+      const QString text = static_cast<QInputMethodEvent *>(event)->commitString();
+      for (const QChar c : text)
+        FormKeyPress(c);
       return true;
     }
   }

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -192,6 +193,14 @@ TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
   key(Qt::Key_Tab);
   key(Qt::Key_Return);
   EXPECT_EQ(window.CapCaption(), "a b,1\t\r") << "blanks, punctuation and control characters are typed";
+  // A character composed with a dead key comes from the input method.
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("é"));
+  QApplication::sendEvent(window.FocusMonger(), &composed);
+  EXPECT_EQ(window.CapCaption(), "a b,1\t\ré");
+  key(Qt::Key_Delete);
+  key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(window.CapCaption(), "a b,1\t\ré") << "keys that make no character";
 
   while (!window.CapCaption().isEmpty())
     key(Qt::Key_Backspace);
