@@ -44,7 +44,8 @@ void EmptyTempFolder(const QString &dataRoot) {
   QDir tmp(dataRoot + QLatin1String("tmp"));
   if (!tmp.exists())
     return;
-  const auto entries = tmp.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  const auto entries =
+      tmp.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   for (const QFileInfo &entry : entries) {
     if (entry.isDir() && !entry.isSymLink())
       QDir(entry.absoluteFilePath()).removeRecursively();
