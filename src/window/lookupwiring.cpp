@@ -22,6 +22,15 @@ void ConnectWordLookup(TMainForm &window, WordLookup &lookup) {
   QObject::connect(&lookup, &WordLookup::pictureUpdateRequested, &window, &TMainForm::UpdatePicture, direct);
   QObject::connect(&lookup, &WordLookup::lookupError, &window, &TMainForm::lookupFailed, direct);
   QObject::connect(&lookup, &WordLookup::replyTextProblem, &window, &TMainForm::ShowMessage, direct);
+  // A word the service could not give is reported once; the lookup does not
+  // fetch it again by itself until it is entered again or refreshed.
+  QObject::connect(
+      &lookup, &WordLookup::fetchFailed, &window,
+      [&window](const QString &word, const QString &reason) {
+        window.ShowMessage(
+            QStringLiteral("\"%1\" could not be had from the dictionary service:\n%2").arg(word, reason));
+      },
+      direct);
 
   // The lookup follows the window's entered word and active language, and
   // carries out the cache commands.

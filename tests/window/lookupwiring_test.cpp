@@ -94,5 +94,22 @@ TEST_F(LookupWiringTest, BusyIndicatorFollowsTheFetches) {
   EXPECT_TRUE(pBar->isHidden());
 }
 
+TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
+  QStringList messages;
+  window.setMessageBox([&messages](const QString &text) { messages << text; });
+  QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
+  lookup.setWordEntered(QStringLiteral("lamp"));
+  lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("lamp"));
+  // The fetch fails, is tried once more by itself, and is then reported.
+  while (messages.isEmpty() && done.wait(20000)) {
+  }
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("\"lamp\" could not be had")))
+      << messages[0].toStdString();
+  EXPECT_FALSE(done.wait(500)) << "no further fetch after the report";
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LAMP"))));
+}
+
 } // namespace
 } // namespace lumio
