@@ -8,8 +8,11 @@ db=${1:-${XDG_DATA_HOME:-$HOME/.local/share}/brevant/lumio-service/lumio.db}
 
 # Installed: lumio-service on the PATH and install-data.sh in share/lumio;
 # in the source tree: beside this script, and the build folder.
-service=$(command -v lumio-service || true)
-[ -n "$service" ] || service=${LUMIO_BUILD_DIR:-$here/../build}/server/lumio-service
+if [ -n "${LUMIO_BUILD_DIR:-}" ] && [ -x "$LUMIO_BUILD_DIR/server/lumio-service" ]; then
+  service=$LUMIO_BUILD_DIR/server/lumio-service
+else
+  service=$(command -v lumio-service || echo "$here/../build/server/lumio-service")
+fi
 install_data=$here/install-data.sh
 [ -x "$install_data" ] || install_data=$here/../share/lumio/install-data.sh
 
