@@ -17,9 +17,10 @@ SitePeer::SitePeer() : fServer(std::make_unique<httplib::Server>()) {
     for (const auto &[name, value] : request.params)
       params.insert(QString::fromStdString(name), QString::fromStdString(value));
 
-    const std::lock_guard lock(fMutex);
+    std::unique_lock lock(fMutex);
     fTargets.append(target);
     fLastParams = params;
+    fReleased.wait(lock, [this] { return !fHold; });
     auto reply = fReplies.constFind(target);
     if (reply == fReplies.cend())
       reply = fReplies.constFind(path);
@@ -49,6 +50,7 @@ bool SitePeer::start() {
 }
 
 void SitePeer::stop() {
+  releaseReplies();
   if (fThread.joinable()) {
     fServer->stop();
     fThread.join();
@@ -60,6 +62,17 @@ QString SitePeer::url() const { return QStringLiteral("http://127.0.0.1:%1").arg
 void SitePeer::setReply(const QString &target, const Reply &reply) {
   const std::lock_guard lock(fMutex);
   fReplies.insert(target, reply);
+}
+
+void SitePeer::holdReplies() {
+  const std::lock_guard lock(fMutex);
+  fHold = true;
+}
+
+void SitePeer::releaseReplies() {
+  const std::lock_guard lock(fMutex);
+  fHold = false;
+  fReleased.notify_all();
 }
 
 QStringList SitePeer::targets() const {

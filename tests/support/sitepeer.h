@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -41,6 +42,10 @@ public:
   // has no reply of its own.
   void setReply(const QString &target, const Reply &reply);
 
+  // While held, requests wait unanswered until releaseReplies().
+  void holdReplies();
+  void releaseReplies();
+
   QStringList targets() const; // every request, in order
   int requestCount() const;
   // The decoded query parameters of the last request.
@@ -51,6 +56,8 @@ private:
   std::thread fThread;
   quint16 fPort = 0;
   mutable std::mutex fMutex;
+  std::condition_variable fReleased;
+  bool fHold = false;
   QHash<QString, Reply> fReplies;
   QStringList fTargets;
   QHash<QString, QString> fLastParams;
