@@ -37,6 +37,11 @@ Pronunciation::Outcome Pronunciation::SpeekExecute(int activeLanguage, const QSt
   return outcome;
 }
 
+bool Pronunciation::needsFetch(int activeLanguage, const QString &capCaption) const {
+  const QString fileName = SoundFile(fDataRoot, activeLanguage, capCaption);
+  return !fileName.isEmpty() && !QFileInfo::exists(fileName);
+}
+
 void Pronunciation::play(const QString &fileName) {
   const QUrl source = QUrl::fromLocalFile(fileName);
   if (fPlayer.source() == source)

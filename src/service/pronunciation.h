@@ -43,6 +43,8 @@ public:
   // text without letters or digits; a failed fetch leaves nothing cached, so
   // the next press asks again.
   Outcome SpeekExecute(int activeLanguage, const QString &capCaption);
+  // Whether SpeekExecute would ask the speech service first.
+  bool needsFetch(int activeLanguage, const QString &capCaption) const;
 
   const QSoundEffect &player() const { return fPlayer; }
 

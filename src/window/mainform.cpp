@@ -2,6 +2,7 @@
 
 #include "dictionary/keyboardlayout.h"
 #include "dictionary/languages.h"
+#include "service/picturefiles.h"
 #include "service/searchlist.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScopeGuard>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace lumio {
@@ -114,6 +114,8 @@ void TMainForm::FormCreate() {
   setListPainter([this](QImage &) { DrawList(); });
   CreateCommands();
   CreateMenus();
+  CreateTrayIcon();
+  connect(this, &TMainForm::pictureButtonClicked, this, &TMainForm::ShowHidePictureExecute);
   connect(this, &TMainForm::reverseTranslationRequested, this,
           [this] { RunCommand(command(QStringLiteral("TransReverse"))); });
   // The commands follow the window's state whenever it is idle.
@@ -269,7 +271,7 @@ void TMainForm::ReselectWord() {
   UpdatePicture();
 }
 
-void TMainForm::JumpToWord(const QString &name) {
+bool TMainForm::JumpToWord(const QString &name) {
   QLabel *indicator = panel_->imgSrch();
   indicator->show();
   indicator->repaint();
@@ -277,13 +279,14 @@ void TMainForm::JumpToWord(const QString &name) {
   const auto hideIndicator = qScopeGuard([indicator] { indicator->hide(); });
 
   if (!jump_ || !isLanguage(fActiveLanguage))
-    return;
+    return false;
   const WordJump::Outcome outcome = jump_->Jump(fActiveLanguage, name);
   if (outcome.failed())
     ShowMessage(outcome.transfer.status > 0 ? QString::number(outcome.transfer.status)
                                             : outcome.transfer.error);
   if (outcome.read && !model_->WordImages.isEmpty())
     setCapCaption(model_->WordImages.first().e.w);
+  return !outcome.failed();
 }
 
 void TMainForm::MarkTranslation(quint8 kind, int index) {
@@ -318,23 +321,6 @@ void TMainForm::ShowMessage(const QString &text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Lumio"), shown, QMessageBox::Ok, this);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
-}
-
-void TMainForm::HideToTray() {
-  // Without a notification area the window is minimised instead, so that
-  // it can always come back.
-  if (QSystemTrayIcon::isSystemTrayAvailable())
-    hide();
-  else
-    showMinimized();
-  emit hiddenToTray();
-}
-
-void TMainForm::ShowFromTray() {
-  emit shownFromTray();
-  showNormal();
-  raise();
-  activateWindow();
 }
 
 void TMainForm::setSelectWord(int entry) {
@@ -534,6 +520,40 @@ int TMainForm::ListHeight() const {
 void TMainForm::UpdatePicture() {
   if (pictureStep_)
     pictureStep_();
+}
+
+PictureView TMainForm::pictureView() const {
+  PictureView view;
+  view.buttonVisible = !imgPict_->isHidden();
+  view.modeTag = fPictTag;
+  view.imageTag = fImageTag;
+  return view;
+}
+
+void TMainForm::setPictureView(const PictureView &view) {
+  setPictureButtonVisible(view.buttonVisible);
+  fPictTag = view.modeTag;
+  fImageTag = view.imageTag;
+}
+
+void TMainForm::ShowHidePictureExecute() {
+  if (imgPict_->isHidden())
+    return;
+  setPictureView(ShowHidePictureStep(pictureView()));
+  UpdateLayout(); // shows Image1 exactly in picture mode
+  UpdatePicture();
+}
+
+void TMainForm::ImageLoaded(qint32 id, const QString &fileName, bool ok) {
+  // A download that ends after another picture was selected is dropped.
+  if (!ok || !AcceptLoadedPicture(pictureView(), id))
+    return;
+  // A file that does not decode shows no picture.
+  setPicture(QPixmap::fromImage(LoadPictureFile(fileName)));
+  // Picture mode switched on before the picture arrived showed an empty
+  // area: it takes the picture's height now.
+  if (pictureMode())
+    UpdateLayout();
 }
 
 void TMainForm::setPictureButtonVisible(bool visible) { imgPict_->setVisible(visible); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/wordmodel.h"
+#include "service/picturestep.h"
 #include "window/contentpainter.h"
 #include "window/tickclock.h"
 
@@ -19,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QPixmap;
+class QSystemTrayIcon;
 class QTimer;
 class QUrl;
 
@@ -116,8 +118,8 @@ public:
   void ReselectWord();
   // Fetches one exact word's reply when it is not cached, reads it and puts
   // its first entry's word into the header. Blocks while it fetches, with
-  // imgSrch shown.
-  void JumpToWord(const QString &name);
+  // imgSrch shown. False when the request failed (its status was shown).
+  bool JumpToWord(const QString &name);
   // Draws a dotted frame around the clickable strips of one translation
   // (kind: its row + 1; 0 draws nothing).
   void MarkTranslation(quint8 kind, int index);
@@ -140,6 +142,23 @@ public:
   // it so that it can always come back), and shows it again.
   void HideToTray();
   void ShowFromTray();
+  // The notification-area icon: the program's icon, the hint "Tessaro
+  // Dictionary", TrayMenu for both buttons, a double click shows the window.
+  // It is present only while the window is hidden.
+  QSystemTrayIcon *JvTrayIcon1() const { return trayIcon_; }
+  // Whether the desktop has a notification area; by default the desktop's
+  // own answer.
+  void setTrayAvailability(std::function<bool()> available) { trayAvailable_ = std::move(available); }
+  bool TrayAvailable() const;
+  // The icon is present and the window hidden.
+  bool TrayIconActive() const;
+  // The program lost the activation to another program: with
+  // ToTrayWithNoFocus on, the window goes into the notification area.
+  void ApplicationDeactivated();
+  // A text copied in another program, as the clipboard monitor reports it:
+  // the window comes to the front (out of the notification area) and shows
+  // the word with its first entry selected.
+  void LookUpCopiedText(const QString &text);
 
   // Every message the window shows goes through this function; by default
   // a modal message box. Reply texts are cut to their first 1,000
@@ -207,9 +226,19 @@ public:
   int pictureTag() const { return fPictTag; }
   bool pictureMode() const;
   void setPicture(const QPixmap &picture);
-  // The picture step after a new entry is selected (UpdatePicture).
+  // Image1's tag: the id of the picture it holds or is about to receive.
+  qint32 imageTag() const { return fImageTag; }
+  // The picture button, the mode and Image1's tag together.
+  PictureView pictureView() const;
+  void setPictureView(const PictureView &view);
+  // The picture step (UpdatePicture), run after every change of the selected
+  // entry: brings the button and Image1 in line with the selected entry, lays
+  // the window out and marks the selected translation (ConnectPictures gives it).
   void setPictureStep(std::function<void()> step) { pictureStep_ = std::move(step); }
   void UpdatePicture();
+  // Show/Hide Picture (Alt+Space, the picture button): switches picture mode
+  // while the button is visible.
+  void ShowHidePictureExecute();
 
   // The main menu that drops down from the menu button.
   QMenu *MainMenu() const { return mainMenu_; }
@@ -235,6 +264,9 @@ public slots:
   // The lookup could not complete: its text is shown, and a lookup of the
   // entered-word rule that is running ends early.
   void lookupFailed(const QString &text);
+  // A picture download has ended (ImageLoaded): its file is shown only while
+  // Image1 still waits for that picture.
+  void ImageLoaded(qint32 id, const QString &fileName, bool ok);
 
 signals:
   // Emitted in this order by FormClose: empty the reply cache, save the settings.
@@ -272,6 +304,8 @@ private:
   void FormCreate();
   void FormActivate();
   void FormDestroy();
+  // The tray icon and the lost-activation rule (mainformtray.cpp).
+  void CreateTrayIcon();
   void CanvasTopPaint();
   void CanvasTranslatePaint(QPainter &painter);
   void CanvasTranslateMouseDown(QMouseEvent *event);
@@ -321,6 +355,7 @@ private:
   ContentState fState;
   int fActiveLanguage = -1;
   int fPictTag = 0;
+  qint32 fImageTag = 0;
   bool fDragging = false;
   quint32 fLastKeyTick = 0;
   QString fLookupError; // set while the entered-word rule's lookup fails
@@ -329,6 +364,7 @@ private:
   std::function<void(const QString &)> messageBox_;
   std::function<bool(const QUrl &)> openUrl_;
   std::function<void()> beep_;
+  std::function<bool()> trayAvailable_;
 
   // The surfaces and what draws them.
   QImage bmpTop;
@@ -368,6 +404,8 @@ private:
   QLabel *image1_ = nullptr;
   QLineEdit *focusMonger_ = nullptr;
   WindowMover *mover_ = nullptr;
+  QSystemTrayIcon *trayIcon_ = nullptr;
+  QTimer *trayClick_ = nullptr; // a single click opens TrayMenu unless it was the first of a double click
 };
 
 } // namespace lumio

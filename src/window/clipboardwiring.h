@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lumio {
+
+class ClipboardMonitor;
+class TMainForm;
+
+// Joins the window to the clipboard monitor: the monitor is on while the
+// window's MonitorClipboard setting is (off without settings) and follows
+// its command, and each copied text it takes up is looked up by the window.
+void ConnectClipboardMonitor(TMainForm &window, ClipboardMonitor &monitor);
+
+} // namespace lumio

@@ -1,0 +1,118 @@
+// Ctrl+Q in the real window: the typed text spoken through the real speech
+// request against a web site on 127.0.0.1, and the sound cache.
+#include "dictionary/languages.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/datafolders.h"
+#include "service/pronunciation.h"
+#include "support/sitepeer.h"
+#include "window/busyindicator.h"
+#include "window/buttonpanel.h"
+#include "window/mainform.h"
+#include "window/pronunciationwiring.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace lumio {
+namespace {
+
+using test::SitePeer;
+
+const CurlGlobal curlGlobal;
+
+const QString SpeakPath = QStringLiteral("/v2/Http.svc/Speak");
+// Not a real wave file: the window only stores and hands over what arrives.
+const QByteArray Sound("RIFF and then no sound");
+
+QByteArray contentOf(const QString &fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class SpeekTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(site.start());
+    CreateWindowFolders(dataRoot);
+    site.setReply(SpeakPath, {200, Sound, "audio/wav"});
+    pronunciation.emplace(transport, dataRoot,
+                          SpeechService{site.url() + SpeakPath, QStringLiteral("APPID")});
+    ConnectPronunciation(window, *pronunciation);
+    window.Initialize();
+  }
+
+  void typeIn(int language, const QString &text) {
+    window.DoChangeLanguage(language);
+    window.setCapCaption(text);
+  }
+  void ctrlQ() { QTest::keyClick(window.FocusMonger(), Qt::Key_Q, Qt::ControlModifier); }
+  QStringList soundFiles(const char *folder) const {
+    return QDir(dataRoot + QStringLiteral("wav/") + QLatin1String(folder)).entryList(QDir::Files);
+  }
+
+  QTemporaryDir dir;
+  const QString dataRoot = dir.path() + '/';
+  SitePeer site;
+  CurlTransport transport;
+  std::optional<Pronunciation> pronunciation; // once the site has its port
+  TMainForm window;
+};
+
+TEST_F(SpeekTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
+  typeIn(German, QStringLiteral("Straße"));
+  ctrlQ();
+  ASSERT_EQ(site.requestCount(), 1);
+  EXPECT_EQ(site.lastParams().value(QStringLiteral("text")), QStringLiteral("Straße"));
+  EXPECT_EQ(site.lastParams().value(QStringLiteral("language")), QStringLiteral("de"));
+  EXPECT_EQ(site.lastParams().value(QStringLiteral("appId")), QStringLiteral("APPID"));
+  EXPECT_EQ(contentOf(dataRoot + QStringLiteral("wav/de/STRASSE")), Sound);
+  EXPECT_EQ(pronunciation->player().source(),
+            QUrl::fromLocalFile(dataRoot + QStringLiteral("wav/de/STRASSE")));
+  EXPECT_FALSE(window.RzPanel1()->pBar()->busy()) << "the indicator turned only while it fetched";
+
+  ctrlQ();
+  EXPECT_EQ(site.requestCount(), 1) << "played from the cache";
+}
+
+TEST_F(SpeekTest, SerbianAndNothingTypedSayNothing) {
+  QAction *speek = window.command(QStringLiteral("Speek"));
+  typeIn(Serbian, QStringLiteral("rad"));
+  ctrlQ();
+  window.UpdateCommands();
+  EXPECT_FALSE(speek->isEnabled());
+  EXPECT_FALSE(speek->isVisible());
+  EXPECT_EQ(window.CapCaption(), "rad") << "Ctrl+Q is no character";
+
+  typeIn(French, QString());
+  ctrlQ();
+  window.UpdateCommands();
+  EXPECT_FALSE(speek->isEnabled());
+  EXPECT_EQ(site.requestCount(), 0);
+}
+
+TEST_F(SpeekTest, AFailedDownloadLeavesNothingAndALaterPressWorks) {
+  site.setReply(SpeakPath, {500, "Internal Server Error", "text/plain"});
+  typeIn(English, QStringLiteral("work"));
+  ctrlQ();
+  EXPECT_EQ(site.requestCount(), 1);
+  EXPECT_TRUE(soundFiles("en").isEmpty());
+
+  site.setReply(SpeakPath, {200, Sound, "audio/wav"});
+  ctrlQ();
+  EXPECT_EQ(site.requestCount(), 2);
+  EXPECT_EQ(soundFiles("en"), QStringList{QStringLiteral("WORK")});
+}
+
+} // namespace
+} // namespace lumio

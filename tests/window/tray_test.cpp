@@ -1,0 +1,159 @@
+// The window and the notification area: hiding and showing with and without
+// a notification area, the icon, and hiding when another program takes the
+// activation.
+#include "window/mainform.h"
+
+#include "dictionary/languages.h"
+#include "settings/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+class TrayTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    window.setSettings(&settings);
+    window.Initialize();
+    window.DoChangeLanguage(English);
+  }
+
+  void TearDown() override { window.hide(); }
+
+  // The window as the desktop would have it, with or without a notification area.
+  void showWith(bool tray) {
+    window.setTrayAvailability([tray] { return tray; });
+    window.show();
+  }
+  void key(Qt::Key code) { QTest::keyClick(window.FocusMonger(), code); }
+  bool away() const { return window.isHidden() || window.isMinimized(); }
+  bool iconShown() const { return window.JvTrayIcon1()->isVisible(); }
+
+  QTemporaryDir dir;
+  Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
+  TMainForm window;
+};
+
+TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {
+  QSystemTrayIcon *icon = window.JvTrayIcon1();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->icon().isNull());
+  EXPECT_FALSE(window.windowIcon().isNull());
+  EXPECT_EQ(icon->toolTip(), "Tessaro Dictionary");
+  EXPECT_EQ(icon->contextMenu(), window.TrayMenu());
+  EXPECT_FALSE(icon->isVisible()) << "present only while the window is hidden";
+}
+
+TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
+  struct Case {
+    const char *name;
+    bool tray;
+    std::function<void(TMainForm &)> restore;
+  };
+  const Case cases[] = {
+      {"tray, Restore", true, [](TMainForm &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
+      {"tray, double click on the icon", true,
+       [](TMainForm &w) { emit w.JvTrayIcon1()->activated(QSystemTrayIcon::DoubleClick); }},
+      {"no tray, Restore", false, [](TMainForm &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    showWith(c.tray);
+    QSignalSpy hidden(&window, &TMainForm::hiddenToTray);
+    QSignalSpy shown(&window, &TMainForm::shownFromTray);
+    QTest::keyClicks(window.FocusMonger(), QStringLiteral("dog"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window.CapCaption(), "");
+    EXPECT_FALSE(away()) << "the first Escape only clears";
+    EXPECT_FALSE(iconShown());
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(hidden.count(), 1);
+    if (c.tray) {
+      EXPECT_TRUE(window.isHidden());
+      EXPECT_TRUE(iconShown());
+      EXPECT_TRUE(window.TrayIconActive());
+    } else {
+      // Nothing could show a hidden window again: it is minimised instead.
+      EXPECT_FALSE(window.isHidden());
+      EXPECT_TRUE(window.isMinimized());
+      EXPECT_FALSE(iconShown());
+      EXPECT_FALSE(window.TrayIconActive());
+    }
+
+    c.restore(window);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_FALSE(away());
+    EXPECT_FALSE(iconShown());
+    EXPECT_FALSE(window.TrayIconActive());
+    window.hide();
+  }
+}
+
+TEST_F(TrayTest, ALeftClickOnTheIconOpensTheMenuUnlessItBeginsADoubleClick) {
+  showWith(true);
+  window.HideToTray();
+  QSignalSpy menuShown(window.TrayMenu(), &QMenu::aboutToShow);
+
+  emit window.JvTrayIcon1()->activated(QSystemTrayIcon::Trigger);
+  ASSERT_TRUE(menuShown.wait(5000));
+  EXPECT_TRUE(window.isHidden()) << "the menu does not show the window";
+  window.TrayMenu()->hide();
+
+  menuShown.clear();
+  emit window.JvTrayIcon1()->activated(QSystemTrayIcon::Trigger);
+  emit window.JvTrayIcon1()->activated(QSystemTrayIcon::DoubleClick);
+  EXPECT_FALSE(window.isHidden());
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  EXPECT_EQ(menuShown.count(), 0);
+}
+
+TEST_F(TrayTest, LosingTheActivationHidesOnlyWithTheSwitchOn) {
+  struct Case {
+    const char *name;
+    bool switchOn;
+    bool tray;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"switch off", false, true, false},
+      {"switch on", true, true, true},
+      {"switch on, no tray", true, false, true},
+  };
+  QAction *hideOnLostFocus = window.command(QStringLiteral("aHideOnLostFocus"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    showWith(c.tray);
+    if (settings.ToTrayWithNoFocus != c.switchOn)
+      window.RunCommand(hideOnLostFocus);
+    window.UpdateCommands();
+    EXPECT_EQ(hideOnLostFocus->isChecked(), c.switchOn);
+    QSignalSpy hidden(&window, &TMainForm::hiddenToTray);
+
+    // Another program takes the activation.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(away(), c.hides);
+    EXPECT_EQ(iconShown(), c.hides && c.tray);
+    // Once away, losing the activation again changes nothing.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(hidden.count(), c.hides ? 1 : 0);
+
+    window.ShowFromTray();
+    EXPECT_FALSE(away());
+    window.hide();
+  }
+}
+
+} // namespace
+} // namespace lumio

@@ -1,0 +1,186 @@
+// Pictures in the real window: the picture button, picture mode with the
+// window sized to the picture, and the downloads from a real web site on
+// 127.0.0.1 into the picture cache.
+#include "dictionary/languages.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/datafolders.h"
+#include "service/picturedownload.h"
+#include "support/sitepeer.h"
+#include "window/mainform.h"
+#include "window/paintbox.h"
+#include "window/picturewiring.h"
+#include "window/windowtestsupport.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+using test::Entry;
+using test::SitePeer;
+using test::Translation;
+
+const CurlGlobal curlGlobal;
+
+QByteArray encodedPicture(const char *format, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+TWordImage withPicture(TWordImage entry, qint32 id, const QString &ext) {
+  entry.id = id;
+  entry.ext = ext;
+  return entry;
+}
+
+class WindowPicturesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(site.start());
+    CreateStartupFolders(dataRoot);
+    site.setReply(QStringLiteral("/images/picture/?id=7"),
+                  {200, encodedPicture("PNG", {40, 30}), "image/png"});
+    site.setReply(QStringLiteral("/images/picture/?id=9"), {200, "GIF89a and then nothing", "image/gif"});
+    // From an earlier run.
+    QFile cached(dataRoot + QStringLiteral("pict/8.jpg"));
+    ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+    cached.write(encodedPicture("JPEG", {60, 50}));
+    cached.close();
+
+    model.WordImages = {withPicture(Entry(QStringLiteral("house")), 7, QStringLiteral(".png")),
+                        withPicture(Entry(QStringLiteral("house"), u'v'), 8, QStringLiteral(".jpg")),
+                        Entry(QStringLiteral("housing")),
+                        withPicture(Entry(QStringLiteral("housework")), 9, QStringLiteral(".gif"))};
+    model.TranslationLanguages = {0, 2, 3};
+    window.setWordModel(&model);
+    window.setLoadTranslations([this](int) {
+      model.Translations = {TWordArray{Translation(QStringLiteral("kuća"))}, TWordArray{}, TWordArray{}};
+    });
+    ConnectPictures(window, downloads, dataRoot, site.url());
+    window.Initialize();
+    window.setActiveLanguage(English);
+    window.show();
+  }
+
+  void TearDown() override {
+    site.releaseReplies(); // the downloads end before the window does
+    window.hide();
+  }
+
+  void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.FocusMonger(), code, modifiers);
+  }
+  // ImageLoaded has run for the next finished download.
+  void waitForDownload() {
+    QSignalSpy loaded(&downloads, &PictureDownloads::pictureLoaded);
+    ASSERT_TRUE(loaded.wait(20000));
+  }
+  QSize shownPicture() const { return window.Image1()->pixmap().size(); }
+  bool buttonShown() const { return !window.imgPict()->isHidden(); }
+
+  QTemporaryDir dir;
+  const QString dataRoot = dir.path() + '/';
+  SitePeer site;
+  CurlTransport transport;
+  PictureDownloads downloads{transport};
+  WordModel model;
+  TMainForm window;
+};
+
+TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPicture) {
+  site.holdReplies();
+  window.setSelectWord(0);
+  EXPECT_TRUE(buttonShown());
+  const int contentHeight = window.height();
+  EXPECT_GT(contentHeight, 42);
+  // Picture mode before the picture has arrived: an empty picture area.
+  EXPECT_TRUE(window.RunCommand(window.command(QStringLiteral("ShowHidePicture"))));
+  EXPECT_TRUE(window.pictureMode());
+  EXPECT_EQ(window.height(), 42);
+  site.releaseReplies();
+  waitForDownload();
+  EXPECT_EQ(shownPicture(), QSize(40, 30));
+  EXPECT_EQ(window.height(), 42 + 30) << "the window takes the picture's height when it arrives";
+  EXPECT_FALSE(window.Image1()->isHidden());
+  EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/7.png")));
+
+  // Alt+Space and the button switch back and forth.
+  key(Qt::Key_Space, Qt::AltModifier);
+  EXPECT_FALSE(window.pictureMode());
+  EXPECT_EQ(window.height(), contentHeight);
+  EXPECT_TRUE(window.Image1()->isHidden());
+  QTest::mouseClick(window.imgPict(), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_TRUE(window.pictureMode());
+  EXPECT_EQ(window.height(), 42 + 30);
+
+  // Another entry with a picture, in picture mode: its picture, from the cache.
+  window.setSelectWord(1);
+  EXPECT_TRUE(window.pictureMode());
+  EXPECT_EQ(shownPicture(), QSize(60, 50));
+  EXPECT_EQ(window.height(), 42 + 50);
+
+  // An entry without a picture ends picture mode; Alt+Space then does nothing.
+  window.setSelectWord(2);
+  EXPECT_FALSE(buttonShown());
+  EXPECT_FALSE(window.pictureMode());
+  EXPECT_EQ(window.pictureTag(), 0);
+  EXPECT_GT(window.height(), 42);
+  const int plainHeight = window.height();
+  key(Qt::Key_Space, Qt::AltModifier);
+  EXPECT_FALSE(window.pictureMode());
+  EXPECT_EQ(window.height(), plainHeight);
+
+  // The first picture again: from the cache, without a request.
+  window.setSelectWord(0);
+  EXPECT_EQ(shownPicture(), QSize(40, 30));
+  EXPECT_FALSE(window.pictureMode());
+  EXPECT_EQ(site.targets(), QStringList{QStringLiteral("/images/picture/?id=7")});
+}
+
+TEST_F(WindowPicturesTest, APictureThatArrivesAfterAnotherWasSelectedIsNotShown) {
+  site.holdReplies();
+  window.setSelectWord(0);
+  window.setSelectWord(1);
+  EXPECT_EQ(shownPicture(), QSize(60, 50));
+  site.releaseReplies();
+  waitForDownload();
+  EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/7.png")));
+  EXPECT_EQ(shownPicture(), QSize(60, 50));
+  EXPECT_EQ(window.imageTag(), 8);
+}
+
+TEST_F(WindowPicturesTest, AFileThatDoesNotDecodeShowsNoPicture) {
+  window.setSelectWord(3);
+  waitForDownload();
+  EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/9.gif")));
+  EXPECT_TRUE(window.Image1()->pixmap().isNull());
+  key(Qt::Key_Space, Qt::AltModifier);
+  EXPECT_TRUE(window.pictureMode());
+  EXPECT_EQ(window.height(), 42);
+  key(Qt::Key_Space, Qt::AltModifier);
+  EXPECT_GT(window.height(), 42);
+  // The window goes on working: another picture shows.
+  window.setSelectWord(1);
+  EXPECT_EQ(shownPicture(), QSize(60, 50));
+  EXPECT_EQ(site.requestCount(), 1);
+}
+
+} // namespace
+} // namespace lumio
