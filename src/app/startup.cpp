@@ -8,15 +8,22 @@
 #include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
+#include "service/picturedownload.h"
+#include "service/pronunciation.h"
 #include "service/searchlist.h"
 #include "service/wordlookup.h"
 #include "settings/settings.h"
+#include "window/clipboardmonitor.h"
+#include "window/clipboardwiring.h"
 #include "window/fonts.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
+#include "window/picturewiring.h"
+#include "window/pronunciationwiring.h"
 #include "window/wordjump.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -113,6 +120,8 @@ int RunLumio(int argc, char *argv[]) {
   search.setService(settings.ServiceUrl, login->user, login->passMd5);
   WordJump jump(transport, lookup);
   jump.setService(settings.ServiceUrl, login->user, login->passMd5);
+  PictureDownloads pictures(transport);
+  Pronunciation pronunciation(transport, dataRoot, SpeechService{settings.SpeechUrl, settings.SpeechAppId});
 
   TMainForm window;
   ConnectWordLookup(window, lookup);
@@ -120,7 +129,13 @@ int RunLumio(int argc, char *argv[]) {
   window.setSearchList(&search);
   window.setSettings(&settings);
   window.setGlyphSet(&glyphs);
+  ConnectPictures(window, pictures, dataRoot, settings.SiteUrl);
+  ConnectPronunciation(window, pronunciation);
   window.Initialize();
+  // The text on the clipboard now is taken up without a look-up; later
+  // copies are looked up while MonitorClipboard is on.
+  ClipboardMonitor clipboard(QApplication::clipboard());
+  ConnectClipboardMonitor(window, clipboard);
   CreateWindowFolders(dataRoot);
 
   // The saved language (its keyboard layout, translation languages and
