@@ -640,9 +640,10 @@ void TMainForm::RepaintHeader() {
 }
 
 void TMainForm::CanvasTranslatePaint(QPainter &painter) {
+  // In picture mode the picture lies on a white area as wide as the window.
+  painter.fillRect(painter.viewport(), Qt::white);
   if (pictureMode())
     return;
-  painter.fillRect(painter.viewport(), Qt::white);
   painter.drawImage(0, 0, bmpTranslate);
   if (ListVisible())
     painter.drawImage(0, canvasTranslate_->height() - ListHeight(), bmpList);

@@ -119,6 +119,10 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   EXPECT_EQ(shownPicture(), QSize(40, 30));
   EXPECT_EQ(window.height(), 42 + 30) << "the window takes the picture's height when it arrives";
   EXPECT_FALSE(window.Image1()->isHidden());
+  // The picture alone, on white.
+  const QImage area = window.ScrollBox1()->grab().toImage();
+  EXPECT_EQ(QColor(area.pixel(20, 15)), QColor(Qt::darkCyan));
+  EXPECT_EQ(QColor(area.pixel(200, 15)), QColor(Qt::white));
   EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/7.png")));
 
   // Alt+Space and the button switch back and forth.
