@@ -93,7 +93,8 @@ scenario_close_empties_reply_cache() {
   start_all "Last/English=house"
   shows_word || fail "no word shown"
   [ -s "$DATA_ROOT/json/en/HOUSE" ] || fail "nothing cached"
-  keys alt+F4
+  # The window may be gone before xdotool has sent the key releases.
+  keys alt+F4 2>/dev/null || true
   wait_for 10 bash -c "! kill -0 $LUMIO_PID 2>/dev/null" || fail "Alt+F4 did not end the program"
   wait "$LUMIO_PID" || fail "the program did not end with exit code 0"
   LUMIO_PID=""
