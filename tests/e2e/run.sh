@@ -126,8 +126,8 @@ scenario_service_down_message() {
   wait_for 10 xdotool search --onlyvisible --name 'Lumio' >/dev/null || fail "no message was shown"
   box=$(xdotool search --onlyvisible --name 'Lumio' | head -1)
   [ -z "$(window_id)" ] || fail "the dictionary window was shown"
-  [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -ge 1 ] || true
-  xdotool key --window "$box" Return
+  # The box may be gone before xdotool has sent the key release.
+  xdotool key --window "$box" Return 2>/dev/null || true
   wait_for 5 bash -c "! kill -0 $LUMIO_PID 2>/dev/null" || fail "the program did not end after the message"
   wait "$LUMIO_PID" || fail "the program did not end with exit code 0"
   LUMIO_PID=""
