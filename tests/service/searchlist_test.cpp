@@ -19,13 +19,6 @@ using test::SearchServer;
 
 const CurlGlobal curlGlobal;
 
-QStringList Terms(int count) {
-  QStringList terms;
-  for (int i = 1; i <= count; ++i)
-    terms.append(QStringLiteral("term%1").arg(i));
-  return terms;
-}
-
 class SearchListTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -99,7 +92,7 @@ TEST_F(SearchListTest, PagesOfFive) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.results);
-    server.setReply(SearchServer::termsReply(Terms(c.results)));
+    server.setReply(SearchServer::termsReply(c.results));
     search.NextPage(); // a search starts on the first page whatever came before
     EXPECT_TRUE(search.Find(English, QStringLiteral("term"), false));
     EXPECT_EQ(search.Count(), c.results);
@@ -123,7 +116,7 @@ TEST_F(SearchListTest, PagesOfFive) {
 }
 
 TEST_F(SearchListTest, ClearKeepsThePageAndTheText) {
-  server.setReply(SearchServer::termsReply(Terms(12)));
+  server.setReply(SearchServer::termsReply(12));
   search.Find(English, QStringLiteral("term"), false);
   search.NextPage();
   search.Clear();
@@ -163,7 +156,7 @@ TEST_F(SearchListTest, RepliesThatFailOrAreShort) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    server.setReply(SearchServer::termsReply(Terms(12)));
+    server.setReply(SearchServer::termsReply(12));
     ASSERT_TRUE(search.Find(English, QStringLiteral("term"), false));
     search.NextPage();
 
@@ -193,7 +186,7 @@ TEST_F(SearchListTest, ALongReplyIsShownCut) {
 }
 
 TEST_F(SearchListTest, NoServiceLeavesTheListEmpty) {
-  server.setReply(SearchServer::termsReply(Terms(7)));
+  server.setReply(SearchServer::termsReply(7));
   search.Find(English, QStringLiteral("term"), false);
   search.NextPage();
   search.setService(QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(test::RawHttpPeer::closedPort()),

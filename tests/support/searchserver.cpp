@@ -51,6 +51,13 @@ void SearchServer::setReply(const QByteArray &body, int status, const QByteArray
   fContentType = contentType;
 }
 
+QByteArray SearchServer::termsReply(int count) {
+  QStringList terms;
+  for (int i = 1; i <= count; ++i)
+    terms.append(QStringLiteral("term%1").arg(i));
+  return termsReply(terms);
+}
+
 QByteArray SearchServer::termsReply(const QStringList &terms) {
   nlohmann::json words = nlohmann::json::array();
   for (const QString &term : terms)

@@ -40,6 +40,8 @@ public:
                 const QByteArray &contentType = "application/json; charset=utf-8");
   // The reply {"result":"ok","count":N,"word":[terms]}.
   static QByteArray termsReply(const QStringList &terms);
+  // The reply of count terms "term1" ... "termN".
+  static QByteArray termsReply(int count);
 
   std::vector<Fields> requests() const;
 

@@ -33,13 +33,6 @@ using test::Translation;
 
 const CurlGlobal curlGlobal;
 
-QStringList Terms(int count) {
-  QStringList terms;
-  for (int i = 1; i <= count; ++i)
-    terms.append(QStringLiteral("term%1").arg(i));
-  return terms;
-}
-
 class CommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -69,7 +62,7 @@ protected:
   }
 
   void searchResults(int count, int nextPages) {
-    server.setReply(SearchServer::termsReply(Terms(count)));
+    server.setReply(SearchServer::termsReply(count));
     search.Find(window.ActiveLanguage(), window.CapCaption(), false);
     for (int i = 0; i < nextPages; ++i)
       search.NextPage();

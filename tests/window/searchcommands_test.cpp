@@ -30,13 +30,6 @@ using test::SearchServer;
 
 const CurlGlobal curlGlobal;
 
-QStringList Terms(int count) {
-  QStringList terms;
-  for (int i = 1; i <= count; ++i)
-    terms.append(QStringLiteral("term%1").arg(i));
-  return terms;
-}
-
 class SearchCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -98,7 +91,7 @@ protected:
 };
 
 TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
-  searchServer.setReply(SearchServer::termsReply(Terms(12)));
+  searchServer.setReply(SearchServer::termsReply(12));
   type(QStringLiteral("Ab"));
   key(Qt::Key_F7);
   const auto requests = searchServer.requests();
@@ -141,7 +134,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
 }
 
 TEST_F(SearchCommandsTest, FiveResultsAndNone) {
-  searchServer.setReply(SearchServer::termsReply(Terms(5)));
+  searchServer.setReply(SearchServer::termsReply(5));
   type(QStringLiteral("term"));
   key(Qt::Key_F8);
   ASSERT_EQ(searchServer.requests().size(), 1u);
@@ -207,7 +200,7 @@ TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
 
 TEST_F(SearchCommandsTest, TypingBackspaceEscapeAndShiftF7ClearTheResults) {
   const auto searchTwelve = [&] {
-    searchServer.setReply(SearchServer::termsReply(Terms(12)));
+    searchServer.setReply(SearchServer::termsReply(12));
     key(Qt::Key_F7);
     ASSERT_EQ(search.Count(), 12);
   };
