@@ -1,5 +1,7 @@
 #include "fixtureserver.h"
 
+#include "loopbackserver.h"
+
 #include <QFile>
 
 #include <httplib.h>
@@ -50,14 +52,8 @@ FixtureServer::FixtureServer() : fServer(std::make_unique<httplib::Server>()) {
 FixtureServer::~FixtureServer() { stop(); }
 
 bool FixtureServer::start() {
-  const int port = fServer->bind_to_any_port("127.0.0.1");
-  if (port <= 0)
-    return false;
-  fPort = quint16(port);
-  fThread = std::thread([this] { fServer->listen_after_bind(); });
-  while (!fServer->is_running())
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  fPort = quint16(StartOnLoopback(*fServer, fThread));
+  return fPort != 0;
 }
 
 void FixtureServer::stop() {

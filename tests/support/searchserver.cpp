@@ -1,12 +1,12 @@
 #include "searchserver.h"
 
+#include "loopbackserver.h"
+
 #include <QStringList>
 
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
-
-#include <chrono>
 
 namespace lumio::test {
 
@@ -26,13 +26,8 @@ SearchServer::SearchServer() : fServer(std::make_unique<httplib::Server>()) {
 SearchServer::~SearchServer() { stop(); }
 
 bool SearchServer::start() {
-  fPort = fServer->bind_to_any_port("127.0.0.1");
-  if (fPort <= 0)
-    return false;
-  fThread = std::thread([this] { fServer->listen_after_bind(); });
-  while (!fServer->is_running())
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  fPort = StartOnLoopback(*fServer, fThread);
+  return fPort > 0;
 }
 
 void SearchServer::stop() {

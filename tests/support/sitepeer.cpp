@@ -1,8 +1,8 @@
 #include "sitepeer.h"
 
-#include <httplib.h>
+#include "loopbackserver.h"
 
-#include <chrono>
+#include <httplib.h>
 
 namespace lumio::test {
 
@@ -39,14 +39,8 @@ SitePeer::SitePeer() : fServer(std::make_unique<httplib::Server>()) {
 SitePeer::~SitePeer() { stop(); }
 
 bool SitePeer::start() {
-  const int port = fServer->bind_to_any_port("127.0.0.1");
-  if (port <= 0)
-    return false;
-  fPort = quint16(port);
-  fThread = std::thread([this] { fServer->listen_after_bind(); });
-  while (!fServer->is_running())
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  fPort = quint16(StartOnLoopback(*fServer, fThread));
+  return fPort != 0;
 }
 
 void SitePeer::stop() {
