@@ -10,6 +10,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data libfreetype-dev
   fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-apps imagemagick trayer
 )
 
