@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "app/debugtrace.h"
 #include "app/localservice.h"
 #include "app/singleinstance.h"
 #include "app/splashform.h"
@@ -155,6 +156,7 @@ int RunLumio(int argc, char *argv[]) {
     QApplication::quit();
   });
 
+  InstallDebugTrace(window, lookup);
   window.setWindowTitle(QStringLiteral("brevant lumio"));
   window.show();
   window.setCapCaption(settings.LastWords[size_t(window.ActiveLanguage())]);

@@ -1,0 +1,337 @@
+// The client's hot paths, measured the way the window runs them, against
+// cached replies of 1, 10 and 40 entries (apple, light, run):
+//
+//   CachedLookup   ReadWordFile, entry 0 selected (LoadTranslations), the
+//                  layout measured and drawn, the picture step, the header
+//                  repainted
+//   ReadParseFloor reading the same file and parsing its JSON, nothing else
+//   DrawContent    one drawing pass of the selected entry's content
+//   MeasureBlock   one measuring pass of the same
+//   KeyPress       a typed character through the repainted header, while
+//                  typing and as the first key after a shown word
+//   Find/DrawList  the term search against the stand-in service over
+//                  loopback, and painting its first page
+//
+// The window is real and shown on the offscreen platform; the stand-in
+// service runs in this process on a free port of 127.0.0.1 over the
+// database named by LUMIO_BENCH_DB (default: the build's fixture database).
+// After Google Benchmark's own report a table gives the median of each
+// case and the cached lookup's ratio to its floor.
+#include "httpservice.h"
+#include "store.h"
+
+#include "dictionary/languages.h"
+#include "dictionary/wordkey.h"
+#include "service/curlglobal.h"
+#include "service/curltransport.h"
+#include "service/datafolders.h"
+#include "service/glyphset.h"
+#include "service/picturedownload.h"
+#include "service/searchlist.h"
+#include "service/wordlookup.h"
+#include "window/listpainter.h"
+#include "window/lookupwiring.h"
+#include "window/mainform.h"
+#include "window/picturewiring.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace lumio;
+using Clock = std::chrono::steady_clock;
+
+// The cached replies, by their number of entries.
+struct Reply {
+  const char *file;
+  const char *word;
+};
+const std::map<int, Reply> Replies = {
+    {1, {"en-apple.json", "apple"}}, {10, {"en-light.json", "light"}}, {40, {"en-run.json", "run"}}};
+
+// Every timed iteration, by case name, for the medians at the end.
+std::map<std::string, std::vector<double>> &samples() {
+  static std::map<std::string, std::vector<double>> all;
+  return all;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty())
+    return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// Times one iteration: the benchmark's manual time, and a sample.
+template <typename F> void timed(benchmark::State &state, std::vector<double> &into, F &&work) {
+  const auto start = Clock::now();
+  work();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  state.SetIterationTime(seconds);
+  into.push_back(seconds * 1e6);
+}
+
+void reportMedian(benchmark::State &state, const std::vector<double> &values) {
+  state.counters["median_us"] = median(values);
+}
+
+// The stand-in service in this process, for the glyph set and the search.
+class Service {
+public:
+  explicit Service(const std::string &db) : store_(db) {
+    server::ServiceConfig config;
+    config.port = 0;
+    config.threads = 2;
+    service_ = std::make_unique<server::HttpService>(store_, config);
+    port_ = service_->bind();
+    thread_ = std::thread([this] { service_->listen(); });
+    while (!service_->isRunning())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~Service() {
+    service_->stop();
+    thread_.join();
+  }
+  QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+  QString url() const { return site() + QStringLiteral("/lumio/json.php"); }
+
+private:
+  server::Store store_;
+  std::unique_ptr<server::HttpService> service_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+// The program as the start-up wires it, over a temporary data folder that
+// holds the three cached replies.
+class Client {
+public:
+  explicit Client(const std::string &db) : service(db) {
+    CreateStartupFolders(dataRoot);
+    CreateJsonFolders(dataRoot);
+    for (const auto &[count, reply] : Replies) {
+      const QString name = fileOf(count);
+      QFile::remove(name);
+      QFile::copy(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(reply.file), name);
+    }
+    LoadGlyphSet(glyphs, transport, {service.url(), service.site(), {}, {}, dataRoot}, {});
+    lookup.setService(service.url(), {}, {});
+    search.setService(service.url(), {}, {});
+    ConnectWordLookup(window, lookup);
+    window.setGlyphSet(&glyphs);
+    window.setSearchList(&search);
+    ConnectPictures(window, pictures, dataRoot, service.site());
+    window.Initialize();
+    window.DoChangeLanguage(English);
+    window.show();
+    QApplication::processEvents();
+  }
+
+  QString fileOf(int count) const {
+    const QString word = QLatin1String(Replies.at(count).word);
+    return WordCacheFile(dataRoot, English, WordKeyFor(English, word));
+  }
+
+  // The lookup of a cached word as the entered-word rule runs it, after
+  // the caption was typed.
+  void showWord(int count) {
+    const QString word = QLatin1String(Replies.at(count).word);
+    window.setCapCaption(word);
+    window.setSelectWord(-1);
+    lookup.ReadWordFile(fileOf(count));
+    window.setSelectWord(0);
+  }
+
+  QTemporaryDir dir;
+  const QString dataRoot = dir.path() + QLatin1Char('/');
+  Service service;
+  CurlTransport transport;
+  GlyphSet glyphs;
+  WordLookup lookup{transport, dataRoot};
+  TSearchList search{transport};
+  PictureDownloads pictures{transport};
+  TMainForm window;
+};
+
+std::unique_ptr<Client> client;
+
+std::string caseName(const char *name, int count) { return std::string(name) + "/" + std::to_string(count); }
+
+void CachedLookup(benchmark::State &state) {
+  const int count = int(state.range(0));
+  const QString word = QLatin1String(Replies.at(count).word);
+  const QString file = client->fileOf(count);
+  TMainForm &window = client->window;
+  window.setCapCaption(word);
+  auto &into = samples()[caseName("CachedLookup", count)];
+  for (auto _ : state) {
+    window.setSelectWord(-1);
+    timed(state, into, [&] {
+      client->lookup.ReadWordFile(file);
+      window.setSelectWord(0);
+    });
+  }
+  reportMedian(state, into);
+  state.counters["entries"] = double(client->lookup.model().WordImages.size());
+}
+
+void ReadParseFloor(benchmark::State &state) {
+  const int count = int(state.range(0));
+  const QString file = client->fileOf(count);
+  auto &into = samples()[caseName("ReadParseFloor", count)];
+  for (auto _ : state) {
+    timed(state, into, [&] {
+      QFile f(file);
+      f.open(QIODevice::ReadOnly);
+      const QByteArray bytes = f.readAll();
+      nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+      benchmark::DoNotOptimize(document);
+    });
+  }
+  reportMedian(state, into);
+}
+
+void DrawContent(benchmark::State &state) {
+  const int count = int(state.range(0));
+  client->showWord(count);
+  ContentPainter painter;
+  painter.setGlyphSet(&client->glyphs);
+  const WordModel &model = client->lookup.model();
+  ContentState content;
+  content.SelectWord = 0;
+  const int measured = painter.MeasureBlock(model, content);
+  QImage canvas(TMainForm::WindowWidth, measured + painter.MeasureExplanation(model, content, measured),
+                QImage::Format_RGB32);
+  auto &into = samples()[caseName("DrawContent", count)];
+  for (auto _ : state) {
+    timed(state, into, [&] {
+      int block = measured;
+      int height = 0;
+      painter.DrawContent(canvas, model, content, block, height);
+      benchmark::DoNotOptimize(height);
+    });
+  }
+  reportMedian(state, into);
+  state.counters["height"] = canvas.height();
+}
+
+void MeasureBlock(benchmark::State &state) {
+  const int count = int(state.range(0));
+  client->showWord(count);
+  ContentPainter painter;
+  painter.setGlyphSet(&client->glyphs);
+  const WordModel &model = client->lookup.model();
+  ContentState content;
+  content.SelectWord = 0;
+  auto &into = samples()[caseName("MeasureBlock", count)];
+  for (auto _ : state)
+    timed(state, into, [&] { benchmark::DoNotOptimize(painter.MeasureBlock(model, content)); });
+  reportMedian(state, into);
+}
+
+// Arg 0: typing a word into an empty window; arg N: the first key after a
+// word of N entries was shown (the content is cleared and the window shrinks).
+void KeyPress(benchmark::State &state) {
+  const int count = int(state.range(0));
+  TMainForm &window = client->window;
+  window.setCapCaption(QString());
+  auto &into = samples()[caseName("KeyPress", count)];
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (count > 0)
+      client->showWord(count);
+    else if (window.CapCaption().size() >= 20)
+      window.setCapCaption(QString());
+    state.ResumeTiming();
+    timed(state, into, [&] { window.FormKeyPress(u'e'); });
+  }
+  reportMedian(state, into);
+}
+
+const QString SearchTerm = qEnvironmentVariableIsSet("LUMIO_BENCH_TERM")
+                               ? qEnvironmentVariable("LUMIO_BENCH_TERM")
+                               : QStringLiteral("apple");
+
+void Find(benchmark::State &state) {
+  auto &into = samples()["Find"];
+  for (auto _ : state)
+    timed(state, into, [&] { benchmark::DoNotOptimize(client->search.Find(English, SearchTerm, false)); });
+  reportMedian(state, into);
+  state.counters["terms"] = client->search.Count();
+}
+
+void DrawListPage(benchmark::State &state) {
+  client->search.Find(English, SearchTerm, false);
+  ListContent content;
+  content.search = &client->search;
+  content.CapCaption = SearchTerm;
+  content.activeLanguage = English;
+  content.ListVisible = true;
+  content.ListHeight = ListSurfaceHeight;
+  QImage bmpList(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
+  auto &into = samples()["DrawList"];
+  for (auto _ : state)
+    timed(state, into, [&] { benchmark::DoNotOptimize(DrawList(bmpList, content)); });
+  reportMedian(state, into);
+}
+
+BENCHMARK(CachedLookup)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadParseFloor)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawContent)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeasureBlock)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyPress)->Arg(0)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Find)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawListPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void printSummary() {
+  std::printf("\nmedians (microseconds)\n");
+  std::printf("%-10s %12s %12s %7s %12s %12s %14s\n", "entries", "lookup", "floor", "ratio", "DrawContent",
+              "MeasureBlock", "first key");
+  for (const auto &[count, reply] : Replies) {
+    const double lookup = median(samples()[caseName("CachedLookup", count)]);
+    const double floor = median(samples()[caseName("ReadParseFloor", count)]);
+    std::printf("%-10d %12.1f %12.1f %7.2f %12.1f %12.1f %14.1f\n", count, lookup, floor,
+                floor > 0 ? lookup / floor : 0.0, median(samples()[caseName("DrawContent", count)]),
+                median(samples()[caseName("MeasureBlock", count)]),
+                median(samples()[caseName("KeyPress", count)]));
+  }
+  std::printf("keystroke while typing %.1f, Find \"%s\" %.1f, DrawList %.1f\n",
+              median(samples()[caseName("KeyPress", 0)]), SearchTerm.toUtf8().constData(),
+              median(samples()["Find"]), median(samples()["DrawList"]));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const CurlGlobal curl;
+  QApplication app(argc, argv);
+  const std::string db = qEnvironmentVariableIsSet("LUMIO_BENCH_DB")
+                             ? qEnvironmentVariable("LUMIO_BENCH_DB").toStdString()
+                             : std::string(LUMIO_BINARY_DIR "/server/lumio-fixture.db");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  client = std::make_unique<Client>(db);
+  benchmark::RunSpecifiedBenchmarks();
+  printSummary();
+  client.reset();
+  benchmark::Shutdown();
+  return 0;
+}

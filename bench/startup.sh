@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Start-up of the real program: the stand-in service on a free port, then
+# lumio under Xvfb with a fresh home, five times after one warm-up run.
+# Prints, per run and as the median of the five:
+#   - the time from exec to the header first painted on screen
+#     (LUMIO_TRACE_STARTUP=1 makes the program write that moment);
+#   - the peak resident set (VmHWM of /proc) after 100 lookups of the words
+#     in startup-words.txt (LUMIO_TRACE_WORDS makes the program look them up
+#     one after another without the typing delay).
+#
+#   bench/startup.sh [build folder] [database]
+#
+# Defaults: the build folder /work/build-bench, the database LUMIO_BENCH_DB,
+# else the build's fixture database.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-${LUMIO_BUILD_DIR:-/work/build-bench}}
+db=${2:-${LUMIO_BENCH_DB:-$build/server/lumio-fixture.db}}
+runs=${LUMIO_BENCH_RUNS:-5}
+words=$here/startup-words.txt
+
+for program in "$build/src/app/lumio" "$build/server/lumio-service"; do
+  [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
+done
+[ -f "$db" ] || { echo "missing database $db" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/lumio-startup.XXXXXX)
+pids=()
+lumio_pid=""
+cleanup() {
+  [ -n "$lumio_pid" ] && kill "$lumio_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_for SECONDS COMMAND...: until the command succeeds.
+wait_for() {
+  local tries=$(($1 * 100)); shift
+  for _ in $(seq 1 $tries); do "$@" && return 0; sleep 0.01; done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 5 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+"$build/server/lumio-service" serve --db "$db" --port 0 >"$work/service.log" 2>&1 &
+pids+=($!)
+wait_for 10 grep -q serving "$work/service.log" || { echo "the service did not start" >&2; exit 1; }
+url=$(grep -o 'http://[0-9.:]*/lumio/json.php' "$work/service.log")
+site=${url%/lumio/json.php}
+
+# One run in a fresh home; prints "<ms to header> <peak RSS in kB>".
+run_once() {
+  local home=$work/home.$1 log=$work/lumio.$1.log
+  mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"
+  chmod 700 "$home/run"
+  printf '[Service]\nServiceUrl=%s\nSiteUrl=%s\nSpeechUrl=%s/v2/Http.svc/Speak\n' "$url" "$site" "$site" \
+    >"$home/.config/brevant/lumio.conf"
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+    XDG_RUNTIME_DIR=$home/run LUMIO_TRACE_STARTUP=1 LUMIO_TRACE_WORDS=$words \
+    bash -c 'date +%s.%N >"$0"; exec "$1"' "$work/t0.$1" "$build/src/app/lumio" >"$log" 2>&1 &
+  lumio_pid=$!
+  wait_for 20 grep -q 'header painted' "$log" || { echo "no header painted" >&2; cat "$log" >&2; exit 1; }
+  wait_for 120 grep -q 'lookups done' "$log" || { echo "lookups did not end" >&2; cat "$log" >&2; exit 1; }
+  local painted rss
+  painted=$(grep -o 'header painted [0-9.]*' "$log" | awk '{print $3}')
+  rss=$(awk '/VmHWM/ {print $2}' "/proc/$lumio_pid/status")
+  kill "$lumio_pid"
+  wait "$lumio_pid" 2>/dev/null || true
+  lumio_pid=""
+  awk -v t0="$(cat "$work/t0.$1")" -v t1="$painted" -v rss="$rss" 'BEGIN { printf "%.1f %d\n", (t1 - t0) * 1000, rss }'
+}
+
+echo "lumio start-up: $(basename "$db"), $runs runs after a warm-up"
+run_once warmup >/dev/null
+results=()
+for i in $(seq 1 "$runs"); do
+  result=$(run_once "$i")
+  results+=("$result")
+  read -r ms kb <<<"$result"
+  printf 'run %d: header painted after %7.1f ms, peak RSS after 100 lookups %6.1f MB\n' "$i" "$ms" \
+    "$(awk -v kb="$kb" 'BEGIN { print kb / 1024 }')"
+done
+printf '%s\n' "${results[@]}" | sort -n -k1 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: header painted after %.1f ms\n", $1 }'
+printf '%s\n' "${results[@]}" | sort -n -k2 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: peak RSS after 100 lookups %.1f MB\n", $2 / 1024 }'

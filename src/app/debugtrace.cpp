@@ -1,0 +1,102 @@
+#include "debugtrace.h"
+
+#include "service/wordlookup.h"
+#include "window/mainform.h"
+#include "window/paintbox.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace lumio {
+
+namespace {
+
+// Looks the words up one by one; the next starts when the last one's
+// fetches have ended.
+class WordDriver : public QObject {
+public:
+  WordDriver(TMainForm &window, WordLookup &lookup, QStringList words)
+      : QObject(&window), window_(window), lookup_(lookup), words_(std::move(words)) {
+    connect(&lookup_, &WordLookup::allFetchesDone, this, &WordDriver::scheduleNext);
+  }
+
+  void scheduleNext() { QTimer::singleShot(0, this, &WordDriver::next); }
+
+private:
+  void next() {
+    if (done_ >= words_.size()) {
+      if (done_++ == words_.size())
+        std::fprintf(stderr, "lumio: %lld lookups done\n", static_cast<long long>(words_.size()));
+      return;
+    }
+    const QString &word = words_[done_++];
+    window_.setCapCaption(word);
+    window_.setWordEntered(word);
+    if (lookup_.threadCount() == 0)
+      scheduleNext();
+  }
+
+  TMainForm &window_;
+  WordLookup &lookup_;
+  QStringList words_;
+  qsizetype done_ = 0;
+};
+
+class FirstPaintTrace : public QObject {
+public:
+  FirstPaintTrace(TMainForm &window, WordLookup &lookup, bool traceTime, QStringList words)
+      : QObject(&window), window_(window), lookup_(lookup), traceTime_(traceTime), words_(std::move(words)) {
+    window.CanvasTop()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Paint)
+      return false;
+    watched->removeEventFilter(this);
+    if (traceTime_) {
+      timespec now{};
+      clock_gettime(CLOCK_REALTIME, &now);
+      std::fprintf(stderr, "lumio: header painted %lld.%09ld\n", static_cast<long long>(now.tv_sec),
+                   now.tv_nsec);
+    }
+    if (!words_.isEmpty())
+      (new WordDriver(window_, lookup_, words_))->scheduleNext();
+    return false;
+  }
+
+private:
+  TMainForm &window_;
+  WordLookup &lookup_;
+  bool traceTime_;
+  QStringList words_;
+};
+
+QStringList readWords(const QString &fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return {};
+  QStringList words;
+  for (const QByteArray &line : file.readAll().split('\n')) {
+    const QString word = QString::fromUtf8(line).trimmed();
+    if (!word.isEmpty())
+      words.append(word);
+  }
+  return words;
+}
+
+} // namespace
+
+void InstallDebugTrace(TMainForm &window, WordLookup &lookup) {
+  const bool traceTime = qEnvironmentVariableIntValue("LUMIO_TRACE_STARTUP") == 1;
+  const QString wordFile = qEnvironmentVariable("LUMIO_TRACE_WORDS");
+  if (!traceTime && wordFile.isEmpty())
+    return;
+  new FirstPaintTrace(window, lookup, traceTime, wordFile.isEmpty() ? QStringList() : readWords(wordFile));
+}
+
+} // namespace lumio

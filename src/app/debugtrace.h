@@ -1,0 +1,24 @@
+#pragma once
+
+namespace lumio {
+
+class TMainForm;
+class WordLookup;
+
+// Aids for measuring the program, off unless their environment variables
+// are set:
+//
+//   LUMIO_TRACE_STARTUP=1    writes "lumio: header painted <seconds>" to
+//                            stderr when the header is first painted on
+//                            screen (CLOCK_REALTIME, nanosecond digits).
+//   LUMIO_TRACE_WORDS=<file> after that first paint, looks up every word of
+//                            the file (one per line) in the active language,
+//                            one after another, as the typing rule enters a
+//                            word but without its two-second wait; a word
+//                            that must be fetched is waited for. Writes
+//                            "lumio: <n> lookups done" to stderr at the end.
+//
+// Neither changes what the program does while its variable is unset.
+void InstallDebugTrace(TMainForm &window, WordLookup &lookup);
+
+} // namespace lumio
