@@ -129,4 +129,9 @@ void HttpService::stop() { server_.stop(); }
 
 bool HttpService::isRunning() const { return server_.is_running(); }
 
+bool HttpService::answerStream(httplib::Stream &stream) {
+  bool closed = false;
+  return server_.process_request(stream, true, closed, nullptr);
+}
+
 } // namespace lumio::server

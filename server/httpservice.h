@@ -35,12 +35,23 @@ public:
   void stop();
   bool isRunning() const;
 
+  // Reads one request from stream and writes the answer to it, with the
+  // parsing and the routes that a connection gets (used to drive the
+  // service from bytes in memory). False when no request could be read.
+  bool answerStream(httplib::Stream &stream);
+
 private:
+  // The library's server, with its per-request step open to answerStream.
+  class Server : public httplib::Server {
+  public:
+    using httplib::Server::process_request;
+  };
+
   void routes();
 
   Store &store_;
   ServiceConfig config_;
-  httplib::Server server_;
+  Server server_;
 };
 
 } // namespace lumio::server

@@ -10,12 +10,55 @@ namespace {
 
 [[noreturn]] void fail(const QString &why) { throw ReplyError(why.toStdString()); }
 
+// The document builder, refusing values nested deeper than MaxReplyNesting
+// while they are read: writing a value out again (or copying it) recurses
+// once per level, so a reply of a million "[" would overflow the stack.
+class BoundedDomBuilder {
+public:
+  explicit BoundedDomBuilder(Json &result) : dom_(result, true) {}
+
+  bool null() { return dom_.null(); }
+  bool boolean(bool value) { return dom_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+  bool number_float(Json::number_float_t value, const Json::string_t &text) {
+    return dom_.number_float(value, text);
+  }
+  bool string(Json::string_t &value) { return dom_.string(value); }
+  bool binary(Json::binary_t &value) { return dom_.binary(value); }
+  bool key(Json::string_t &value) { return dom_.key(value); }
+  bool start_object(std::size_t size) { return enter() && dom_.start_object(size); }
+  bool end_object() { return leave() && dom_.end_object(); }
+  bool start_array(std::size_t size) { return enter() && dom_.start_array(size); }
+  bool end_array() { return leave() && dom_.end_array(); }
+  bool parse_error(std::size_t position, const std::string &token, const nlohmann::detail::exception &e) {
+    return dom_.parse_error(position, token, e);
+  }
+
+  bool is_errored() const { return dom_.is_errored(); }
+  bool tooDeep() const { return tooDeep_; }
+
+private:
+  bool enter() {
+    tooDeep_ = ++depth_ > MaxReplyNesting;
+    return !tooDeep_;
+  }
+  bool leave() {
+    --depth_;
+    return true;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<Json> dom_;
+  int depth_ = 0;
+  bool tooDeep_ = false;
+};
+
 } // namespace
 
 Json ParseFirstValue(const QString &text) {
   const QByteArray utf8 = text.toUtf8();
   Json result;
-  nlohmann::detail::json_sax_dom_parser<Json> builder(result, true);
+  BoundedDomBuilder builder(result);
   bool parsed = false;
   try {
     // Not strict: the parser stops after the first complete value.
@@ -24,6 +67,8 @@ Json ParseFirstValue(const QString &text) {
   } catch (const Json::exception &e) {
     fail(QStringLiteral("not JSON: %1").arg(QString::fromUtf8(e.what())));
   }
+  if (builder.tooDeep())
+    fail(QStringLiteral("not JSON: nested deeper than %1 levels").arg(MaxReplyNesting));
   if (!parsed || builder.is_errored())
     fail(QStringLiteral("not JSON"));
   return result;

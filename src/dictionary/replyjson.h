@@ -21,7 +21,11 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// Arrays and objects nested deeper than this make a reply unreadable.
+inline constexpr int MaxReplyNesting = 256;
+
 // The first JSON value of text, comments allowed; text after it is ignored.
+// Throws for text that is no JSON or nests deeper than MaxReplyNesting.
 Json ParseFirstValue(const QString &text);
 
 // The member name of an object; throws when value is no object or has none.

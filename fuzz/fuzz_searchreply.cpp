@@ -1,0 +1,51 @@
+// The reply to "contains" and "fulltext": read on its own, then as the
+// search list takes it and pages through it. Pages hold at most five terms
+// and every term read can be reached.
+#include "cannedtransport.h"
+
+#include "protocol/replies.h"
+#include "service/searchlist.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace lumio;
+
+namespace {
+
+void require(bool condition, const char *what) {
+  if (!condition) {
+    std::fprintf(stderr, "fuzz_searchreply: %s\n", what);
+    std::abort();
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static CannedTransport transport;
+  static TSearchList list(transport);
+  const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+
+  const SearchReply reply = ReadSearchReply(QString::fromUtf8(body));
+  require(reply.ok() || !reply.error.isEmpty(), "a failed reply without its reason");
+
+  transport.setBody(body);
+  const bool read = list.Find(int(size % 4), QStringLiteral("kuća"), size % 2 == 0);
+  require(read == reply.ok(), "the search list and the reader disagree");
+  require(list.terms() == reply.words, "the search list holds other terms than the reply");
+  // Page through to the end and back, as the page keys do.
+  const int pages = list.Pages();
+  for (int page = 0; page < pages; ++page) {
+    if (read)
+      require(list.Page() == page, "paging forward skipped a page");
+    for (int row = 0; row < TSearchList::PageSize; ++row)
+      (void)list.getWord(row);
+    list.NextPage();
+  }
+  for (int page = 0; page < pages; ++page)
+    list.PreviousPage();
+  require(list.getWord(TSearchList::PageSize).isEmpty(), "a row beyond the page");
+  return 0;
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a given time, one after the
+# other, from a fresh copy of its seeds.
+#
+# Usage: scripts/fuzz.sh [seconds-per-target] [target...]
+#   seconds-per-target  default 60
+#   target              default: every fuzz target
+# The build goes to build-fuzz (or $LUMIO_FUZZ_BUILD_DIR); each run works in
+# <build>/fuzz-runs/<target>/ (corpus/ grows there, crashes/ receives what
+# fails). Exits non-zero when a target fails; the output names the input.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${LUMIO_FUZZ_BUILD_DIR:-$root/build-fuzz}
+jobs=${LUMIO_FUZZ_JOBS:-2}
+all=(fuzz_wordfile fuzz_glyphreply fuzz_searchreply fuzz_loginreply fuzz_splitmatch fuzz_numwords
+  fuzz_servicerequest)
+
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: $0 [seconds-per-target] [target...]" >&2
+  exit 2
+fi
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
+for target in "${targets[@]}"; do
+  if [[ ! " ${all[*]} " =~ " $target " ]]; then
+    echo "unknown fuzz target: $target (known: ${all[*]})" >&2
+    exit 2
+  fi
+done
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLUMIO_FUZZ=ON "-DLUMIO_SANITIZE=address;undefined" -DLUMIO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export QT_QPA_PLATFORM=offscreen
+
+failed=()
+summary=()
+for target in "${targets[@]}"; do
+  work=$build/fuzz-runs/$target
+  rm -rf "$work"
+  mkdir -p "$work/corpus" "$work/crashes"
+  # The seeds, named by their content so that folders cannot clash.
+  while IFS= read -r folder; do
+    [ -d "$folder" ] || continue
+    find "$folder" -type f ! -name '.*' -print0 | while IFS= read -r -d '' seed; do
+      cp "$seed" "$work/corpus/$(sha1sum "$seed" | cut -c1-40)"
+    done
+  done <"$build/fuzz/$target.seeds"
+
+  echo "== $target: $seconds s from $(find "$work/corpus" -type f | wc -l) seeds"
+  status=0
+  "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$work/crashes/" "$work/corpus" >"$work/log" 2>&1 || status=$?
+  runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 \2/p' "$work/log" | tail -1)
+  units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)
+  read -r done_runs done_seconds <<<"${runs:-0 0}"
+  [ -n "$units" ] || units=$done_runs
+  rate=$(( done_seconds > 0 ? done_runs / done_seconds : 0 ))
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$work/log"
+    crash=$(find "$work/crashes" -type f | head -1)
+    line="$target: FAILED (status $status) after $units executions; input: ${crash:-none written}; log: $work/log"
+    failed+=("$target")
+  else
+    line="$target: $units executions, $rate execs/s, corpus $(find "$work/corpus" -type f | wc -l) inputs"
+  fi
+  echo "$line"
+  summary+=("$line")
+done
+
+echo "== fuzzing summary"
+printf '%s\n' "${summary[@]}"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi
