@@ -6,6 +6,14 @@
 //   LUMIO_BENCH_DB=lumio.db service_bench
 //
 // Without LUMIO_BENCH_DB the database lumio.db of the working folder is used.
+// For a comparison with a dictd server holding the same FreeDict data:
+//
+//   LUMIO_BENCH_WORDS=/usr/share/dictd/freedict-eng-deu.index
+//   LUMIO_BENCH_DICTD=2628:fd-eng-deu service_bench
+//
+// draws the English headwords of that dictd index instead (for both), and
+// adds the same load as DICT "DEFINE" commands to the dictd server listening
+// on that port of 127.0.0.1, one connection per client.
 #include "httpservice.h"
 #include "sqlitedb.h"
 #include "store.h"
@@ -18,10 +26,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,12 +80,35 @@ public:
     thread_ = std::thread([this] { service_->listen(); });
     while (!service_->isRunning())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const char *index = std::getenv("LUMIO_BENCH_WORDS");
+    if (index && *index) {
+      words_ = indexWords(index);
+      return;
+    }
     // Headwords of all four languages, drawn at random once.
     Database database(db, Database::Mode::ReadOnly);
     Statement s = database.prepare("SELECT lang, word FROM headword WHERE id IN "
                                    "(SELECT id FROM headword ORDER BY random() LIMIT 5000)");
     while (s.step())
       words_.push_back({std::string(lumio::LanguageCodes[size_t(s.integer(0))].data(), 2), s.text(1)});
+  }
+
+  // 5,000 English headwords of a dictd index file ("word<TAB>offset<TAB>length"
+  // lines), drawn at random once; the index's own "00-database-" lines are no words.
+  static std::vector<Word> indexWords(const std::string &path) {
+    std::ifstream in(path);
+    if (!in)
+      throw std::runtime_error("cannot read " + path);
+    std::vector<Word> all;
+    std::string line;
+    while (std::getline(in, line)) {
+      const std::string word = line.substr(0, line.find('\t'));
+      if (!word.empty() && word.rfind("00-database-", 0) != 0 && word.rfind("00database", 0) != 0)
+        all.push_back({"EN", word});
+    }
+    std::shuffle(all.begin(), all.end(), std::mt19937(2026));
+    all.resize(std::min<size_t>(all.size(), 5000));
+    return all;
   }
   ~Service() {
     service_->stop();
@@ -123,6 +162,107 @@ void BM_EqualOverLoopback(benchmark::State &state) {
 }
 BENCHMARK(BM_EqualOverLoopback)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->MinTime(3.0);
 
+// One DICT protocol connection to a dictd server on 127.0.0.1.
+class DictConnection {
+public:
+  explicit DictConnection(int port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd_ < 0 || connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+      throw std::runtime_error("cannot connect to dictd on port " + std::to_string(port));
+    const int one = 1;
+    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    readUntilStatus(); // the banner: "220 ..."
+  }
+  ~DictConnection() {
+    if (fd_ >= 0)
+      close(fd_);
+  }
+  DictConnection(const DictConnection &) = delete;
+  DictConnection &operator=(const DictConnection &) = delete;
+
+  // Sends a DEFINE and reads the whole answer; returns its bytes, -1 when the
+  // connection failed.
+  std::int64_t define(const std::string &database, const std::string &word) {
+    std::string command = "DEFINE ";
+    command.append(database).append(" \"").append(word).append("\"\r\n");
+    if (send(fd_, command.data(), command.size(), MSG_NOSIGNAL) != ssize_t(command.size()))
+      return -1;
+    return readUntilStatus();
+  }
+
+private:
+  // Reads lines up to a final status: 250 after definitions, or any other
+  // status that ends a command (552 no match, 5xx errors, 220 banner).
+  std::int64_t readUntilStatus() {
+    std::int64_t bytes = 0;
+    for (;;) {
+      const size_t end = buffer_.find("\r\n");
+      if (end == std::string::npos) {
+        // dictd writes an answer in several small pieces and its socket
+        // waits (Nagle) for the acknowledgement of the first; acknowledging
+        // at once keeps that from adding the peer's delayed-ACK time.
+        const int one = 1;
+        setsockopt(fd_, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+        char chunk[16384];
+        const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0)
+          return -1;
+        buffer_.append(chunk, size_t(n));
+        continue;
+      }
+      const std::string line = buffer_.substr(0, end);
+      buffer_.erase(0, end + 2);
+      bytes += std::int64_t(end + 2);
+      if (inText_) {
+        inText_ = line != ".";
+        continue;
+      }
+      if (line.rfind("151", 0) == 0) { // a definition follows, up to "."
+        inText_ = true;
+        continue;
+      }
+      if (line.rfind("150", 0) == 0)
+        continue;
+      return bytes;
+    }
+  }
+
+  int fd_ = -1;
+  std::string buffer_;
+  bool inText_ = false;
+};
+
+int dictdPort = 0;
+std::string dictdDatabase;
+
+void BM_DictdDefineOverLoopback(benchmark::State &state) {
+  DictConnection connection(dictdPort);
+  const auto &words = service->words();
+  size_t next = size_t(state.thread_index()) * 997;
+  std::vector<double> latencies;
+  std::int64_t bytes = 0, failures = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t n = connection.define(dictdDatabase, words[next++ % words.size()].word);
+    latencies.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (n < 0)
+      ++failures;
+    else
+      bytes += n;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(bytes);
+  state.counters["median_ms"] =
+      benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
+  state.counters["p99_ms"] = benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
+  state.counters["failures"] = double(failures);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -133,6 +273,18 @@ int main(int argc, char **argv) {
     service = &running;
     std::cout << "database " << (db && *db ? db : "lumio.db") << ", " << running.words().size()
               << " headwords drawn" << std::endl;
+    // "port:database" of a dictd server to compare with.
+    if (const char *dictd = std::getenv("LUMIO_BENCH_DICTD"); dictd && *dictd) {
+      const std::string spec = dictd;
+      dictdPort = std::atoi(spec.c_str());
+      dictdDatabase = spec.find(':') == std::string::npos ? "*" : spec.substr(spec.find(':') + 1);
+      benchmark::RegisterBenchmark("BM_DictdDefineOverLoopback", BM_DictdDefineOverLoopback)
+          ->Threads(1)
+          ->Threads(4)
+          ->Threads(8)
+          ->UseRealTime()
+          ->MinTime(3.0);
+    }
     benchmark::RunSpecifiedBenchmarks();
     service = nullptr;
   } catch (const std::exception &e) {
