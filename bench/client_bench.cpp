@@ -15,8 +15,9 @@
 // The window is real and shown on the offscreen platform; the stand-in
 // service runs in this process on a free port of 127.0.0.1 over the
 // database named by LUMIO_BENCH_DB (default: the build's fixture database).
-// After Google Benchmark's own report a table gives the median of each
-// case and the cached lookup's ratio to its floor.
+// After Google Benchmark's own report two tables give the median of each
+// case and the cached lookup's ratio to its floor: by the wall clock, and by
+// the main thread's processor time (the steadier figure on a busy machine).
 #include "httpservice.h"
 #include "store.h"
 
@@ -45,6 +46,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +73,12 @@ std::map<std::string, std::vector<double>> &samples() {
   return all;
 }
 
+// The same iterations' thread processor times, by the wall-clock list.
+std::map<const std::vector<double> *, std::vector<double>> &cpuSamples() {
+  static std::map<const std::vector<double> *, std::vector<double>> all;
+  return all;
+}
+
 double median(std::vector<double> values) {
   if (values.empty())
     return 0;
@@ -77,17 +86,30 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Times one iteration: the benchmark's manual time, and a sample.
+// The calling thread's processor time in seconds: on a machine shared with
+// other work it shows what the code costs when wall time shows the queue.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Times one iteration: the benchmark's manual time (wall clock), and a
+// sample of each clock.
 template <typename F> void timed(benchmark::State &state, std::vector<double> &into, F &&work) {
   const auto start = Clock::now();
+  const double cpuStart = threadSeconds();
   work();
+  const double cpu = threadSeconds() - cpuStart;
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   state.SetIterationTime(seconds);
   into.push_back(seconds * 1e6);
+  cpuSamples()[&into].push_back(cpu * 1e6);
 }
 
 void reportMedian(benchmark::State &state, const std::vector<double> &values) {
   state.counters["median_us"] = median(values);
+  state.counters["median_cpu_us"] = median(cpuSamples()[&values]);
 }
 
 // The stand-in service in this process, for the glyph set and the search.
@@ -298,21 +320,26 @@ BENCHMARK(KeyPress)->Arg(0)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(ben
 BENCHMARK(Find)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawListPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void printSummary() {
-  std::printf("\nmedians (microseconds)\n");
-  std::printf("%-10s %12s %12s %7s %12s %12s %14s\n", "entries", "lookup", "floor", "ratio", "DrawContent",
+// One table per clock: wall time, and the main thread's processor time.
+void printTable(const char *title, const std::function<double(const std::string &)> &of) {
+  std::printf("\nmedians, %s (microseconds)\n", title);
+  std::printf("%-8s %10s %10s %7s %12s %12s %10s\n", "entries", "lookup", "floor", "ratio", "DrawContent",
               "MeasureBlock", "first key");
   for (const auto &[count, reply] : Replies) {
-    const double lookup = median(samples()[caseName("CachedLookup", count)]);
-    const double floor = median(samples()[caseName("ReadParseFloor", count)]);
-    std::printf("%-10d %12.1f %12.1f %7.2f %12.1f %12.1f %14.1f\n", count, lookup, floor,
-                floor > 0 ? lookup / floor : 0.0, median(samples()[caseName("DrawContent", count)]),
-                median(samples()[caseName("MeasureBlock", count)]),
-                median(samples()[caseName("KeyPress", count)]));
+    const double lookup = of(caseName("CachedLookup", count));
+    const double floor = of(caseName("ReadParseFloor", count));
+    std::printf("%-8d %10.1f %10.1f %7.2f %12.1f %12.1f %10.1f\n", count, lookup, floor,
+                floor > 0 ? lookup / floor : 0.0, of(caseName("DrawContent", count)),
+                of(caseName("MeasureBlock", count)), of(caseName("KeyPress", count)));
   }
-  std::printf("keystroke while typing %.1f, Find \"%s\" %.1f, DrawList %.1f\n",
-              median(samples()[caseName("KeyPress", 0)]), SearchTerm.toUtf8().constData(),
-              median(samples()["Find"]), median(samples()["DrawList"]));
+  std::printf("keystroke while typing %.1f, Find \"%s\" %.1f, DrawList %.1f\n", of(caseName("KeyPress", 0)),
+              SearchTerm.toUtf8().constData(), of("Find"), of("DrawList"));
+}
+
+void printSummary() {
+  printTable("wall clock", [](const std::string &name) { return median(samples()[name]); });
+  printTable("main thread processor time",
+             [](const std::string &name) { return median(cpuSamples()[&samples()[name]]); });
 }
 
 } // namespace
