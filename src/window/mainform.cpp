@@ -333,7 +333,10 @@ void TMainForm::setSelectWord(int entry) {
   fState.SelectTransWord = -1;
   if (loadTranslations_)
     loadTranslations_(entry);
-  UpdateLayout();
+  // The picture step lays the window out itself, after it has chosen the
+  // picture: laying it out before as well would measure and draw twice.
+  if (!pictureStep_)
+    UpdateLayout();
   UpdatePicture();
   RepaintHeader();
 }
