@@ -8,6 +8,7 @@
 #include "window/textpieces.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPolygon>
 
@@ -52,8 +53,12 @@ bool sharesCharacter(const QByteArray &a, const QByteArray &b) {
   return std::any_of(a.begin(), a.end(), [&](char c) { return b.contains(c); });
 }
 
-// The fonts and metrics of one pass, made once.
-struct PassFonts {
+// The fonts and metrics of the passes, with the widths of the texts they
+// measured: shaping a text is the dearest step of a pass, and the same
+// words come back with every pass over a word. Used on the window's thread
+// only.
+class PassFonts {
+public:
   explicit PassFonts(const QPaintDevice *device)
       : word(VerdanaFont(8)), underlined(VerdanaFont(8)), small(VerdanaFont(7)), explanation(TahomaFont(8)),
         wordMetrics(word, device), smallMetrics(small, device), explanationMetrics(explanation, device) {
@@ -66,7 +71,40 @@ struct PassFonts {
   QFontMetrics wordMetrics;
   QFontMetrics smallMetrics;
   QFontMetrics explanationMetrics;
+
+  int width(const QString &text, TextSize size) const {
+    const bool isWord = size == TextSize::Word;
+    QHash<QString, int> &widths = isWord ? wordWidths_ : smallWidths_;
+    if (const auto known = widths.constFind(text); known != widths.cend())
+      return *known;
+    if (widths.size() >= MaxRemembered)
+      widths.clear();
+    const int measured = (isWord ? wordMetrics : smallMetrics).horizontalAdvance(text);
+    widths.insert(text, measured);
+    return measured;
+  }
+
+private:
+  static constexpr qsizetype MaxRemembered = 4096;
+  mutable QHash<QString, int> wordWidths_;
+  mutable QHash<QString, int> smallWidths_;
 };
+
+// Measuring needs a device of the surfaces' resolution for its metrics.
+const QPaintDevice *measuringDevice() {
+  static const QImage device(1, 1, QImage::Format_RGB32);
+  return &device;
+}
+
+// The fonts of every pass on a device of the surfaces' resolution, made
+// once; a device of another resolution gets fonts of its own.
+const PassFonts &fontsFor(const QPaintDevice *device, std::optional<PassFonts> &own) {
+  static const PassFonts shared(measuringDevice());
+  const QPaintDevice *usual = measuringDevice();
+  if (device->logicalDpiX() == usual->logicalDpiX() && device->logicalDpiY() == usual->logicalDpiY())
+    return shared;
+  return own.emplace(device);
+}
 
 // One layout of the content. With a painter it draws and records strips;
 // without one it only moves the position, so measuring and drawing share
@@ -76,8 +114,8 @@ public:
   FlowPass(const WordModel &model, const ContentState &state, const GlyphSet *glyphs,
            const QPaintDevice *metricsDevice, QPainter *painter = nullptr, QList<TWordXY> *strips = nullptr,
            QList<PlacedItem> *placed = nullptr)
-      : model_(model), state_(state), glyphs_(glyphs), fonts_(metricsDevice), painter_(painter),
-        strips_(strips), placed_(placed), selected_(selectedEntry(model, state)) {}
+      : model_(model), state_(state), glyphs_(glyphs), fonts_(fontsFor(metricsDevice, ownFonts_)),
+        painter_(painter), strips_(strips), placed_(placed), selected_(selectedEntry(model, state)) {}
 
   // The entries and translation rows with their separator lines; returns
   // the block height (the bottom line plus the margin below it).
@@ -135,7 +173,7 @@ private:
 
   void DrawPiece(const QString &text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
     const QFontMetrics &metrics = size == TextSize::Word ? fonts_.wordMetrics : fonts_.smallMetrics;
-    const int width = metrics.horizontalAdvance(text);
+    const int width = fonts_.width(text, size);
     int left = x_ + gap;
     if (pastLimit(x_ + width + gap, wrap)) {
       newLine();
@@ -299,7 +337,8 @@ private:
   const WordModel &model_;
   const ContentState &state_;
   const GlyphSet *glyphs_;
-  PassFonts fonts_;
+  std::optional<PassFonts> ownFonts_;
+  const PassFonts &fonts_;
   QPainter *painter_;
   QList<TWordXY> *strips_;
   QList<PlacedItem> *placed_;
@@ -308,12 +347,6 @@ private:
   int y_ = 0;
   bool underline_ = false;
 };
-
-// Measuring needs a device of the surfaces' resolution for its metrics.
-const QPaintDevice *measuringDevice() {
-  static const QImage device(1, 1, QImage::Format_RGB32);
-  return &device;
-}
 
 } // namespace
 
