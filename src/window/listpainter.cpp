@@ -23,7 +23,12 @@ public:
 
   QPainter &painter() { return painter_; }
 
-  void setFont(int points) { painter_.setFont(TahomaFont(points)); }
+  // The list's two sizes of text, made once rather than for every row.
+  void setFont(int points) {
+    static const QFont small = TahomaFont(7);
+    static const QFont normal = TahomaFont(8);
+    painter_.setFont(points == 7 ? small : points == 8 ? normal : TahomaFont(points));
+  }
   int textWidth(const QString &text) { return painter_.fontMetrics().horizontalAdvance(text); }
 
   // Draws text at (x, y) and returns the x after it.

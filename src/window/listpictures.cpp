@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <array>
+
 namespace lumio {
 
 namespace {
@@ -63,9 +65,9 @@ QImage magnifier(bool matched) {
 
 } // namespace
 
-QImage RowMark(int row) {
-  if (row < 0 || row > 4)
-    return {};
+namespace {
+
+QImage drawRowMark(int row) {
   QImage image = blank(RowMarkSize, RowMarkSize);
   QPainter p(&image);
   p.setPen(QColor(150, 160, 180));
@@ -78,6 +80,17 @@ QImage RowMark(int row) {
   p.setPen(Ink);
   p.drawText(QRect(0, 0, RowMarkSize, RowMarkSize), Qt::AlignCenter, QString::number(row + 1));
   return image;
+}
+
+} // namespace
+
+// The list draws its marks with every pass: they are drawn once.
+QImage RowMark(int row) {
+  static const std::array<QImage, 5> marks{drawRowMark(0), drawRowMark(1), drawRowMark(2), drawRowMark(3),
+                                           drawRowMark(4)};
+  if (row < 0 || row > 4)
+    return {};
+  return marks[size_t(row)];
 }
 
 QImage PreviousPageArrow() { return triangle(true); }
