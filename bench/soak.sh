@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Soak run of the real program: the stand-in service on a free port, lumio
+# under Xvfb with a fresh home, 2,000 lookups of random English headwords
+# (LUMIO_TRACE_WORDS, one after another without the typing delay) while
+# navigation and search keys go to the window all the time: entries and
+# translations, reversal, previous/next headword, term search and its pages.
+# Prints the resident set (VmRSS) and its peak (VmHWM) from /proc once the
+# first lookups have run and at the end, a sample every few seconds between,
+# and every line the program wrote that is not a trace line.
+#
+#   bench/soak.sh [build folder] [database]
+#
+# Defaults: the build folder ./build, the database LUMIO_BENCH_DB, else the
+# build's fixture database. LUMIO_SOAK_LOOKUPS changes the number of lookups.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-${LUMIO_BUILD_DIR:-$here/../build}}
+db=${2:-${LUMIO_BENCH_DB:-$build/server/lumio-fixture.db}}
+lookups=${LUMIO_SOAK_LOOKUPS:-2000}
+
+for program in "$build/src/app/lumio" "$build/server/lumio-service"; do
+  [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
+done
+[ -f "$db" ] || { echo "missing database $db" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/lumio-soak.XXXXXX)
+pids=()
+lumio_pid=""
+cleanup() {
+  [ -n "$lumio_pid" ] && kill "$lumio_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_for() { # SECONDS COMMAND...
+  local tries=$(($1 * 100)); shift
+  for _ in $(seq 1 $tries); do "$@" && return 0; sleep 0.01; done
+  return 1
+}
+
+# Random English headwords of the database.
+python3 - "$db" "$lookups" >"$work/words.txt" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True)
+n = int(sys.argv[2])
+words = [w for (w,) in db.execute("SELECT word FROM headword WHERE lang = 1 ORDER BY random() LIMIT ?", (n,))]
+while words and len(words) < n:  # a small database: draw again
+    words += words[: n - len(words)]
+print("\n".join(words))
+PY
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 5 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+"$build/server/lumio-service" serve --db "$db" --port 0 >"$work/service.log" 2>&1 &
+pids+=($!)
+wait_for 10 grep -q serving "$work/service.log" || { echo "the service did not start" >&2; exit 1; }
+url=$(grep -o 'http://[0-9.:]*/lumio/json.php' "$work/service.log")
+site=${url%/lumio/json.php}
+
+home=$work/home
+mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"
+chmod 700 "$home/run"
+printf '[Service]\nServiceUrl=%s\nSiteUrl=%s\nSpeechUrl=%s/v2/Http.svc/Speak\n' "$url" "$site" "$site" \
+  >"$home/.config/brevant/lumio.conf"
+log=$work/lumio.log
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+  XDG_RUNTIME_DIR=$home/run LUMIO_TRACE_STARTUP=1 LUMIO_TRACE_WORDS=$work/words.txt \
+  "$build/src/app/lumio" >"$log" 2>&1 &
+lumio_pid=$!
+wait_for 20 grep -q 'header painted' "$log" || { echo "no header painted" >&2; cat "$log" >&2; exit 1; }
+window=$(xdotool search --onlyvisible --name '^brevant lumio$' | head -1)
+
+memory() { awk '/VmRSS|VmHWM/ {printf "%s %.1f MB  ", $1, $2 / 1024}' "/proc/$lumio_pid/status"; }
+
+# Keys all through the run, as a user reading entries would press them.
+(
+  keys=(Right Right Down Down ctrl+r Left Up ctrl+Right ctrl+Left F7 Next Next Prior shift+F7 ctrl+Down ctrl+Up)
+  while kill -0 "$lumio_pid" 2>/dev/null; do
+    for key in "${keys[@]}"; do
+      xdotool key --window "$window" "$key" 2>/dev/null || true
+      sleep 0.05
+    done
+  done
+) &
+pids+=($!)
+
+start=$(date +%s)
+sleep 5
+echo "lumio soak: $lookups lookups of random English headwords of $(basename "$db"), keys all along"
+echo "start ($(($(date +%s) - start)) s): $(memory)"
+while ! grep -q 'lookups done' "$log"; do
+  kill -0 "$lumio_pid" 2>/dev/null || { echo "lumio ended during the run" >&2; cat "$log" >&2; exit 1; }
+  sleep 10
+  echo "$(printf '%5d' $(($(date +%s) - start))) s: $(memory)"
+done
+echo "end ($(($(date +%s) - start)) s): $(memory)"
+errors=$(grep -v -E 'header painted|lookups done' "$log" || true)
+if [ -n "$errors" ]; then
+  echo "the program wrote:"
+  echo "$errors" | sort | uniq -c | sort -rn | head -20
+else
+  echo "the program wrote no warning or error"
+fi

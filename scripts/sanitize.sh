@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the tests with sanitizers and runs them:
+#  - AddressSanitizer + UndefinedBehaviorSanitizer: every unit and offscreen
+#    test, in build-asan (or $LUMIO_ASAN_BUILD_DIR);
+#  - ThreadSanitizer: the service tests (fetch, pictures, lookup, search,
+#    speech, transport), which run requests on threads, in build-tsan (or
+#    $LUMIO_TSAN_BUILD_DIR).
+# Usage: scripts/sanitize.sh [asan|tsan]...   (both when none is given)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${LUMIO_JOBS:-$(nproc)}
+kinds=("$@")
+[ ${#kinds[@]} -eq 0 ] && kinds=(asan tsan)
+
+configure() { # build-folder sanitizers
+  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIO_WERROR=ON \
+    "-DLUMIO_SANITIZE=$2" >/dev/null
+}
+
+for kind in "${kinds[@]}"; do
+  case $kind in
+  asan)
+    build=${LUMIO_ASAN_BUILD_DIR:-$root/build-asan}
+    configure "$build" "address;undefined"
+    cmake --build "$build" -j "$jobs"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE e2e
+    ;;
+  tsan)
+    build=${LUMIO_TSAN_BUILD_DIR:-$root/build-tsan}
+    configure "$build" "thread"
+    cmake --build "$build" -j "$jobs" --target service_tests window_tests
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
+    export QT_QPA_PLATFORM=offscreen
+    "$build/tests/service_tests"
+    "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speek*:SearchCommands*'
+    ;;
+  *)
+    echo "usage: $0 [asan|tsan]..." >&2
+    exit 2
+    ;;
+  esac
+done
