@@ -63,7 +63,11 @@ for target in "${targets[@]}"; do
   [ -n "$units" ] || units=$done_runs
   rate=$(( done_seconds > 0 ? done_runs / done_seconds : 0 ))
   if [ "$status" -ne 0 ]; then
-    tail -n 60 "$work/log"
+    # The start of the report (what failed, where), then how the run ended.
+    first=$(grep -n -m1 -E '==[0-9]+==ERROR|ERROR: libFuzzer|runtime error|^fuzz_[a-z]+: ' "$work/log" | cut -d: -f1)
+    sed -n "${first:-1},$((${first:-1} + 40))p" "$work/log"
+    echo "..."
+    tail -n 8 "$work/log"
     crash=$(find "$work/crashes" -type f | head -1)
     line="$target: FAILED (status $status) after $units executions; input: ${crash:-none written}; log: $work/log"
     failed+=("$target")
