@@ -1,5 +1,7 @@
 #include "pronunciation.h"
 
+#include "wavefile.h"
+
 #include "dictionary/languages.h"
 
 #include <QFileInfo>
@@ -31,6 +33,14 @@ Pronunciation::Outcome Pronunciation::SpeekExecute(int activeLanguage, const QSt
               : result.error;
       return outcome;
     }
+  }
+  // Only a whole sound reaches the player: Qt Multimedia's sample cache
+  // never finishes loading a cut-off wave file, and the next sound that
+  // replaces it then blocks the window for good. Anything else is silent.
+  if (!IsCompleteWave(outcome.fileName)) {
+    fPlayer.stop();
+    outcome.failure = QStringLiteral("%1 is no wave sound").arg(outcome.fileName);
+    return outcome;
   }
   play(outcome.fileName);
   outcome.played = true;

@@ -24,7 +24,8 @@ CommandState SpeekUpdate(int activeLanguage, QStringView capCaption);
 // Speaking the typed text: each text's sound is fetched from the speech
 // service once per language, kept in the sound cache for later runs, and
 // played from there. Playing is asynchronous; a new sound replaces one that
-// still plays, and a file that is no sound plays silently.
+// still plays, and a file that is no whole wave sound is not played: it is
+// silent.
 class Pronunciation {
 public:
   Pronunciation(Transport &transport, const QString &dataRoot, const SpeechService &service);
@@ -35,7 +36,7 @@ public:
     QString fileName;     // the sound file; empty when there is nothing to say
     bool fetched = false; // a request went to the speech service
     bool played = false;  // the file was handed to the player
-    QString failure;      // why nothing could be played, after a request
+    QString failure;      // why nothing could be played
   };
 
   // SpeekExecute: the sound of capCaption in the active language, fetched

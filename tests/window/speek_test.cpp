@@ -5,6 +5,7 @@
 #include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/pronunciation.h"
+#include "support/faultpeer.h"
 #include "support/sitepeer.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
@@ -31,8 +32,7 @@ using test::SitePeer;
 const CurlGlobal curlGlobal;
 
 const QString SpeakPath = QStringLiteral("/v2/Http.svc/Speak");
-// Not a real wave file: the window only stores and hands over what arrives.
-const QByteArray Sound("RIFF and then no sound");
+const QByteArray Sound = test::SilentWave();
 
 QByteArray contentOf(const QString &fileName) {
   QFile file(fileName);

@@ -1,0 +1,60 @@
+// Which files reach the sound player: whole wave files only.
+#include "service/wavefile.h"
+#include "support/faultpeer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+QByteArray withLength(QByteArray wav, int offset, quint32 length) {
+  qToLittleEndian(length, wav.data() + offset);
+  return wav;
+}
+
+TEST(WaveFile, OnlyAWholeWaveIsASound) {
+  const QByteArray wav = test::SilentWave(); // fmt chunk at 12, data chunk header at 36
+  QByteArray withList = wav.left(36) + QByteArray("LIST", 4);
+  withList += QByteArray("\x03\x00\x00\x00"
+                         "abc\x00",
+                         8); // an odd chunk, padded
+  withList += wav.mid(36);
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool sound;
+  };
+  const Case cases[] = {
+      {"whole", wav, true},
+      {"with another chunk first", withList, true},
+      {"cut off in the data", wav.left(wav.size() / 2), false},
+      {"cut off in the header", wav.left(30), false},
+      {"empty", {}, false},
+      {"RIFF and then nothing", "RIFF and then no sound", false},
+      {"big-endian RIFX", "RIFX" + wav.mid(4), false},
+      {"no fmt chunk", wav.left(12) + wav.mid(36), false},
+      {"data longer than the file", withLength(wav, 40, 0x7fffffff), false},
+      {"empty data", withLength(wav.left(44), 40, 0), false},
+      {"compressed samples", withLength(wav, 20, 0x00010002), false}, // format 2: ADPCM
+      {"an HTML page", "<html><body>500</body></html>", false},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = dir.filePath(QString::fromLatin1(c.name));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(c.bytes);
+    out.close();
+    EXPECT_EQ(IsCompleteWave(file), c.sound);
+  }
+  EXPECT_FALSE(IsCompleteWave(dir.filePath(QStringLiteral("missing"))));
+}
+
+} // namespace
+} // namespace lumio
