@@ -281,9 +281,14 @@ bool TMainForm::JumpToWord(const QString &name) {
   if (!jump_ || !isLanguage(fActiveLanguage))
     return false;
   const WordJump::Outcome outcome = jump_->Jump(fActiveLanguage, name);
-  if (outcome.failed())
-    ShowMessage(outcome.transfer.status > 0 ? QString::number(outcome.transfer.status)
-                                            : outcome.transfer.error);
+  if (outcome.failed()) {
+    // The status of an error reply; a transfer that broke off after a
+    // success status ("200") says what broke instead.
+    const int status = outcome.transfer.status;
+    const bool errorStatus = status > 0 && (status < 200 || status >= 300);
+    ShowMessage(errorStatus || outcome.transfer.error.isEmpty() ? QString::number(status)
+                                                                : outcome.transfer.error);
+  }
   if (outcome.read && !model_->WordImages.isEmpty())
     setCapCaption(model_->WordImages.first().e.w);
   return !outcome.failed();
