@@ -1,0 +1,399 @@
+// Killing the program (SIGKILL) while it downloads or saves, then starting
+// it again: it starts and answers, its cache holds no partial file and its
+// settings file is whole (the old values or the new ones).
+//
+// The downloads run the real program in a real X server (Xvfb), typed into
+// with xdotool, against a fault peer that stalls the reply mid-body. The
+// settings run the program's own save code in a child process (this test
+// program again, in a loop of saves) that is killed at random moments.
+#include "settings/settings.h"
+#include "support/faultpeer.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace lumio {
+namespace {
+
+using test::Fault;
+using test::FaultPeer;
+using test::RequestKind;
+
+const QString LumioProgram = QStringLiteral(LUMIO_BINARY_DIR "/src/app/lumio");
+
+QByteArray fileBytes(const QString &fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs a program to its end and gives its standard output.
+QByteArray output(const QString &program, const QStringList &args, const QProcessEnvironment &env) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(program, args);
+  if (!p.waitForFinished(10000)) {
+    p.kill();
+    p.waitForFinished();
+  }
+  return p.readAllStandardOutput();
+}
+
+// waits up to ms for condition, polling.
+template <typename F> bool waitFor(int ms, F condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > ms)
+      return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+// An X server of its own for the program.
+class XServer {
+public:
+  bool start() {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+      return false;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const int display = 200 + int(QRandomGenerator::global()->bounded(600));
+      if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+        continue;
+      server_.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                     QStringLiteral("-noreset")});
+      const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
+      if (server_.waitForStarted(5000) &&
+          waitFor(5000, [&] { return QFileInfo::exists(socket) || server_.state() != QProcess::Running; }) &&
+          server_.state() == QProcess::Running) {
+        display_ = QStringLiteral(":%1").arg(display);
+        return true;
+      }
+      server_.kill();
+      server_.waitForFinished();
+    }
+    return false;
+  }
+  ~XServer() {
+    if (server_.state() != QProcess::NotRunning) {
+      server_.terminate();
+      if (!server_.waitForFinished(3000)) {
+        server_.kill();
+        server_.waitForFinished();
+      }
+    }
+  }
+  QString display() const { return display_; }
+
+private:
+  QProcess server_;
+  QString display_;
+};
+
+// One user of the program: a home with its own XDG folders and a settings
+// file that points the program at the peer.
+class CrashSafetyTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!QFileInfo(LumioProgram).isExecutable())
+      GTEST_SKIP() << "the program is not built: " << LumioProgram.toStdString();
+    if (!x.start())
+      GTEST_SKIP() << "no Xvfb and xdotool to run the program in";
+    ASSERT_TRUE(home.isValid());
+    const QString root = home.path();
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QDir().mkpath(root + QStringLiteral("/run"));
+    QFile::setPermissions(root + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    dataRoot = root + QStringLiteral("/.cache/brevant/lumio/");
+    settingsFile = root + QStringLiteral("/.config/brevant/lumio.conf");
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    QFile settings(settingsFile);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[Service]\nServiceUrl=%1\nSiteUrl=%2\nSpeechUrl=%3\n"
+                                  "[Last]\nEnglish=\n")
+                       .arg(peer.url(), peer.siteUrl(), peer.url(QStringLiteral("/v2/Http.svc/Speak")))
+                       .toUtf8());
+    settings.close();
+    fixture = fileBytes(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-light.json"));
+    peer.setWordReply(fixture);
+  }
+
+  void TearDown() override { stopLumio(); }
+
+  // Starts the program and waits for its window.
+  bool startLumio() {
+    lumio.emplace();
+    lumio->setProcessEnvironment(env);
+    lumio->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    lumio->start(LumioProgram, {});
+    if (!lumio->waitForStarted(5000))
+      return false;
+    return waitFor(15000,
+                   [&] {
+                     window = output(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("^brevant lumio$")},
+                                     env)
+                                  .trimmed()
+                                  .split('\n')
+                                  .value(0);
+                     return !window.isEmpty() || lumio->state() != QProcess::Running;
+                   }) &&
+           !window.isEmpty();
+  }
+
+  // Whether the program has a file of the data folder open: the reply it
+  // is writing (an unnamed temporary where the file system has them).
+  bool writingIntoCache() const {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(lumio->processId());
+    const QStringList entries = QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &fd : entries)
+      if (QFile::symLinkTarget(fds + u'/' + fd).startsWith(dataRoot))
+        return true;
+    return false;
+  }
+
+  void killLumio() {
+    if (lumio && lumio->state() != QProcess::NotRunning) {
+      lumio->kill(); // SIGKILL
+      lumio->waitForFinished(5000);
+    }
+  }
+  void stopLumio() { killLumio(); }
+
+  void type(const QString &text) {
+    output(QStringLiteral("xdotool"),
+           {QStringLiteral("type"), QStringLiteral("--window"), QString::fromLatin1(window),
+            QStringLiteral("--delay"), QStringLiteral("60"), text},
+           env);
+  }
+
+  int windowHeight() {
+    const QByteArray info =
+        output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(window)}, env);
+    const qsizetype at = info.indexOf("Height:");
+    return at < 0 ? -1 : info.mid(at + 7, info.indexOf('\n', at) - at - 7).trimmed().toInt();
+  }
+
+  // Every file in the data folder holds a complete reply under its cache
+  // name: nothing half-written, no temporary left behind.
+  void expectNoPartialFile(const char *when) {
+    SCOPED_TRACE(when);
+    QDirIterator it(dataRoot, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString file = it.next();
+      const QByteArray bytes = fileBytes(file);
+      EXPECT_TRUE(peer.sentWhole(bytes))
+          << file.toStdString() << ": " << bytes.size() << " bytes, not a reply";
+      EXPECT_FALSE(file.endsWith(QLatin1String(".part"))) << file.toStdString();
+    }
+  }
+
+  // The settings file reads, with the values the program writes.
+  void expectSettingsWhole() {
+    QSettings store(settingsFile, QSettings::IniFormat);
+    EXPECT_EQ(store.status(), QSettings::NoError);
+    EXPECT_EQ(store.value(QStringLiteral("Service/ServiceUrl")).toString(), peer.url());
+    const QStringList leftovers =
+        QDir(QFileInfo(settingsFile).absolutePath())
+            .entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers) // QLockFile's own files aside
+      EXPECT_TRUE(name.startsWith(QLatin1String("lumio.conf.lock")))
+          << name.toStdString() << ": a temporary of the settings left behind";
+  }
+
+  // A start after the kill: the window comes, takes a word and shows it.
+  // True when all of it happened.
+  bool startsAndAnswers(const QString &word) {
+    const int before = peer.requestCount(RequestKind::Word);
+    const bool started = startLumio();
+    EXPECT_TRUE(started) << "the program did not start again";
+    if (!started)
+      return false;
+    expectNoPartialFile("after the new start");
+    type(word);
+    const bool fetched = peer.waitForRequests(RequestKind::Word, before + 1, 15000);
+    EXPECT_TRUE(fetched) << "the typed word was not fetched";
+    const bool shown = waitFor(10000, [&] { return windowHeight() > 42; });
+    EXPECT_TRUE(shown) << "the word was not shown";
+    killLumio();
+    return fetched && shown;
+  }
+
+  XServer x;
+  QTemporaryDir home;
+  QProcessEnvironment env;
+  QString dataRoot;
+  QString settingsFile;
+  QByteArray fixture;
+  FaultPeer peer;
+  std::optional<QProcess> lumio;
+  QByteArray window;
+};
+
+// Kill runs of each kind; the figures are printed for the closing note.
+constexpr int DownloadRuns = 3;
+// A new word for every start, so each one is fetched, never read from the
+// cache an earlier start filled.
+const QString Words[] = {QStringLiteral("light"), QStringLiteral("lamp"),  QStringLiteral("house"),
+                         QStringLiteral("table"), QStringLiteral("chair"), QStringLiteral("water")};
+
+TEST_F(CrashSafetyTest, KilledDuringAWordFetchLeavesNoPartialReply) {
+  int answered = 0;
+  for (int run = 0; run < DownloadRuns; ++run) {
+    SCOPED_TRACE(run);
+    peer.setFault(RequestKind::Word, Fault::Stall);
+    const int before = peer.requestCount(RequestKind::Word);
+    ASSERT_TRUE(startLumio());
+    type(Words[2 * run]);
+    ASSERT_TRUE(peer.waitForRequests(RequestKind::Word, before + 1, 15000));
+    QThread::msleep(300); // half the reply is in the program's file by now
+    EXPECT_TRUE(writingIntoCache()) << "the kill must come while the reply is being written";
+    killLumio();
+    expectNoPartialFile("after the kill");
+    expectSettingsWhole();
+    peer.setFault(RequestKind::Word, Fault::None);
+    answered += startsAndAnswers(Words[2 * run + 1]) ? 1 : 0;
+    expectSettingsWhole();
+  }
+  std::printf("[ figures ] word fetch: %d kills mid-body, %d starts that answered after them\n", DownloadRuns,
+              answered);
+}
+
+TEST_F(CrashSafetyTest, KilledDuringAPictureDownloadLeavesNoPartialPicture) {
+  int answered = 0;
+  for (int run = 0; run < DownloadRuns; ++run) {
+    SCOPED_TRACE(run);
+    peer.setFault(RequestKind::Picture, Fault::Stall);
+    const int before = peer.requestCount(RequestKind::Picture);
+    QDir(dataRoot + QStringLiteral("pict")).removeRecursively(); // downloaded again in each run
+    ASSERT_TRUE(startLumio());
+    type(Words[2 * run]); // every word's entry 0 has a picture
+    ASSERT_TRUE(peer.waitForRequests(RequestKind::Picture, before + 1, 15000));
+    QThread::msleep(300);
+    EXPECT_TRUE(writingIntoCache()) << "the kill must come while the picture is being written";
+    killLumio();
+    expectNoPartialFile("after the kill");
+    EXPECT_TRUE(QDir(dataRoot + QStringLiteral("pict")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    peer.setFault(RequestKind::Picture, Fault::None);
+    answered += startsAndAnswers(Words[2 * run + 1]) ? 1 : 0;
+    expectSettingsWhole();
+  }
+  std::printf("[ figures ] picture download: %d kills mid-body, %d starts that answered after them\n",
+              DownloadRuns, answered);
+}
+
+// The last word of a language in one of the two sets of values.
+QString savedWord(bool odd, int language) {
+  return (QString(QChar(odd ? u'b' : u'a')) + QString::number(language)).repeated(200);
+}
+
+// The child: saves the settings in a loop, alternating between two sets of
+// values, until it is killed. Runs only when the test below starts it.
+TEST(SettingsSaveChild, SavesUntilKilled) {
+  const QString file = qEnvironmentVariable("LUMIO_SETTINGS_SAVE_LOOP");
+  if (file.isEmpty())
+    GTEST_SKIP() << "runs only as the child of SettingsCrashSafety";
+  for (int i = 0;; ++i) {
+    Settings settings(file);
+    settings.LoadSettings();
+    const bool odd = i % 2 == 1;
+    settings.ActiveLanguage = odd ? French : German;
+    for (int language = 0; language < LanguageCount; ++language)
+      settings.LastWords[language] = savedWord(odd, language);
+    settings.KeyboardSetting = odd ? 11 : 22;
+    settings.MonitorClipboard = odd;
+    settings.ToTrayWithNoFocus = !odd;
+    settings.SaveSettings();
+    settings.LastWords[settings.ActiveLanguage] = QStringLiteral("word%1").arg(i);
+    settings.SaveSettingsWord();
+  }
+}
+
+TEST(SettingsCrashSafety, KilledWhileSavingLeavesOldOrNewValues) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.path() + QStringLiteral("/brevant/lumio.conf");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LUMIO_SETTINGS_SAVE_LOOP"), file);
+  const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+
+  constexpr int Runs = 50;
+  int whole = 0;
+  int beforeFirstSave = 0;
+  for (int run = 0; run < Runs; ++run) {
+    SCOPED_TRACE(run);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(self, {QStringLiteral("--gtest_filter=SettingsSaveChild.*")});
+    ASSERT_TRUE(child.waitForStarted(5000));
+    // A random moment once the saves run.
+    waitFor(5000, [&] { return QFileInfo::exists(file); });
+    QThread::msleep(5 + QRandomGenerator::global()->bounded(120));
+    child.kill();
+    child.waitForFinished(5000);
+
+    ASSERT_TRUE(QFileInfo::exists(file)) << "the settings file is gone";
+    // The store read as a whole, and the program's own reading: one of the
+    // two sets of values, never a mixture.
+    QSettings store(file, QSettings::IniFormat);
+    ASSERT_EQ(store.status(), QSettings::NoError) << "the settings file does not read";
+    if (store.allKeys().isEmpty()) {
+      ++beforeFirstSave; // the new, still empty file of a first save
+      continue;
+    }
+    Settings settings(file);
+    settings.LoadSettings();
+    const bool odd = settings.ActiveLanguage == French;
+    bool consistent = odd || settings.ActiveLanguage == German;
+    consistent = consistent && settings.KeyboardSetting == (odd ? 11 : 22) &&
+                 settings.MonitorClipboard == odd && settings.ToTrayWithNoFocus == !odd;
+    for (int language = 0; language < LanguageCount; ++language) {
+      const QString word = settings.LastWords[language];
+      // The active language's word may be the one saved after the set.
+      const bool lastWord = language == settings.ActiveLanguage && word.startsWith(QLatin1String("word"));
+      consistent = consistent && (lastWord || word == savedWord(odd, language));
+    }
+    EXPECT_TRUE(consistent) << "a mixture of two saves:\n" << fileBytes(file).left(600).toStdString();
+    whole += consistent ? 1 : 0;
+    const QStringList leftovers =
+        QDir(QFileInfo(file).absolutePath())
+            .entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers) // QLockFile's own files aside
+      EXPECT_TRUE(name.startsWith(QLatin1String("lumio.conf.lock")))
+          << name.toStdString() << ": a temporary of the settings left behind";
+  }
+  std::printf("[ figures ] settings save: %d kills at random moments: %d files whole with one save's values, "
+              "%d before the first save ended\n",
+              Runs, whole, beforeFirstSave);
+}
+
+} // namespace
+} // namespace lumio
