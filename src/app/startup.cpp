@@ -103,6 +103,7 @@ int RunLumio(int argc, char *argv[]) {
 
   const QString dataRoot = DefaultDataRoot();
   CreateStartupFolders(dataRoot);
+  RemoveLeftovers(dataRoot); // of a run that was killed; this is the only copy running
 
   Settings settings;
   settings.LoadSettings();

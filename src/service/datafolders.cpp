@@ -3,7 +3,10 @@
 #include "dictionary/languages.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <functional>
 
 namespace lumio {
 
@@ -38,6 +41,35 @@ void CreateWindowFolders(const QString &dataRoot) {
   makePath(dataRoot + QLatin1String("tmp"));
   for (int language : FolderOrder)
     makePath(dataRoot + QLatin1String("wav/") + Languages[language].folder);
+}
+
+namespace {
+
+// Deletes the files of folder whose names fail isCacheName.
+int removeFilesNotNamed(const QString &folder, const std::function<bool(const QString &)> &isCacheName) {
+  int removed = 0;
+  const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo &file : files)
+    if (!isCacheName(file.fileName()) && QFile::remove(file.absoluteFilePath()))
+      ++removed;
+  return removed;
+}
+
+} // namespace
+
+int RemoveLeftovers(const QString &dataRoot) {
+  const auto isKey = [](const QString &name) { return !name.contains(u'.'); };
+  int removed = 0;
+  for (int language : FolderOrder) {
+    removed += removeFilesNotNamed(dataRoot + QLatin1String("json/") + Languages[language].folder, isKey);
+    removed += removeFilesNotNamed(dataRoot + QLatin1String("wav/") + Languages[language].folder, isKey);
+  }
+  static const QRegularExpression picture(QStringLiteral("^[0-9]+\\.[A-Za-z0-9]{1,5}$"));
+  removed += removeFilesNotNamed(dataRoot + QLatin1String("pict"),
+                                 [](const QString &name) { return picture.match(name).hasMatch(); });
+  removed += removeFilesNotNamed(
+      dataRoot, [](const QString &name) { return !name.startsWith(QLatin1String("glyphs.png.")); });
+  return removed;
 }
 
 void EmptyTempFolder(const QString &dataRoot) {

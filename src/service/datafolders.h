@@ -19,6 +19,14 @@ void CreateJsonFolders(const QString &dataRoot);
 // The window's initialisation: "tmp", then "wav/en", "wav/de", "wav/fr", "wav/yu".
 void CreateWindowFolders(const QString &dataRoot);
 
+// Start-up, while no other copy of the program runs: deletes what a run
+// that was killed left half-done in the caches, the replies staged beside
+// their cache file ("KEY.part") and the temporaries of writes that never
+// completed ("KEY.a1B2c3", "1207.jpg.a1B2c3", "glyphs.png.a1B2c3"). Only
+// names that no cache file can have are touched: keys hold no dot, and a
+// picture is its number and one extension. Returns how many went.
+int RemoveLeftovers(const QString &dataRoot);
+
 // Deletes everything inside dataRoot + "tmp" (the program's temporary folder).
 void EmptyTempFolder(const QString &dataRoot);
 

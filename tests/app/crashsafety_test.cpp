@@ -279,6 +279,14 @@ TEST_F(CrashSafetyTest, KilledDuringAWordFetchLeavesNoPartialReply) {
     killLumio();
     expectNoPartialFile("after the kill");
     expectSettingsWhole();
+    // Where the file system has no unnamed temporaries, or the kill came
+    // between storing a reply and moving it into place, files like these
+    // stay behind; the next start removes them.
+    for (const char *leftover : {"json/en/LAMP.part", "json/en/LAMP.part.a1B2c3", "pict/2301.png.Qw3Er5"}) {
+      QFile file(dataRoot + QLatin1String(leftover));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << leftover;
+      file.write(fixture.left(fixture.size() / 2));
+    }
     peer.setFault(RequestKind::Word, Fault::None);
     answered += startsAndAnswers(Words[2 * run + 1]) ? 1 : 0;
     expectSettingsWhole();
