@@ -162,6 +162,102 @@ void BM_EqualOverLoopback(benchmark::State &state) {
 }
 BENCHMARK(BM_EqualOverLoopback)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->MinTime(3.0);
 
+// A keep-alive HTTP/1.1 connection over a plain socket that sends prepared
+// requests and reads each reply by its Content-Length: a client that costs
+// next to nothing, so the figure is the service's (as with dictd below).
+class RawHttpConnection {
+public:
+  explicit RawHttpConnection(int port) : port_(port) { open(); }
+  ~RawHttpConnection() { close(); }
+  RawHttpConnection(const RawHttpConnection &) = delete;
+  RawHttpConnection &operator=(const RawHttpConnection &) = delete;
+
+  // Posts body; returns the reply's status, -1 when the connection failed.
+  int post(const std::string &body, std::int64_t &bytes) {
+    std::string request = "POST /lumio/json.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                          "Content-Type: multipart/form-data; boundary=";
+    request.append(Boundary).append("\r\nContent-Length: ").append(std::to_string(body.size()));
+    request.append("\r\n\r\n").append(body);
+    if (fd_ < 0 || send(fd_, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size()))
+      return -1;
+    size_t end;
+    while ((end = buffer_.find("\r\n\r\n")) == std::string::npos)
+      if (!fill())
+        return -1;
+    std::string head = buffer_.substr(0, end);
+    buffer_.erase(0, end + 4);
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    const size_t length = head.find("content-length:");
+    const size_t size = length == std::string::npos ? 0 : size_t(std::atoll(head.c_str() + length + 15));
+    while (buffer_.size() < size)
+      if (!fill())
+        return -1;
+    buffer_.erase(0, size);
+    bytes += std::int64_t(size);
+    const int status = head.size() > 12 ? std::atoi(head.c_str() + 9) : -1;
+    if (head.find("connection: close") != std::string::npos) { // the service's keep-alive limit
+      close();
+      open();
+    }
+    return status;
+  }
+
+private:
+  void open() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port_));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd_ < 0 || connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+      throw std::runtime_error("cannot connect to port " + std::to_string(port_));
+    const int one = 1;
+    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    buffer_.clear();
+  }
+  void close() {
+    if (fd_ >= 0)
+      ::close(fd_);
+    fd_ = -1;
+  }
+  bool fill() {
+    char chunk[65536];
+    const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+    if (n <= 0)
+      return false;
+    buffer_.append(chunk, size_t(n));
+    return true;
+  }
+
+  int port_;
+  int fd_ = -1;
+  std::string buffer_;
+};
+
+void BM_EqualRawClientOverLoopback(benchmark::State &state) {
+  RawHttpConnection connection(service->port());
+  const auto &words = service->words();
+  size_t next = size_t(state.thread_index()) * 997;
+  std::vector<double> latencies;
+  std::int64_t bytes = 0, failures = 0;
+  for (auto _ : state) {
+    const std::string body = equalBody(words[next++ % words.size()]);
+    const auto start = std::chrono::steady_clock::now();
+    const int status = connection.post(body, bytes);
+    latencies.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (status != 200)
+      ++failures;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(bytes);
+  state.counters["median_ms"] =
+      benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
+  state.counters["p99_ms"] = benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
+  state.counters["failures"] = double(failures);
+}
+BENCHMARK(BM_EqualRawClientOverLoopback)->Threads(1)->Threads(8)->UseRealTime()->MinTime(3.0);
+
 // One DICT protocol connection to a dictd server on 127.0.0.1.
 class DictConnection {
 public:
