@@ -53,6 +53,17 @@ private:
 
 int ListFirstRowTop(bool withResults) { return withResults ? 15 : 8; }
 
+ListPicture ListPictureOf(const ListContent &content) {
+  ListPicture picture;
+  picture.content = content;
+  if (content.search) {
+    picture.terms = content.search->terms();
+    picture.page = content.search->Page();
+    picture.capWord = content.search->CapWord();
+  }
+  return picture;
+}
+
 QList<ListPiece> DrawList(QImage &bmpList, const ListContent &content) {
   if (!content.ListVisible || bmpList.isNull())
     return {};

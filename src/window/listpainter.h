@@ -21,7 +21,23 @@ struct ListContent {
   int windowWidth = 300;
   bool ListVisible = false;
   int ListHeight = 0;
+
+  bool operator==(const ListContent &) const = default;
 };
+
+// Everything a drawing of the list depends on, the search's current page
+// included: equal pictures draw the same pixels, so a list unchanged since
+// its last drawing need not be drawn again.
+struct ListPicture {
+  ListContent content;
+  QStringList terms;
+  int page = 0;
+  QString capWord;
+
+  bool operator==(const ListPicture &) const = default;
+};
+
+ListPicture ListPictureOf(const ListContent &content);
 
 // One text the list drew, where, and in which colour.
 struct ListPiece {

@@ -3,6 +3,7 @@
 #include "dictionary/wordmodel.h"
 #include "service/picturestep.h"
 #include "window/contentpainter.h"
+#include "window/listpainter.h"
 #include "window/tickclock.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -370,6 +372,7 @@ private:
   QImage bmpTop;
   QImage bmpTranslate;
   QImage bmpList;
+  std::optional<ListPicture> listDrawn_; // what bmpList shows
   ContentPainter painter_;
   std::array<QImage, 4> flags_;
 

@@ -45,7 +45,13 @@ void TMainForm::DrawList() {
   content.windowWidth = width();
   content.ListVisible = ListVisible();
   content.ListHeight = ListHeight();
+  // Every layout asks for the list; it is drawn only when what it shows
+  // or its size changed since the last drawing.
+  ListPicture picture = ListPictureOf(content);
+  if (listDrawn_ == picture)
+    return;
   lumio::DrawList(bmpList, content);
+  listDrawn_ = std::move(picture);
 }
 
 void TMainForm::CreateCommands() {

@@ -107,6 +107,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   EXPECT_EQ(window.height(), 42 + 90) << "no entry: the area holds only the list";
   EXPECT_EQ(drawnHeader(), "total 12, page 1 of 3");
   EXPECT_NE(window.listImage().pixel(10, 50), QColor(Qt::white).rgb()) << "the list was painted";
+  const QImage firstPage = window.listImage().copy();
   EXPECT_EQ(command("FindPgUp")->isEnabled(), false);
   EXPECT_EQ(command("FindPgUp")->isVisible(), true);
   EXPECT_EQ(command("FingPgDn")->isEnabled(), true);
@@ -115,6 +116,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   key(Qt::Key_PageDown);
   EXPECT_EQ(search.Page(), 2);
   EXPECT_EQ(drawnHeader(), "total 12, page 3 of 3");
+  EXPECT_NE(window.listImage(), firstPage) << "the window's list shows the page it is on";
   EXPECT_EQ(command("f2")->text(), "term12");
   EXPECT_FALSE(command("f3")->isVisible());
   EXPECT_FALSE(command("FingPgDn")->isEnabled());
