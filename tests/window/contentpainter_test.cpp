@@ -256,7 +256,7 @@ TEST_F(ContentPainterTest, TranslationRowsAndWorking) {
   EXPECT_EQ(QPoint(findText("kuća")->x, findText("kuća")->y), QPoint(22, 21));
   EXPECT_EQ(painter.wxy().size(), 3);
   EXPECT_EQ(painter.wxy()[1].t, 1);
-  const PlacedItem &rowEnd = placedTexts().last();
+  const PlacedItem rowEnd = placedTexts().last(); // a copy: the list is a temporary
   EXPECT_EQ(painter.wxy()[2], (TWordXY{findText("dom")->x - 2, rowEnd.x + rowEnd.width, 21, 1, 1}))
       << "the strip starts where the previous translation's separator ended";
 
