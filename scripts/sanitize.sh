@@ -12,8 +12,10 @@ jobs=${LUMIO_JOBS:-$(nproc)}
 kinds=("$@")
 [ ${#kinds[@]} -eq 0 ] && kinds=(asan tsan)
 
+# Warnings are errors in the normal build only: gcc's flow warnings
+# (-Warray-bounds and the like) misfire on sanitizer-instrumented code.
 configure() { # build-folder sanitizers
-  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIO_WERROR=ON \
+  cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIO_WERROR=OFF \
     "-DLUMIO_SANITIZE=$2" >/dev/null
 }
 
@@ -23,7 +25,10 @@ for kind in "${kinds[@]}"; do
     build=${LUMIO_ASAN_BUILD_DIR:-$root/build-asan}
     configure "$build" "address;undefined"
     cmake --build "$build" -j "$jobs"
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    # intercept_strndup=0: libxkbcommon-x11 (under the X server of the crash
+    # tests) asks strndup for more than its unterminated buffer holds, which
+    # the interceptor reports though strndup stops at the length given.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0"
     export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE e2e
