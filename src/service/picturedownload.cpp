@@ -8,11 +8,15 @@ TImageThread::TImageThread(Transport &transport, qint32 id, const QString &url, 
                            BusyFileClaim claim, QObject *parent)
     : QThread(parent), fid(id), furl(url), fname(name), fTransport(transport), fClaim(std::move(claim)) {}
 
-TImageThread::~TImageThread() { wait(); }
+TImageThread::~TImageThread() {
+  wait();
+  fDone.observe(); // the members the thread wrote are destroyed after this
+}
 
 void TImageThread::run() {
   fResult = fTransport.getToFile(furl, fname);
   fClaim.release();
+  fDone.publish();
 }
 
 PictureDownloads::PictureDownloads(Transport &transport, QObject *parent)

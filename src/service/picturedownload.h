@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busyfiles.h"
+#include "workdone.h"
 
 #include "protocol/transport.h"
 
@@ -28,7 +29,10 @@ public:
   const QString fname; // the picture file
 
   // After the thread has finished.
-  const TransferResult &result() const { return fResult; }
+  const TransferResult &result() const {
+    fDone.observe();
+    return fResult;
+  }
 
 protected:
   void run() override;
@@ -37,6 +41,7 @@ private:
   Transport &fTransport;
   BusyFileClaim fClaim;
   TransferResult fResult;
+  WorkDone fDone;
 };
 
 // Runs picture downloads, one per file at a time, and reports each end on

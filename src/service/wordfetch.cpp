@@ -17,11 +17,13 @@ TJSONThread::TJSONThread(Transport &transport, const QString &url, const QString
 TJSONThread::~TJSONThread() {
   requestInterruption();
   wait();
+  fDone.observe(); // the members the thread wrote are destroyed after this
 }
 
 void TJSONThread::run() {
   fFailure = fetch();
   fClaim.release();
+  fDone.publish();
 }
 
 QString TJSONThread::fetch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busyfiles.h"
+#include "workdone.h"
 
 #include "protocol/transport.h"
 
@@ -32,8 +33,14 @@ public:
   const QString flang;   // the language code
 
   // After the thread has finished:
-  bool succeeded() const { return fFailure.isEmpty(); }
-  QString failure() const { return fFailure; }
+  bool succeeded() const {
+    fDone.observe();
+    return fFailure.isEmpty();
+  }
+  QString failure() const {
+    fDone.observe();
+    return fFailure;
+  }
 
 protected:
   void run() override;
@@ -45,6 +52,7 @@ private:
   const Account fAccount;
   BusyFileClaim fClaim;
   QString fFailure;
+  WorkDone fDone;
 };
 
 } // namespace lumio
