@@ -371,9 +371,9 @@ int main(int argc, char **argv) {
               << " headwords drawn" << std::endl;
     // "port:database" of a dictd server to compare with.
     if (const char *dictd = std::getenv("LUMIO_BENCH_DICTD"); dictd && *dictd) {
-      const std::string spec = dictd;
-      dictdPort = std::atoi(spec.c_str());
-      dictdDatabase = spec.find(':') == std::string::npos ? "*" : spec.substr(spec.find(':') + 1);
+      const std::string target = dictd;
+      dictdPort = std::atoi(target.c_str());
+      dictdDatabase = target.find(':') == std::string::npos ? "*" : target.substr(target.find(':') + 1);
       benchmark::RegisterBenchmark("BM_DictdDefineOverLoopback", BM_DictdDefineOverLoopback)
           ->Threads(1)
           ->Threads(4)
