@@ -134,6 +134,18 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
 }
 
+// The figures every load benchmark prints: replies and bytes per second,
+// the client's median and 99th-percentile latency, and failed requests.
+void report(benchmark::State &state, const std::vector<double> &latencies, std::int64_t bytes,
+            std::int64_t failures) {
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(bytes);
+  state.counters["median_ms"] =
+      benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
+  state.counters["p99_ms"] = benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
+  state.counters["failures"] = double(failures);
+}
+
 void BM_EqualOverLoopback(benchmark::State &state) {
   httplib::Client client("127.0.0.1", service->port());
   client.set_keep_alive(true);
@@ -153,12 +165,7 @@ void BM_EqualOverLoopback(benchmark::State &state) {
     else
       bytes += std::int64_t(res->body.size());
   }
-  state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(bytes);
-  state.counters["median_ms"] =
-      benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
-  state.counters["p99_ms"] = benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
-  state.counters["failures"] = double(failures);
+  report(state, latencies, bytes, failures);
 }
 BENCHMARK(BM_EqualOverLoopback)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->MinTime(3.0);
 
@@ -249,12 +256,7 @@ void BM_EqualRawClientOverLoopback(benchmark::State &state) {
     if (status != 200)
       ++failures;
   }
-  state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(bytes);
-  state.counters["median_ms"] =
-      benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
-  state.counters["p99_ms"] = benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
-  state.counters["failures"] = double(failures);
+  report(state, latencies, bytes, failures);
 }
 BENCHMARK(BM_EqualRawClientOverLoopback)->Threads(1)->Threads(8)->UseRealTime()->MinTime(3.0);
 
@@ -351,12 +353,7 @@ void BM_DictdDefineOverLoopback(benchmark::State &state) {
     else
       bytes += n;
   }
-  state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(bytes);
-  state.counters["median_ms"] =
-      benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
-  state.counters["p99_ms"] = benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
-  state.counters["failures"] = double(failures);
+  report(state, latencies, bytes, failures);
 }
 
 } // namespace
