@@ -18,27 +18,8 @@ build=${1:-${LUMIO_BUILD_DIR:-$here/../build}}
 db=${2:-${LUMIO_BENCH_DB:-$build/server/lumio-fixture.db}}
 lookups=${LUMIO_SOAK_LOOKUPS:-2000}
 
-for program in "$build/src/app/lumio" "$build/server/lumio-service"; do
-  [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
-done
-[ -f "$db" ] || { echo "missing database $db" >&2; exit 1; }
-
-work=$(mktemp -d /tmp/lumio-soak.XXXXXX)
-pids=()
-lumio_pid=""
-cleanup() {
-  [ -n "$lumio_pid" ] && kill "$lumio_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() { # SECONDS COMMAND...
-  local tries=$(($1 * 100)); shift
-  for _ in $(seq 1 $tries); do "$@" && return 0; sleep 0.01; done
-  return 1
-}
+session_name=soak
+source "$here/session.sh"
 
 # Random English headwords of the database.
 python3 - "$db" "$lookups" >"$work/words.txt" <<'PY'
@@ -51,18 +32,8 @@ while words and len(words) < n:  # a small database: draw again
 print("\n".join(words))
 PY
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 5 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-"$build/server/lumio-service" serve --db "$db" --port 0 >"$work/service.log" 2>&1 &
-pids+=($!)
-wait_for 10 grep -q serving "$work/service.log" || { echo "the service did not start" >&2; exit 1; }
-url=$(grep -o 'http://[0-9.:]*/lumio/json.php' "$work/service.log")
-site=${url%/lumio/json.php}
+start_x
+start_service
 
 home=$work/home
 mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"

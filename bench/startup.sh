@@ -19,41 +19,10 @@ db=${2:-${LUMIO_BENCH_DB:-$build/server/lumio-fixture.db}}
 runs=${LUMIO_BENCH_RUNS:-5}
 words=$here/startup-words.txt
 
-for program in "$build/src/app/lumio" "$build/server/lumio-service"; do
-  [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
-done
-[ -f "$db" ] || { echo "missing database $db" >&2; exit 1; }
-
-work=$(mktemp -d /tmp/lumio-startup.XXXXXX)
-pids=()
-lumio_pid=""
-cleanup() {
-  [ -n "$lumio_pid" ] && kill "$lumio_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# wait_for SECONDS COMMAND...: until the command succeeds.
-wait_for() {
-  local tries=$(($1 * 100)); shift
-  for _ in $(seq 1 $tries); do "$@" && return 0; sleep 0.01; done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 5 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-"$build/server/lumio-service" serve --db "$db" --port 0 >"$work/service.log" 2>&1 &
-pids+=($!)
-wait_for 10 grep -q serving "$work/service.log" || { echo "the service did not start" >&2; exit 1; }
-url=$(grep -o 'http://[0-9.:]*/lumio/json.php' "$work/service.log")
-site=${url%/lumio/json.php}
+session_name=startup
+source "$here/session.sh"
+start_x
+start_service
 
 # One run in a fresh home; prints "<ms to header> <peak RSS in kB>".
 run_once() {
