@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -115,6 +116,7 @@ public:
     thread_.join();
   }
   int port() const { return port_; }
+  HttpService &http() { return *service_; }
   const std::vector<Word> &words() const { return words_; }
 
 private:
@@ -169,6 +171,74 @@ void BM_EqualOverLoopback(benchmark::State &state) {
 }
 BENCHMARK(BM_EqualOverLoopback)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->MinTime(3.0);
 
+// The whole request as the plain-socket client below sends it.
+std::string equalRequest(const Word &w) {
+  const std::string body = equalBody(w);
+  std::string request = "POST /lumio/json.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        "Content-Type: multipart/form-data; boundary=";
+  request.append(Boundary).append("\r\nContent-Length: ").append(std::to_string(body.size()));
+  request.append("\r\n\r\n").append(body);
+  return request;
+}
+
+// A connection held in memory: hands out one request, keeps the answer.
+class MemoryStream final : public httplib::Stream {
+public:
+  explicit MemoryStream(const std::string &request) : request_(request) {}
+
+  bool is_readable() const override { return true; }
+  bool is_writable() const override { return true; }
+  ssize_t read(char *ptr, size_t size) override {
+    const size_t n = std::min(size, request_.size() - position_);
+    std::memcpy(ptr, request_.data() + position_, n);
+    position_ += n;
+    return ssize_t(n);
+  }
+  ssize_t write(const char *ptr, size_t size) override {
+    answer_.append(ptr, size);
+    return ssize_t(size);
+  }
+  void get_remote_ip_and_port(std::string &ip, int &port) const override {
+    ip = "127.0.0.1";
+    port = 40000;
+  }
+  void get_local_ip_and_port(std::string &ip, int &port) const override {
+    ip = "127.0.0.1";
+    port = 8720;
+  }
+  socket_t socket() const override { return INVALID_SOCKET; }
+
+  const std::string &answer() const { return answer_; }
+
+private:
+  const std::string &request_;
+  size_t position_ = 0;
+  std::string answer_;
+};
+
+// The service's own work for one "equal" (reading the request, the form, the
+// database, the reply and writing it) with no socket and no client: the
+// figure to profile, and the floor of the loopback figures.
+void BM_EqualAnsweredInMemory(benchmark::State &state) {
+  const auto &words = service->words();
+  std::vector<std::string> requests;
+  requests.reserve(words.size());
+  for (const Word &w : words)
+    requests.push_back(equalRequest(w));
+  size_t next = 0;
+  std::int64_t bytes = 0, failures = 0;
+  for (auto _ : state) {
+    MemoryStream stream(requests[next++ % requests.size()]);
+    if (!service->http().answerStream(stream) || stream.answer().rfind("HTTP/1.1 200 ", 0) != 0)
+      ++failures;
+    bytes += std::int64_t(stream.answer().size());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(bytes);
+  state.counters["failures"] = double(failures);
+}
+BENCHMARK(BM_EqualAnsweredInMemory)->MinTime(3.0);
+
 // A keep-alive HTTP/1.1 connection over a plain socket that sends prepared
 // requests and reads each reply by its Content-Length: a client that costs
 // next to nothing, so the figure is the service's (as with dictd below).
@@ -179,12 +249,8 @@ public:
   RawHttpConnection(const RawHttpConnection &) = delete;
   RawHttpConnection &operator=(const RawHttpConnection &) = delete;
 
-  // Posts body; returns the reply's status, -1 when the connection failed.
-  int post(const std::string &body, std::int64_t &bytes) {
-    std::string request = "POST /lumio/json.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                          "Content-Type: multipart/form-data; boundary=";
-    request.append(Boundary).append("\r\nContent-Length: ").append(std::to_string(body.size()));
-    request.append("\r\n\r\n").append(body);
+  // Posts a whole request; returns the reply's status, -1 when the connection failed.
+  int post(const std::string &request, std::int64_t &bytes) {
     if (fd_ < 0 || send(fd_, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size()))
       return -1;
     size_t end;
@@ -248,9 +314,9 @@ void BM_EqualRawClientOverLoopback(benchmark::State &state) {
   std::vector<double> latencies;
   std::int64_t bytes = 0, failures = 0;
   for (auto _ : state) {
-    const std::string body = equalBody(words[next++ % words.size()]);
+    const std::string request = equalRequest(words[next++ % words.size()]);
     const auto start = std::chrono::steady_clock::now();
-    const int status = connection.post(body, bytes);
+    const int status = connection.post(request, bytes);
     latencies.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (status != 200)
