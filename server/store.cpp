@@ -47,7 +47,7 @@ std::vector<std::string> readWords(Statement &s) {
 } // namespace
 
 StoreSession::StoreSession(const std::string &path)
-    : db_(path, Database::Mode::ReadOnly),
+    : db_(path, Database::Mode::ReadOnly), begin_(db_.prepare("BEGIN")), commit_(db_.prepare("COMMIT")),
       entriesOfKey_(
           db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id "
                                   "WHERE e.lang = ? AND e.key = ? ORDER BY e.is_stub, e.id LIMIT ?"))),
@@ -74,6 +74,17 @@ StoreSession::StoreSession(const std::string &path)
       picture_(db_.prepare("SELECT mime, data FROM picture WHERE id = ?")),
       asset_(db_.prepare("SELECT mime, data FROM asset WHERE name = ?")),
       account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")) {}
+
+void StoreSession::beginRead() { begin_.run(); }
+
+bool StoreSession::endRead() noexcept {
+  try {
+    commit_.run();
+    return true;
+  } catch (const SqliteError &) {
+    return false;
+  }
+}
 
 std::vector<EntryRow> StoreSession::entriesOfKey(int language, std::string_view key, int limit) {
   std::vector<EntryRow> rows;
@@ -201,9 +212,17 @@ Store::Lease Store::lease() {
   return Lease(*this, std::make_unique<StoreSession>(path_));
 }
 
+Store::Lease::Lease(Store &store, std::unique_ptr<StoreSession> session)
+    : store_(store), session_(std::move(session)), exceptions_(std::uncaught_exceptions()) {
+  session_->beginRead();
+}
+
 Store::Lease::~Lease() {
   if (!session_)
     return;
+  const bool failed = std::uncaught_exceptions() > exceptions_;
+  if (!session_->endRead() || failed)
+    return; // the session closes with the lease
   std::lock_guard lock(store_.mutex_);
   store_.idle_.push_back(std::move(session_));
 }

@@ -3,6 +3,7 @@
 #include "sqlitedb.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,13 @@ class StoreSession {
 public:
   explicit StoreSession(const std::string &path);
 
+  // A read transaction around the queries of one request: they see one
+  // state of the file, and the file is locked and checked for changes once
+  // rather than at every query. endRead() is false when the session cannot
+  // be used again.
+  void beginRead();
+  bool endRead() noexcept;
+
   // The entries whose key is key, real entries before stubs, in import order.
   std::vector<EntryRow> entriesOfKey(int language, std::string_view key, int limit);
   std::optional<EntryRow> entry(std::int64_t id);
@@ -69,6 +77,8 @@ public:
 
 private:
   Database db_;
+  Statement begin_;
+  Statement commit_;
   Statement entriesOfKey_;
   Statement entry_;
   Statement translations_;
@@ -91,10 +101,12 @@ public:
   // std::runtime_error for a missing or foreign file.
   explicit Store(std::string path);
 
+  // A session for one request, inside a read transaction. It goes back to
+  // the pool when the request is done, unless the request failed with an
+  // exception: a session left in an unknown state is closed instead.
   class Lease {
   public:
-    Lease(Store &store, std::unique_ptr<StoreSession> session)
-        : store_(store), session_(std::move(session)) {}
+    Lease(Store &store, std::unique_ptr<StoreSession> session);
     ~Lease();
     Lease(const Lease &) = delete;
     Lease &operator=(const Lease &) = delete;
@@ -104,6 +116,7 @@ public:
   private:
     Store &store_;
     std::unique_ptr<StoreSession> session_;
+    int exceptions_;
   };
   Lease lease();
 
