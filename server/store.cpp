@@ -8,6 +8,8 @@ namespace lumio::server {
 
 namespace {
 
+constexpr std::int64_t MappedBytes = std::int64_t(1) << 31;
+
 constexpr std::string_view EntryColumns =
     "e.id, e.lang, e.word, e.type, e.notes, e.explanation, e.glyphs, e.picture_id, p.width, p.height, p.ext ";
 
@@ -73,7 +75,12 @@ StoreSession::StoreSession(const std::string &path)
                             "GROUP BY word ORDER BY min(score), word LIMIT ?")),
       picture_(db_.prepare("SELECT mime, data FROM picture WHERE id = ?")),
       asset_(db_.prepare("SELECT mime, data FROM asset WHERE name = ?")),
-      account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")) {}
+      account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")) {
+  // Pages are read from a mapping of the file (shared by every session
+  // through the system's page cache) instead of being copied in with a
+  // system call each. SQLite caps the size at its own limit.
+  db_.exec("PRAGMA mmap_size = " + std::to_string(MappedBytes));
+}
 
 void StoreSession::beginRead() { begin_.run(); }
 
