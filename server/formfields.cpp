@@ -63,18 +63,18 @@ std::string latin1ToUtf8(std::string_view text) {
   return out;
 }
 
-std::map<std::string, std::string> decodeFormFields(const httplib::MultipartFormDataMap &parts) {
+std::map<std::string, std::string> decodeFormFields(const std::vector<FormPart> &parts) {
   std::map<std::string, std::string> fields;
-  for (const auto &[name, part] : parts) {
-    const std::string type = lowerCase(part.content_type);
-    std::string value = part.content;
+  for (const FormPart &part : parts) {
+    const std::string type = lowerCase(part.contentType);
+    std::string value(part.content);
     if (type.rfind("text/plain", 0) == 0) {
       value = decodeQuotedPrintable(value);
       if (type.find("charset=\"utf-8\"") == std::string::npos &&
           type.find("charset=utf-8") == std::string::npos)
         value = latin1ToUtf8(value);
     }
-    fields.emplace(name, std::move(value));
+    fields.emplace(part.name, std::move(value));
   }
   return fields;
 }

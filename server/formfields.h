@@ -1,10 +1,11 @@
 #pragma once
 
-#include <httplib.h>
+#include "multipartform.h"
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumio::server {
 
@@ -19,6 +20,6 @@ std::string latin1ToUtf8(std::string_view text);
 // UTF-8. The client sends its plain fields as "text/plain", 8-bit text in
 // quoted-printable, and its text fields as "text; charset=utf-8", UTF-8 as
 // it stands; a part of any other type is taken as it stands.
-std::map<std::string, std::string> decodeFormFields(const httplib::MultipartFormDataMap &parts);
+std::map<std::string, std::string> decodeFormFields(const std::vector<FormPart> &parts);
 
 } // namespace lumio::server

@@ -2,6 +2,7 @@
 
 #include "formfields.h"
 #include "manpage.h"
+#include "multipartform.h"
 #include "replies.h"
 #include "serviceactions.h"
 #include "speech.h"
@@ -14,6 +15,9 @@ namespace lumio::server {
 namespace {
 
 constexpr const char *JsonType = "application/json; charset=utf-8";
+constexpr const char *FormPath = "/lumio/json.php";
+// Where the form's own Content-Type waits while the library reads its body.
+constexpr const char *FormTypeHeader = "Lumio-Form-Type";
 constexpr size_t MaxSpeechBytes = 500;
 
 void sendError(httplib::Response &res, int status, std::string_view message) {
@@ -29,6 +33,22 @@ std::string statusMessage(int status) {
   case 413: return "request too large";
   default: return "request failed with status " + std::to_string(status);
   }
+}
+
+// The library splits a multipart/form-data body itself, matching regular
+// expressions against every header line of every part, which costs more
+// than the rest of a lookup. Run before the body is read, this moves such a
+// request's Content-Type aside, so that the library reads the body as it
+// stands (within the size limit) and the route splits it with
+// splitMultipartForm. A FormTypeHeader that the client sent is dropped
+// first, so the route sees only what was moved here.
+void holdFormType(httplib::Request &req) {
+  req.headers.erase(FormTypeHeader);
+  if (req.method != "POST" || req.path != FormPath || !req.is_multipart_form_data())
+    return;
+  const auto type = req.headers.equal_range("Content-Type").first;
+  req.headers.emplace(FormTypeHeader, std::move(type->second));
+  type->second = "application/octet-stream";
 }
 
 } // namespace
@@ -49,12 +69,23 @@ HttpService::HttpService(Store &store, ServiceConfig config) : store_(store), co
 }
 
 void HttpService::routes() {
-  server_.Post("/lumio/json.php", [this](const httplib::Request &req, httplib::Response &res) {
-    if (!req.is_multipart_form_data()) {
+  // The request the library passes to this hook is its own, not a constant
+  // one: the library declares it const only for the hook.
+  server_.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+    holdFormType(const_cast<httplib::Request &>(req));
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+
+  server_.Post(FormPath, [this](const httplib::Request &req, httplib::Response &res) {
+    if (!req.has_header(FormTypeHeader)) {
       sendError(res, 400, "the request must be a multipart/form-data form");
       return;
     }
-    const Answer answer = answerForm(store_, decodeFormFields(req.files));
+    const std::string formType = req.get_header_value(FormTypeHeader);
+    const auto parts = splitMultipartForm(req.body, multipartBoundary(formType));
+    if (!parts)
+      return sendError(res, 400, statusMessage(400));
+    const Answer answer = answerForm(store_, decodeFormFields(*parts));
     res.status = answer.status;
     res.set_content(answer.body, answer.contentType.c_str());
   });

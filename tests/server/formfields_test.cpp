@@ -34,14 +34,12 @@ TEST(QuotedPrintableTest, Decoding) {
 }
 
 TEST(FormFieldsTest, PlainPartsAreDecodedAsLatin1AndTextPartsKeptAsUtf8) {
-  httplib::MultipartFormDataMap parts;
-  parts.emplace("user", httplib::MultipartFormData{"user", "J=FCrgen", "", "text/plain"});
-  parts.emplace("word", httplib::MultipartFormData{"word",
-                                                   "Stra\xc3\x9f"
-                                                   "e",
-                                                   "", "text; charset=\"utf-8\""});
-  parts.emplace("lang", httplib::MultipartFormData{"lang", "DE", "", ""});
-  parts.emplace("lang", httplib::MultipartFormData{"lang", "EN", "", ""});
+  const std::vector<FormPart> parts{{"user", "text/plain", "J=FCrgen"},
+                                    {"word", "text; charset=\"utf-8\"",
+                                     "Stra\xc3\x9f"
+                                     "e"},
+                                    {"lang", "", "DE"},
+                                    {"lang", "", "EN"}};
   const auto fields = decodeFormFields(parts);
   EXPECT_EQ(fields.at("user"), "J\xc3\xbcrgen");
   EXPECT_EQ(fields.at("word"), "Stra\xc3\x9f"

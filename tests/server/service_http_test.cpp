@@ -601,6 +601,10 @@ TEST_F(ServiceTest, BadRequestsGetAClearErrorReplyAndTheServiceGoesOn) {
       {"unterminated part",
        "--" + Boundary + "\r\nContent-Disposition: form-data; name=\"action\"\r\n\r\nequ", multipart, 400},
       {"no boundary", formBody(form("glyphs")), "multipart/form-data", 400},
+      {"another boundary", formBody(form("glyphs")), "multipart/form-data; boundary=other", 400},
+      {"a part without a name",
+       "--" + Boundary + "\r\nContent-Type: text/plain\r\n\r\nequal\r\n--" + Boundary + "--\r\n", multipart,
+       400},
       {"body over 64 KiB", formBody(with(form("equal", "EN"), {"word", std::string(70 * 1024, 'a'), true})),
        multipart, 413},
   };
@@ -615,6 +619,36 @@ TEST_F(ServiceTest, BadRequestsGetAClearErrorReplyAndTheServiceGoesOn) {
     EXPECT_TRUE(reply.at("message").is_string());
   }
   EXPECT_EQ(post(form("glyphs")).at("result"), "ok");
+}
+
+TEST_F(ServiceTest, FormsWithAPreambleQuotedBoundaryOrTokenNamesAreRead) {
+  const std::string glyphs = formBody(form("glyphs"));
+  const std::string tokenName = "--" + Boundary +
+                                "\r\nContent-Disposition: form-data; name=action\r\n\r\nglyphs\r\n" +
+                                formBody({{"user", ""}, {"passmd5", ""}});
+  for (const auto &[body, type] : std::vector<std::pair<std::string, std::string>>{
+           {"a preamble\r\n" + glyphs, "multipart/form-data; boundary=" + Boundary},
+           {glyphs, "multipart/form-data; boundary=\"" + Boundary + "\""},
+           {glyphs, "multipart/form-data; charset=utf-8; boundary=" + Boundary},
+           {tokenName, "multipart/form-data; boundary=" + Boundary}}) {
+    SCOPED_TRACE(type);
+    const auto res = postRaw(body, type);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200) << res->body;
+    EXPECT_EQ(json::parse(res->body, nullptr, false).value("result", ""), "ok");
+  }
+}
+
+TEST_F(ServiceTest, AFormTypeHeaderFromTheClientIsNotTakenForTheForm) {
+  // The service keeps a form's own type under this name while the body is
+  // read; a client that sends the name itself gains nothing by it.
+  auto c = client();
+  const auto res =
+      c.Post("/lumio/json.php", {{"Lumio-Form-Type", "multipart/form-data; boundary=" + Boundary}},
+             formBody(form("glyphs")), "application/octet-stream");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 400);
+  EXPECT_EQ(json::parse(res->body, nullptr, false).value("result", ""), "error");
 }
 
 TEST_F(ServiceTest, UnknownPathsAndPicturesAreAnsweredWithErrors) {
