@@ -38,11 +38,15 @@ Pronunciation::Outcome Pronunciation::SpeekExecute(int activeLanguage, const QSt
   // never finishes loading a cut-off wave file, and the next sound that
   // replaces it then blocks the window for good. Anything else is silent.
   if (!IsCompleteWave(outcome.fileName)) {
-    fPlayer.stop();
+    if (fPlayer)
+      fPlayer->stop();
     outcome.failure = QStringLiteral("%1 is no wave sound").arg(outcome.fileName);
     return outcome;
   }
-  play(outcome.fileName);
+  if (!play(outcome.fileName)) {
+    outcome.failure = fPlayerError;
+    return outcome;
+  }
   outcome.played = true;
   return outcome;
 }
@@ -52,13 +56,17 @@ bool Pronunciation::needsFetch(int activeLanguage, const QString &capCaption) co
   return !fileName.isEmpty() && !QFileInfo::exists(fileName);
 }
 
-void Pronunciation::play(const QString &fileName) {
-  const QUrl source = QUrl::fromLocalFile(fileName);
-  if (fPlayer.source() == source)
-    fPlayer.stop(); // the same sound again starts from its beginning
-  else
-    fPlayer.setSource(source);
-  fPlayer.play();
+bool Pronunciation::play(const QString &fileName) {
+  if (!fPlayer && fPlayerError.isEmpty()) {
+    LoadedSoundPlayer loaded = LoadSoundPlayer();
+    fPlayer = std::move(loaded.player);
+    fPlayerError = loaded.error;
+  }
+  if (!fPlayer)
+    return false;
+  fSource = QUrl::fromLocalFile(fileName);
+  fPlayer->play(fSource);
+  return true;
 }
 
 } // namespace lumio

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "soundplayer.h"
 #include "speech.h"
 
 #include "protocol/transport.h"
 
-#include <QSoundEffect>
 #include <QString>
 #include <QStringView>
 
@@ -25,7 +25,7 @@ CommandState SpeekUpdate(int activeLanguage, QStringView capCaption);
 // service once per language, kept in the sound cache for later runs, and
 // played from there. Playing is asynchronous; a new sound replaces one that
 // still plays, and a file that is no whole wave sound is not played: it is
-// silent.
+// silent. The player is loaded with the first sound to play.
 class Pronunciation {
 public:
   Pronunciation(Transport &transport, const QString &dataRoot, const SpeechService &service);
@@ -47,15 +47,19 @@ public:
   // Whether SpeekExecute would ask the speech service first.
   bool needsFetch(int activeLanguage, const QString &capCaption) const;
 
-  const QSoundEffect &player() const { return fPlayer; }
+  // The sound last handed to the player; empty before the first.
+  const QUrl &source() const { return fSource; }
 
 private:
-  void play(const QString &fileName);
+  // Hands fileName to the player, loading it first; false when it cannot be loaded.
+  bool play(const QString &fileName);
 
   Transport &fTransport;
   const QString fDataRoot;
   const SpeechService fService;
-  QSoundEffect fPlayer;
+  std::unique_ptr<SoundPlayer> fPlayer;
+  QString fPlayerError; // why the player could not be loaded; it is not tried again
+  QUrl fSource;
 };
 
 } // namespace lumio

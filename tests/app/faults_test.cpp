@@ -269,7 +269,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     QTest::keyClick(keys, Qt::Key_Q, Qt::ControlModifier);
     const QString sound = SoundFile(dataRoot, English, QStringLiteral("light"));
     const QByteArray stored = fileBytes(sound);
-    const bool played = pronunciation.player().source() == QUrl::fromLocalFile(sound);
+    const bool played = pronunciation.source() == QUrl::fromLocalFile(sound);
     succeeded = stored == peer.goodBody(RequestKind::Speech) && played;
     if (!QFile::exists(sound))
       outcome = QStringLiteral("silent: nothing stored");

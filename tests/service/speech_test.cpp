@@ -160,7 +160,7 @@ TEST_F(PronunciationTest, FirstPressFetchesAndStoresSecondPlaysFromTheCache) {
   EXPECT_TRUE(first.fetched);
   EXPECT_TRUE(first.played) << first.failure.toStdString();
   EXPECT_EQ(contentOf(file), wav);
-  EXPECT_EQ(pronunciation->player().source(), QUrl::fromLocalFile(file));
+  EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(file));
   ASSERT_EQ(site.requestCount(), 1);
   EXPECT_EQ(site.targets()[0],
             SpeakPath + QStringLiteral("?appId=") + AppId + QStringLiteral("&text=work&language=en"));
@@ -168,13 +168,13 @@ TEST_F(PronunciationTest, FirstPressFetchesAndStoresSecondPlaysFromTheCache) {
   const Pronunciation::Outcome second = pronunciation->SpeekExecute(English, QStringLiteral("Work"));
   EXPECT_FALSE(second.fetched);
   EXPECT_TRUE(second.played);
-  EXPECT_EQ(pronunciation->player().source(), QUrl::fromLocalFile(file));
+  EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(file));
   EXPECT_EQ(site.requestCount(), 1);
 
   // Another language is another sound.
   const Pronunciation::Outcome german = pronunciation->SpeekExecute(German, QStringLiteral("work"));
   EXPECT_TRUE(german.fetched);
-  EXPECT_EQ(pronunciation->player().source(), QUrl::fromLocalFile(root + QStringLiteral("wav/de/WORK")));
+  EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(root + QStringLiteral("wav/de/WORK")));
   EXPECT_EQ(site.requestCount(), 2);
 }
 
@@ -222,7 +222,7 @@ TEST_F(PronunciationTest, SerbianAndTextsWithoutAKeySayNothing) {
     EXPECT_FALSE(outcome.played);
   }
   EXPECT_EQ(site.requestCount(), 0);
-  EXPECT_TRUE(pronunciation->player().source().isEmpty());
+  EXPECT_TRUE(pronunciation->source().isEmpty());
   for (const char *folder : {"wav/yu", "wav/en"})
     EXPECT_TRUE(entriesOf(root + QString::fromLatin1(folder)).isEmpty()) << folder;
 }
@@ -248,7 +248,7 @@ TEST_F(PronunciationTest, FailedFetchLeavesNothingSoALaterPressAsksAgain) {
     EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());
     EXPECT_EQ(site.requestCount(), ++requests);
   }
-  EXPECT_TRUE(pronunciation->player().source().isEmpty());
+  EXPECT_TRUE(pronunciation->source().isEmpty());
 
   site.setReply(SpeakPath, {200, wav, "audio/wav"});
   const Pronunciation::Outcome later = pronunciation->SpeekExecute(English, QStringLiteral("work"));

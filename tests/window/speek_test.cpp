@@ -77,8 +77,7 @@ TEST_F(SpeekTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
   EXPECT_EQ(site.lastParams().value(QStringLiteral("language")), QStringLiteral("de"));
   EXPECT_EQ(site.lastParams().value(QStringLiteral("appId")), QStringLiteral("APPID"));
   EXPECT_EQ(contentOf(dataRoot + QStringLiteral("wav/de/STRASSE")), Sound);
-  EXPECT_EQ(pronunciation->player().source(),
-            QUrl::fromLocalFile(dataRoot + QStringLiteral("wav/de/STRASSE")));
+  EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(dataRoot + QStringLiteral("wav/de/STRASSE")));
   EXPECT_FALSE(window.RzPanel1()->pBar()->busy()) << "the indicator turned only while it fetched";
 
   ctrlQ();
