@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -101,7 +102,14 @@ GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSet
   // The sheet drawn on white, as many rows high as the largest number needs.
   QImage sheet;
   if (rows > 0) {
-    const QImage file(sheetFile);
+    // Named as PNG, the sheet is read by Qt's own PNG reader; sniffing its
+    // type would load every image format plugin (and their libraries) on
+    // the way to the first window. Any other type is still read.
+    QImageReader png(sheetFile, "png");
+    png.setAutoDetectImageFormat(false);
+    QImage file = png.read();
+    if (file.isNull())
+      file.load(sheetFile);
     if (file.isNull()) {
       // An unreadable sheet would fail every later start: the next one
       // downloads it again.
