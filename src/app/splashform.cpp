@@ -37,12 +37,14 @@ Tsplashform::Tsplashform(const QString &user, const QString &passMd5, bool /*rem
   QFont vf(QStringLiteral("Verdana"));
   vf.setPixelSize(9);
   Label3->setFont(vf);
-  Label3->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+  // Black on the window's own background (labels fill none). A palette, not
+  // a style sheet: the first style sheet costs the start milliseconds.
+  QPalette black = Label3->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  Label3->setPalette(black);
 
   RzLabel1 = new QLabel(QStringLiteral("RzLabel1"), this);
   RzLabel1->move(46, 80);
-  RzLabel1->setAttribute(Qt::WA_TranslucentBackground);
-  RzLabel1->setStyleSheet(QStringLiteral("background: transparent;"));
   RzLabel1->setMinimumWidth(200);
 
   Image7 = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "appicon.h"
 
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,9 +41,17 @@ QImage RenderAppIcon(int size) {
 }
 
 QIcon AppIcon() {
+  // Drawn once: the window and the tray both ask for it at start-up. Images,
+  // not pixmaps, outlive the application object safely.
+  static const QList<QImage> images = [] {
+    QList<QImage> drawn;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+      drawn.append(RenderAppIcon(size));
+    return drawn;
+  }();
   QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size)));
+  for (const QImage &image : images)
+    icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 
