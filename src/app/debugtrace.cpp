@@ -58,12 +58,8 @@ protected:
     if (event->type() != QEvent::Paint)
       return false;
     watched->removeEventFilter(this);
-    if (traceTime_) {
-      timespec now{};
-      clock_gettime(CLOCK_REALTIME, &now);
-      std::fprintf(stderr, "lumio: header painted %lld.%09ld\n", static_cast<long long>(now.tv_sec),
-                   now.tv_nsec);
-    }
+    if (traceTime_)
+      TraceStartup("header painted");
     if (!words_.isEmpty())
       (new WordDriver(window_, lookup_, words_))->scheduleNext();
     return false;
@@ -90,6 +86,15 @@ QStringList readWords(const QString &fileName) {
 }
 
 } // namespace
+
+void TraceStartup(const char *moment) {
+  static const bool on = qEnvironmentVariableIntValue("LUMIO_TRACE_STARTUP") == 1;
+  if (!on)
+    return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "lumio: %s %lld.%09ld\n", moment, static_cast<long long>(now.tv_sec), now.tv_nsec);
+}
 
 void InstallDebugTrace(TMainForm &window, WordLookup &lookup) {
   const bool traceTime = qEnvironmentVariableIntValue("LUMIO_TRACE_STARTUP") == 1;

@@ -10,7 +10,9 @@ class WordLookup;
 //
 //   LUMIO_TRACE_STARTUP=1    writes "lumio: header painted <seconds>" to
 //                            stderr when the header is first painted on
-//                            screen (CLOCK_REALTIME, nanosecond digits).
+//                            screen (CLOCK_REALTIME, nanosecond digits),
+//                            and "lumio: <moment> <seconds>" at the steps of
+//                            the start before it (TraceStartup).
 //   LUMIO_TRACE_WORDS=<file> after that first paint, looks up every word of
 //                            the file (one per line) in the active language,
 //                            one after another, as the typing rule enters a
@@ -20,5 +22,8 @@ class WordLookup;
 //
 // Neither changes what the program does while its variable is unset.
 void InstallDebugTrace(TMainForm &window, WordLookup &lookup);
+
+// Writes "lumio: <moment> <seconds>" while LUMIO_TRACE_STARTUP=1.
+void TraceStartup(const char *moment);
 
 } // namespace lumio

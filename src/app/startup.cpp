@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <memory>
 #include <optional>
 
 namespace lumio {
@@ -87,6 +88,7 @@ std::optional<Login> LogIn(Settings &settings, Transport &transport, GlyphSet &g
 } // namespace
 
 int RunLumio(int argc, char *argv[]) {
+  TraceStartup("main");
   // One copy per user: a second start ends at once, silently.
   SingleInstanceLock lock(QStringLiteral("Brevant Lumio"));
   if (lock.alreadyRunning())
@@ -95,6 +97,7 @@ int RunLumio(int argc, char *argv[]) {
   CurlGlobal curl;
   preferX11OnWayland();
   QApplication app(argc, argv);
+  TraceStartup("application made");
   QApplication::setApplicationName(QStringLiteral("lumio"));
   QApplication::setOrganizationName(QStringLiteral("brevant"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumio Dictionary"));
@@ -114,7 +117,9 @@ int RunLumio(int argc, char *argv[]) {
   WordLookup lookup(transport, dataRoot); // the word model, empty
 
   GlyphSet glyphs;
+  TraceStartup("settings read");
   const std::optional<Login> login = LogIn(settings, transport, glyphs, dataRoot);
+  TraceStartup("logged in, glyphs loaded");
   if (!login)
     return 0;
   lookup.setService(settings.ServiceUrl, login->user, login->passMd5);
@@ -134,10 +139,17 @@ int RunLumio(int argc, char *argv[]) {
   ConnectPictures(window, pictures, dataRoot, settings.SiteUrl);
   ConnectPronunciation(window, pronunciation);
   window.Initialize();
-  // The text on the clipboard now is taken up without a look-up; later
-  // copies are looked up while MonitorClipboard is on.
-  ClipboardMonitor clipboard(QApplication::clipboard());
-  ConnectClipboardMonitor(window, clipboard);
+  // The text on the clipboard when the window first shows is taken up
+  // without a look-up; later copies are looked up while MonitorClipboard is
+  // on. Reading the clipboard loads Qt's image format plugins, so it waits
+  // until the window is on screen.
+  std::unique_ptr<ClipboardMonitor> clipboard;
+  QObject::connect(&window, &TMainForm::firstPainted, &window, [&] {
+    if (clipboard)
+      return;
+    clipboard = std::make_unique<ClipboardMonitor>(QApplication::clipboard());
+    ConnectClipboardMonitor(window, *clipboard);
+  });
   CreateWindowFolders(dataRoot);
 
   // The saved language (its keyboard layout, translation languages and
@@ -158,6 +170,7 @@ int RunLumio(int argc, char *argv[]) {
   });
 
   InstallDebugTrace(window, lookup);
+  TraceStartup("window made");
   window.setWindowTitle(QStringLiteral("brevant lumio"));
   window.show();
   window.setCapCaption(settings.LastWords[size_t(window.ActiveLanguage())]);

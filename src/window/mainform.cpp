@@ -59,7 +59,14 @@ void TMainForm::FormCreate() {
 
   canvasTop_ = new PaintBox(QStringLiteral("CanvasTop"), this);
   canvasTop_->setGeometry(CanvasTopRect);
-  canvasTop_->setPaintHandler([this](QPainter &p) { p.drawImage(0, 0, bmpTop); });
+  canvasTop_->setPaintHandler([this](QPainter &p) {
+    p.drawImage(0, 0, bmpTop);
+    if (!fHeaderPainted) {
+      fHeaderPainted = true;
+      // Queued: the painted window reaches the screen first.
+      QMetaObject::invokeMethod(this, &TMainForm::firstPainted, Qt::QueuedConnection);
+    }
+  });
 
   panel_ = new ButtonPanel(mainMenu_, this);
   panel_->setAttribute(Qt::WA_NoMousePropagation);

@@ -293,6 +293,9 @@ signals:
   // The window went into the notification area, and came back.
   void hiddenToTray();
   void shownFromTray();
+  // The header was painted for the first time, and is on screen: work that
+  // can wait for the window goes after it.
+  void firstPainted();
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -359,6 +362,7 @@ private:
   int fPictTag = 0;
   qint32 fImageTag = 0;
   bool fDragging = false;
+  bool fHeaderPainted = false;
   quint32 fLastKeyTick = 0;
   QString fLookupError; // set while the entered-word rule's lookup fails
   // The window's own clock, message box, browser and sound; tests replace them.

@@ -354,6 +354,21 @@ TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
   EXPECT_EQ(window.SelectTransWord(), 1);
 }
 
+// Work that can wait for the window (the clipboard's first reading) hangs on
+// firstPainted: once, after the header's first paint has been handed over,
+// never before the window is shown.
+TEST_F(MainFormTest, FirstPaintedOnceAfterTheHeaderIsPainted) {
+  QSignalSpy painted(&window, &TMainForm::firstPainted);
+  QApplication::processEvents();
+  EXPECT_EQ(painted.count(), 0) << "not shown yet";
+  window.show();
+  ASSERT_TRUE(painted.count() == 1 || painted.wait(1000));
+  window.CanvasTop()->repaint();
+  window.CanvasTop()->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(painted.count(), 1);
+}
+
 TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
   window.show();
   window.move(100, 100);
