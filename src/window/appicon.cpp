@@ -42,10 +42,12 @@ QImage RenderAppIcon(int size) {
 
 QIcon AppIcon() {
   // Drawn once: the window and the tray both ask for it at start-up. Images,
-  // not pixmaps, outlive the application object safely.
+  // not pixmaps, outlive the application object safely. Up to 64 pixels:
+  // the window sends every size to the X server as it starts, and larger
+  // pictures come from the installed icon theme files.
   static const QList<QImage> images = [] {
     QList<QImage> drawn;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64})
       drawn.append(RenderAppIcon(size));
     return drawn;
   }();

@@ -10,7 +10,7 @@ namespace lumio {
 // stop that ends every entry list. packaging/lumio.svg is the same picture.
 QImage RenderAppIcon(int size);
 
-// The icon at the usual sizes, for windows and the tray.
+// The icon at the usual window and tray sizes, 16 to 64 pixels.
 QIcon AppIcon();
 
 } // namespace lumio
