@@ -6,61 +6,76 @@
 
 #include <array>
 #include <cctype>
+#include <iterator>
 
 namespace lumio::server {
 
 namespace {
 
-Json textOrNull(const std::string &text) { return text.empty() ? Json(nullptr) : Json(text); }
+// A reply's objects are written member by member in their order, so each
+// member is appended to a list made large enough at once: no key search, no
+// regrowing. The objects take the texts of their rows instead of copying
+// them; the rows keep their numbers.
+Json textOrNull(std::string &&text) { return text.empty() ? Json(nullptr) : Json(std::move(text)); }
 
-Json entryObject(const EntryRow &row) {
-  Json item = Json::object();
-  item["word"] = row.word;
-  item["type"] = row.type.empty() ? std::string("*") : row.type;
-  item["notes"] = textOrNull(row.notes);
-  item["id"] = row.id;
-  item["explanation"] = textOrNull(row.explanation);
-  item["glyphs"] = textOrNull(row.glyphs);
+Json typeOf(std::string &&type) { return type.empty() ? Json("*") : Json(std::move(type)); }
+
+Json entryObject(EntryRow &row) {
+  Json::object_t item;
+  item.reserve(11);
+  item.emplace_back("word", std::move(row.word));
+  item.emplace_back("type", typeOf(std::move(row.type)));
+  item.emplace_back("notes", textOrNull(std::move(row.notes)));
+  item.emplace_back("id", row.id);
+  item.emplace_back("explanation", textOrNull(std::move(row.explanation)));
+  item.emplace_back("glyphs", textOrNull(std::move(row.glyphs)));
   if (row.pictureId > 0) {
-    item["pict"] = row.pictureId;
-    item["height"] = row.pictureHeight;
-    item["width"] = row.pictureWidth;
-    item["ext"] = row.pictureExt;
+    item.emplace_back("pict", row.pictureId);
+    item.emplace_back("height", row.pictureHeight);
+    item.emplace_back("width", row.pictureWidth);
+    item.emplace_back("ext", std::move(row.pictureExt));
   } else {
-    item["pict"] = nullptr;
+    item.emplace_back("pict", nullptr);
   }
-  return item;
+  return Json(std::move(item));
 }
 
-Json translationObject(const EntryRow &row) {
-  Json item = Json::object();
-  item["word"] = row.word;
-  item["type"] = row.type.empty() ? std::string("*") : row.type;
-  item["notes"] = textOrNull(row.notes);
-  item["id"] = row.id;
-  item["e"] = textOrNull(row.explanation);
-  item["pict"] = row.pictureId > 0 ? Json(row.pictureId) : Json(nullptr);
-  item["glyphs"] = textOrNull(row.glyphs);
-  return item;
+Json translationObject(EntryRow &row) {
+  Json::object_t item;
+  item.reserve(7);
+  item.emplace_back("word", std::move(row.word));
+  item.emplace_back("type", typeOf(std::move(row.type)));
+  item.emplace_back("notes", textOrNull(std::move(row.notes)));
+  item.emplace_back("id", row.id);
+  item.emplace_back("e", textOrNull(std::move(row.explanation)));
+  item.emplace_back("pict", row.pictureId > 0 ? Json(row.pictureId) : Json(nullptr));
+  item.emplace_back("glyphs", textOrNull(std::move(row.glyphs)));
+  return Json(std::move(item));
 }
 
 // The translation document of an entry: lists t1..t3 for the three other
 // languages in ascending order.
 Json translationDocument(StoreSession &store, const EntryRow &entry) {
+  static constexpr std::array<const char *, 3> CountKeys{"t1c", "t2c", "t3c"};
+  static constexpr std::array<const char *, 3> ListKeys{"t1", "t2", "t3"};
   const auto languages = TranslationLanguages(entry.language);
-  std::array<Json, 3> lists{Json::array(), Json::array(), Json::array()};
-  for (const EntryRow &row : store.translationsOf(entry.id)) {
-    for (size_t k = 0; k < 3; ++k)
-      if (languages[k] == row.language && int(lists[k].size()) < MaxTranslationsPerList)
-        lists[k].push_back(translationObject(row));
+  std::array<Json::array_t, 3> lists;
+  for (EntryRow &row : store.translationsOf(entry.id)) {
+    for (size_t k = 0; k < 3; ++k) {
+      if (languages[k] == row.language) {
+        if (lists[k].size() < size_t(MaxTranslationsPerList))
+          lists[k].push_back(translationObject(row));
+        break;
+      }
+    }
   }
-  Json document = Json::object();
+  Json::object_t document;
+  document.reserve(6);
   for (size_t k = 0; k < 3; ++k) {
-    const std::string n = std::to_string(k + 1);
-    document["t" + n + "c"] = lists[k].size();
-    document["t" + n] = std::move(lists[k]);
+    document.emplace_back(CountKeys[k], lists[k].size());
+    document.emplace_back(ListKeys[k], std::move(lists[k]));
   }
-  return document;
+  return Json(std::move(document));
 }
 
 bool isWordCharacter(unsigned char c) { return c >= 0x80 || std::isalnum(c); }
@@ -98,25 +113,27 @@ Json emptyWordFileReply() {
 Json wordFileReply(StoreSession &store, int language, const QString &key) {
   const std::string keyText = key.toStdString();
   const std::string sortKey = sortKeyFor(language, key);
-  const auto entries =
-      key.isEmpty() ? std::vector<EntryRow>{} : store.entriesOfKey(language, keyText, MaxEntries);
-  const auto starts =
+  auto entries = key.isEmpty() ? std::vector<EntryRow>{} : store.entriesOfKey(language, keyText, MaxEntries);
+  auto starts =
       key.isEmpty() ? std::vector<std::string>{} : store.wordsStartingWith(language, sortKey, MaxStarts);
 
-  Json reply = Json::object();
-  reply["result"] = "ok";
-  reply["previous"] = key.isEmpty() ? std::string() : store.previousKey(language, sortKey);
-  reply["next"] = store.nextKey(language, sortKey);
-  reply["count"] = entries.size();
-  reply["start"] = starts.size();
-  reply["starts"] = starts;
-  Json words = Json::array();
+  Json::object_t reply;
+  reply.reserve(7 + entries.size());
+  reply.emplace_back("result", "ok");
+  reply.emplace_back("previous", key.isEmpty() ? std::string() : store.previousKey(language, sortKey));
+  reply.emplace_back("next", store.nextKey(language, sortKey));
+  reply.emplace_back("count", entries.size());
+  reply.emplace_back("start", starts.size());
+  reply.emplace_back("starts", Json::array_t(std::make_move_iterator(starts.begin()),
+                                             std::make_move_iterator(starts.end())));
+  Json::array_t words;
+  words.reserve(entries.size());
+  for (EntryRow &entry : entries)
+    words.push_back(entryObject(entry)); // the ids stay for the documents below
+  reply.emplace_back("words", std::move(words));
   for (const EntryRow &entry : entries)
-    words.push_back(entryObject(entry));
-  reply["words"] = std::move(words);
-  for (const EntryRow &entry : entries)
-    reply[std::to_string(entry.id)] = translationDocument(store, entry);
-  return reply;
+    reply.emplace_back(std::to_string(entry.id), translationDocument(store, entry));
+  return Json(std::move(reply));
 }
 
 Json glyphListReply() {

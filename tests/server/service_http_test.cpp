@@ -387,6 +387,48 @@ TEST_F(ServiceTest, StartsListsHeadwordsInAlphabeticalOrderAndEscapesNonAscii) {
   EXPECT_EQ(reply.at("starts").at(0), "Hund");
 }
 
+std::vector<std::string> memberNames(const nlohmann::ordered_json &object) {
+  std::vector<std::string> names;
+  for (const auto &member : object.items())
+    names.push_back(member.key());
+  return names;
+}
+
+TEST_F(ServiceTest, WordFilesKeepTheirMemberOrderInCompactAsciiText) {
+  using Names = std::vector<std::string>;
+  for (const auto &[lang, word] : std::vector<std::pair<std::string, std::string>>{{"EN", "dog"},
+                                                                                   {"DE", "Hund"},
+                                                                                   {"YU", "\xc5\xa1"
+                                                                                          "e\xc4\x87"
+                                                                                          "er"},
+                                                                                   {"FR", "c\xc5\x93ur"}}) {
+    SCOPED_TRACE(word);
+    const auto res = postRaw(formBody(with(form("equal", lang), {"word", word, true})));
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    const auto reply = nlohmann::ordered_json::parse(res->body);
+    // One line without blanks, every character beyond ASCII escaped.
+    EXPECT_EQ(res->body, reply.dump(-1, ' ', true));
+    Names top{"result", "previous", "next", "count", "start", "starts", "words"};
+    ASSERT_FALSE(reply.at("words").empty());
+    for (const auto &entry : reply.at("words")) {
+      top.push_back(std::to_string(entry.at("id").get<std::int64_t>()));
+      Names members{"word", "type", "notes", "id", "explanation", "glyphs", "pict"};
+      if (!entry.at("pict").is_null())
+        members.insert(members.end(), {"height", "width", "ext"});
+      EXPECT_EQ(memberNames(entry), members);
+    }
+    EXPECT_EQ(memberNames(reply), top);
+    for (size_t i = 7; i < top.size(); ++i) {
+      const auto &document = reply.at(top[i]);
+      EXPECT_EQ(memberNames(document), (Names{"t1c", "t1", "t2c", "t2", "t3c", "t3"}));
+      for (const char *list : {"t1", "t2", "t3"})
+        for (const auto &translation : document.at(list))
+          EXPECT_EQ(memberNames(translation), (Names{"word", "type", "notes", "id", "e", "pict", "glyphs"}));
+    }
+  }
+}
+
 TEST_F(ServiceTest, TranslationDocumentsListTheOtherLanguages) {
   const json reply = equal("EN", "dog");
   // The sense [zoo.] of dog: German Hund, a Serbian and a French translation.
