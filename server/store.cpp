@@ -2,7 +2,9 @@
 
 #include "schema.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace lumio::server {
 
@@ -11,11 +13,18 @@ namespace {
 constexpr std::int64_t MappedBytes = std::int64_t(1) << 31;
 
 constexpr std::string_view EntryColumns =
-    "e.id, e.lang, e.word, e.type, e.notes, e.explanation, e.glyphs, e.picture_id, p.width, p.height, p.ext ";
+    "e.id, e.lang, e.word, e.type, e.notes, e.explanation, e.glyphs, e.picture_id, p.width, p.height, p.ext";
+// The column after them that some queries add: what their rows are ordered by.
+constexpr int OrderColumn = 11;
 
-std::string entrySelect(std::string_view rest) {
+std::string entrySelect(std::string_view rest, std::string_view orderColumn = {}) {
   std::string sql = "SELECT ";
   sql += EntryColumns;
+  if (!orderColumn.empty()) {
+    sql += ", ";
+    sql += orderColumn;
+  }
+  sql += ' ';
   sql += rest;
   return sql;
 }
@@ -46,18 +55,39 @@ std::vector<std::string> readWords(Statement &s) {
   return words;
 }
 
+// Rows in the order of their order column, rows of equal value in the order
+// read. Queries whose rows arrive in the order of an index are ordered here
+// rather than in SQL: for that SQLite would set up a sorter or a temporary
+// index at every run, which costs more than the query itself.
+std::vector<EntryRow> readOrderedEntries(Statement &s) {
+  std::vector<std::pair<std::int64_t, EntryRow>> keyed;
+  while (s.step())
+    keyed.emplace_back(s.integer(OrderColumn), readEntry(s));
+  s.reset();
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<EntryRow> rows;
+  rows.reserve(keyed.size());
+  for (auto &row : keyed)
+    rows.push_back(std::move(row.second));
+  return rows;
+}
+
 } // namespace
 
 StoreSession::StoreSession(const std::string &path)
     : db_(path, Database::Mode::ReadOnly), begin_(db_.prepare("BEGIN")), commit_(db_.prepare("COMMIT")),
-      entriesOfKey_(
-          db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id "
-                                  "WHERE e.lang = ? AND e.key = ? ORDER BY e.is_stub, e.id LIMIT ?"))),
+      // In id order, the order of the key's index; stubs go last in readOrderedEntries.
+      entriesOfKey_(db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id "
+                                            "WHERE e.lang = ? AND e.key = ? ORDER BY e.id",
+                                            "e.is_stub"))),
       entry_(
           db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id WHERE e.id = ?"))),
+      // In to_id order, the order of the primary key; ranked in readOrderedEntries.
       translations_(db_.prepare(entrySelect("FROM translation t JOIN entry e ON e.id = t.to_id "
                                             "LEFT JOIN picture p ON p.id = e.picture_id "
-                                            "WHERE t.from_id = ? ORDER BY t.rank, t.to_id"))),
+                                            "WHERE t.from_id = ? ORDER BY t.to_id",
+                                            "t.rank"))),
       previous_(db_.prepare("SELECT key FROM headword WHERE lang = ? AND sort_key < ? "
                             "ORDER BY sort_key DESC LIMIT 1")),
       next_(
@@ -94,11 +124,10 @@ bool StoreSession::endRead() noexcept {
 }
 
 std::vector<EntryRow> StoreSession::entriesOfKey(int language, std::string_view key, int limit) {
-  std::vector<EntryRow> rows;
-  entriesOfKey_.bind(1, language).bind(2, key).bind(3, limit);
-  while (entriesOfKey_.step())
-    rows.push_back(readEntry(entriesOfKey_));
-  entriesOfKey_.reset();
+  entriesOfKey_.bind(1, language).bind(2, key);
+  std::vector<EntryRow> rows = readOrderedEntries(entriesOfKey_);
+  if (rows.size() > size_t(std::max(limit, 0)))
+    rows.resize(size_t(std::max(limit, 0)));
   return rows;
 }
 
@@ -112,12 +141,8 @@ std::optional<EntryRow> StoreSession::entry(std::int64_t id) {
 }
 
 std::vector<EntryRow> StoreSession::translationsOf(std::int64_t id) {
-  std::vector<EntryRow> rows;
   translations_.bind(1, id);
-  while (translations_.step())
-    rows.push_back(readEntry(translations_));
-  translations_.reset();
-  return rows;
+  return readOrderedEntries(translations_);
 }
 
 std::string StoreSession::previousKey(int language, std::string_view sortKey) {
