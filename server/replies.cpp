@@ -12,52 +12,49 @@ namespace lumio::server {
 
 namespace {
 
-// A reply's objects are written member by member in their order, so each
-// member is appended to a list made large enough at once: no key search, no
-// regrowing. The objects take the texts of their rows instead of copying
-// them; the rows keep their numbers.
+// A reply's objects are made from their members in order, each in one
+// allocation: no key search and no regrowing as members are added. The
+// objects take the texts of their rows instead of copying them; the rows
+// keep their numbers.
+using Member = std::pair<const char *, Json>;
+
+template <size_t N> Json objectOf(std::array<Member, N> &&members, size_t count = N) {
+  return Json(Json::object_t(std::make_move_iterator(members.begin()),
+                             std::make_move_iterator(members.begin() + count)));
+}
+
 Json textOrNull(std::string &&text) { return text.empty() ? Json(nullptr) : Json(std::move(text)); }
 
 Json typeOf(std::string &&type) { return type.empty() ? Json("*") : Json(std::move(type)); }
 
 Json entryObject(EntryRow &row) {
-  Json::object_t item;
-  item.reserve(11);
-  item.emplace_back("word", std::move(row.word));
-  item.emplace_back("type", typeOf(std::move(row.type)));
-  item.emplace_back("notes", textOrNull(std::move(row.notes)));
-  item.emplace_back("id", row.id);
-  item.emplace_back("explanation", textOrNull(std::move(row.explanation)));
-  item.emplace_back("glyphs", textOrNull(std::move(row.glyphs)));
-  if (row.pictureId > 0) {
-    item.emplace_back("pict", row.pictureId);
-    item.emplace_back("height", row.pictureHeight);
-    item.emplace_back("width", row.pictureWidth);
-    item.emplace_back("ext", std::move(row.pictureExt));
-  } else {
-    item.emplace_back("pict", nullptr);
-  }
-  return Json(std::move(item));
+  const bool pictured = row.pictureId > 0;
+  std::array<Member, 10> members{{{"word", std::move(row.word)},
+                                  {"type", typeOf(std::move(row.type))},
+                                  {"notes", textOrNull(std::move(row.notes))},
+                                  {"id", row.id},
+                                  {"explanation", textOrNull(std::move(row.explanation))},
+                                  {"glyphs", textOrNull(std::move(row.glyphs))},
+                                  {"pict", pictured ? Json(row.pictureId) : Json(nullptr)},
+                                  {"height", row.pictureHeight},
+                                  {"width", row.pictureWidth},
+                                  {"ext", pictured ? Json(std::move(row.pictureExt)) : Json()}}};
+  return objectOf(std::move(members), pictured ? 10 : 7);
 }
 
 Json translationObject(EntryRow &row) {
-  Json::object_t item;
-  item.reserve(7);
-  item.emplace_back("word", std::move(row.word));
-  item.emplace_back("type", typeOf(std::move(row.type)));
-  item.emplace_back("notes", textOrNull(std::move(row.notes)));
-  item.emplace_back("id", row.id);
-  item.emplace_back("e", textOrNull(std::move(row.explanation)));
-  item.emplace_back("pict", row.pictureId > 0 ? Json(row.pictureId) : Json(nullptr));
-  item.emplace_back("glyphs", textOrNull(std::move(row.glyphs)));
-  return Json(std::move(item));
+  return objectOf<7>({{{"word", std::move(row.word)},
+                       {"type", typeOf(std::move(row.type))},
+                       {"notes", textOrNull(std::move(row.notes))},
+                       {"id", row.id},
+                       {"e", textOrNull(std::move(row.explanation))},
+                       {"pict", row.pictureId > 0 ? Json(row.pictureId) : Json(nullptr)},
+                       {"glyphs", textOrNull(std::move(row.glyphs))}}});
 }
 
 // The translation document of an entry: lists t1..t3 for the three other
 // languages in ascending order.
 Json translationDocument(StoreSession &store, const EntryRow &entry) {
-  static constexpr std::array<const char *, 3> CountKeys{"t1c", "t2c", "t3c"};
-  static constexpr std::array<const char *, 3> ListKeys{"t1", "t2", "t3"};
   const auto languages = TranslationLanguages(entry.language);
   std::array<Json::array_t, 3> lists;
   for (EntryRow &row : store.translationsOf(entry.id)) {
@@ -69,13 +66,12 @@ Json translationDocument(StoreSession &store, const EntryRow &entry) {
       }
     }
   }
-  Json::object_t document;
-  document.reserve(6);
-  for (size_t k = 0; k < 3; ++k) {
-    document.emplace_back(CountKeys[k], lists[k].size());
-    document.emplace_back(ListKeys[k], std::move(lists[k]));
-  }
-  return Json(std::move(document));
+  return objectOf<6>({{{"t1c", lists[0].size()},
+                       {"t1", std::move(lists[0])},
+                       {"t2c", lists[1].size()},
+                       {"t2", std::move(lists[1])},
+                       {"t3c", lists[2].size()},
+                       {"t3", std::move(lists[2])}}});
 }
 
 bool isWordCharacter(unsigned char c) { return c >= 0x80 || std::isalnum(c); }
