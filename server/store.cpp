@@ -110,6 +110,13 @@ StoreSession::StoreSession(const std::string &path)
   // through the system's page cache) instead of being copied in with a
   // system call each. SQLite caps the size at its own limit.
   db_.exec("PRAGMA mmap_size = " + std::to_string(MappedBytes));
+  // The shared lock taken at the first read is kept until the session
+  // closes, so SQLite neither locks and unlocks the file nor checks it for
+  // changes (seven system calls) at every transaction. No other process
+  // can write to the database while the service has it open: the importer
+  // writes a new file and renames it into place, which the lock does not
+  // stop.
+  db_.exec("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void StoreSession::beginRead() { begin_.run(); }

@@ -47,9 +47,8 @@ public:
   explicit StoreSession(const std::string &path);
 
   // A read transaction around the queries of one request: they see one
-  // state of the file, and the file is locked and checked for changes once
-  // rather than at every query. endRead() is false when the session cannot
-  // be used again.
+  // state of the file. endRead() is false when the session cannot be used
+  // again.
   void beginRead();
   bool endRead() noexcept;
 
