@@ -18,6 +18,9 @@ constexpr const char *JsonType = "application/json; charset=utf-8";
 constexpr const char *FormPath = "/lumio/json.php";
 // Where the form's own Content-Type waits while the library reads its body.
 constexpr const char *FormTypeHeader = "Lumio-Form-Type";
+// Where a request's Content-Encoding waits, so that the library does not
+// decompress the body.
+constexpr const char *HeldEncodingHeader = "Lumio-Content-Encoding";
 constexpr size_t MaxSpeechBytes = 500;
 
 void sendError(httplib::Response &res, int status, std::string_view message) {
@@ -31,19 +34,29 @@ std::string statusMessage(int status) {
   case 404: return "no such page";
   case 405: return "method not allowed";
   case 413: return "request too large";
+  case 415: return "the request body must not be compressed";
   default: return "request failed with status " + std::to_string(status);
   }
 }
 
-// The library splits a multipart/form-data body itself, matching regular
-// expressions against every header line of every part, which costs more
-// than the rest of a lookup. Run before the body is read, this moves such a
-// request's Content-Type aside, so that the library reads the body as it
-// stands (within the size limit) and the route splits it with
-// splitMultipartForm. A FormTypeHeader that the client sent is dropped
-// first, so the route sees only what was moved here.
-void holdFormType(httplib::Request &req) {
+// Run before the library reads a request's body, this moves two headers
+// aside under names of the service's own (any copies of those names that the
+// client sent are dropped first, so a route sees only what was moved here):
+// - Content-Encoding: the library would decompress the body, and the size
+//   limit holds only for what arrives, so a 64 KiB body could grow a
+//   thousandfold and more. The body is read as it was sent and the route
+//   refuses it.
+// - the Content-Type of a form: the library splits a multipart/form-data
+//   body itself, matching regular expressions against every header line of
+//   every part, which costs more than the rest of a lookup. The body is read
+//   as it stands and the route splits it with splitMultipartForm.
+void holdHeaders(httplib::Request &req) {
   req.headers.erase(FormTypeHeader);
+  req.headers.erase(HeldEncodingHeader);
+  if (const auto encoding = req.headers.find("Content-Encoding"); encoding != req.headers.end()) {
+    req.headers.emplace(HeldEncodingHeader, encoding->second);
+    req.headers.erase("Content-Encoding");
+  }
   if (req.method != "POST" || req.path != FormPath || !req.is_multipart_form_data())
     return;
   const auto type = req.headers.equal_range("Content-Type").first;
@@ -72,11 +85,13 @@ void HttpService::routes() {
   // The request the library passes to this hook is its own, not a constant
   // one: the library declares it const only for the hook.
   server_.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
-    holdFormType(const_cast<httplib::Request &>(req));
+    holdHeaders(const_cast<httplib::Request &>(req));
     return httplib::Server::HandlerResponse::Unhandled;
   });
 
   server_.Post(FormPath, [this](const httplib::Request &req, httplib::Response &res) {
+    if (req.has_header(HeldEncodingHeader))
+      return sendError(res, 415, statusMessage(415));
     if (!req.has_header(FormTypeHeader)) {
       sendError(res, 400, "the request must be a multipart/form-data form");
       return;

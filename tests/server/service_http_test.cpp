@@ -693,6 +693,19 @@ TEST_F(ServiceTest, AFormTypeHeaderFromTheClientIsNotTakenForTheForm) {
   EXPECT_EQ(json::parse(res->body, nullptr, false).value("result", ""), "error");
 }
 
+TEST_F(ServiceTest, ACompressedFormIsRefusedWithoutBeingDecompressed) {
+  // Decompressed, 64 KiB of zeros in gzip would be 64 MiB; the size limit
+  // holds for the body as it arrives, so no compressed body is opened.
+  auto c = client();
+  c.set_compress(true);
+  const auto res = c.Post("/lumio/json.php", formBody(form("glyphs")),
+                          ("multipart/form-data; boundary=" + Boundary).c_str());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 415);
+  EXPECT_EQ(json::parse(res->body, nullptr, false).value("result", ""), "error");
+  EXPECT_EQ(post(form("glyphs")).at("result"), "ok");
+}
+
 TEST_F(ServiceTest, UnknownPathsAndPicturesAreAnsweredWithErrors) {
   for (const auto &[path, status] :
        std::vector<std::pair<std::string, int>>{{"/images/picture/?id=999999", 404},
