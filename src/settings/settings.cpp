@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
@@ -163,6 +164,20 @@ bool Settings::SaveSettingsWord() {
   const auto store = openStore(fFilePath);
   store->setValue(lastWordKey(ActiveLanguage), LastWords[ActiveLanguage]);
   return finishWrite(*store, fFilePath);
+}
+
+int Settings::RemoveSaveLeftovers() const {
+  const QFileInfo target(fFilePath);
+  // QSaveFile's temporaries: the file's name and six random letters or
+  // digits; QLockFile's "lumio.conf.lock" does not match.
+  const QRegularExpression temporary(
+      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
+  int removed = 0;
+  const QFileInfoList siblings = target.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden);
+  for (const QFileInfo &file : siblings)
+    if (temporary.match(file.fileName()).hasMatch() && QFile::remove(file.absoluteFilePath()))
+      ++removed;
+  return removed;
 }
 
 QString Settings::DefaultServiceUrl() { return LocalServiceUrl; }

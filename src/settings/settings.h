@@ -35,6 +35,11 @@ public:
   bool SaveSettings();
   // Writes the active language's last word when it is not empty.
   bool SaveSettingsWord();
+  // Removes what a save killed at the wrong moment leaves beside the file:
+  // the save's complete temporary is named on disk ("lumio.conf.XXXXXX")
+  // just before it replaces the file. For the one running copy, before it
+  // saves. Returns how many were removed.
+  int RemoveSaveLeftovers() const;
 
   // "Last": the last word looked up in each language, by language index.
   std::array<QString, LanguageCount> LastWords;

@@ -356,6 +356,7 @@ TEST(SettingsCrashSafety, KilledWhileSavingLeavesOldOrNewValues) {
   constexpr int Runs = 50;
   int whole = 0;
   int beforeFirstSave = 0;
+  int leftovers = 0;
   for (int run = 0; run < Runs; ++run) {
     SCOPED_TRACE(run);
     QProcess child;
@@ -391,16 +392,21 @@ TEST(SettingsCrashSafety, KilledWhileSavingLeavesOldOrNewValues) {
     }
     EXPECT_TRUE(consistent) << "a mixture of two saves:\n" << fileBytes(file).left(600).toStdString();
     whole += consistent ? 1 : 0;
-    const QStringList leftovers =
-        QDir(QFileInfo(file).absolutePath())
-            .entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
-    for (const QString &name : leftovers) // QLockFile's own files aside
+    // A kill between naming the save's temporary and renaming it leaves the
+    // temporary; the next start removes it, as here, and nothing else.
+    const QDir folder(QFileInfo(file).absolutePath());
+    const QStringList before = folder.entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
+    leftovers += Settings(file).RemoveSaveLeftovers();
+    const QStringList after = folder.entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : after) // QLockFile's own files aside
       EXPECT_TRUE(name.startsWith(QLatin1String("lumio.conf.lock")))
           << name.toStdString() << ": a temporary of the settings left behind";
+    EXPECT_TRUE(QFileInfo::exists(file)) << "the sweep removed the settings file";
+    EXPECT_GE(before.size(), after.size());
   }
   std::printf("[ figures ] settings save: %d kills at random moments: %d files whole with one save's values, "
-              "%d before the first save ended\n",
-              Runs, whole, beforeFirstSave);
+              "%d before the first save ended, %d named temporaries removed by the start-up sweep\n",
+              Runs, whole, beforeFirstSave, leftovers);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -262,6 +263,30 @@ TEST_F(SettingsStore, AccountComesFromTheStore) {
   EXPECT_EQ(s.StartupUser, "ana@example.org");
   EXPECT_EQ(s.StartupPassMd5, "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(s.SpeechAppId, "app-7");
+}
+
+// A save killed after its temporary got its name leaves "lumio.conf.XXXXXX";
+// the start-up sweep removes exactly those, nothing of the program's own.
+TEST_F(SettingsStore, SweepRemovesOnlyTheSavesTemporaries) {
+  Settings settings(fPath);
+  settings.SaveSettings();
+  const QDir folder = QFileInfo(fPath).absoluteDir();
+  const struct {
+    const char *name;
+    bool removed;
+  } files[] = {
+      {"lumio.conf.aB3xZ9", true},  {"lumio.conf.QWERTY", true},   {"lumio.conf.lock", false},
+      {"lumio.conf.abc", false},    {"lumio.conf.aB3xZ9x", false}, {"other.conf.aB3xZ9", false},
+      {"lumio.conf.a-3xZ9", false},
+  };
+  for (const auto &file : files) {
+    QFile f(folder.filePath(QLatin1String(file.name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(settings.RemoveSaveLeftovers(), 2);
+  for (const auto &file : files)
+    EXPECT_EQ(folder.exists(QLatin1String(file.name)), !file.removed) << file.name;
+  EXPECT_TRUE(QFile::exists(fPath));
 }
 
 TEST(SettingsLocation, PerUserStoreFollowsXdgConfigHome) {
