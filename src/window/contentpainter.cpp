@@ -11,9 +11,13 @@
 #include <QHash>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <optional>
 
 namespace lumio {
@@ -58,10 +62,13 @@ bool sharesCharacter(const QByteArray &a, const QByteArray &b) {
 // words come back with every pass over a word. Used on the window's thread
 // only.
 class PassFonts {
+  const QPaintDevice *device_; // the fonts are for its resolution
+
 public:
   explicit PassFonts(const QPaintDevice *device)
-      : word(VerdanaFont(8)), underlined(VerdanaFont(8)), small(VerdanaFont(7)), explanation(TahomaFont(8)),
-        wordMetrics(word, device), smallMetrics(small, device), explanationMetrics(explanation, device) {
+      : device_(device), word(VerdanaFont(8)), underlined(VerdanaFont(8)), small(VerdanaFont(7)),
+        explanation(TahomaFont(8)), wordMetrics(word, device), smallMetrics(small, device),
+        explanationMetrics(explanation, device) {
     underlined.setUnderline(true);
   }
   QFont word;
@@ -84,10 +91,83 @@ public:
     return measured;
   }
 
+  enum class TextStyle { Word, Underlined, Small, Count };
+
+  // An explanation word-wrapped to a width once, as drawText and
+  // boundingRect with Qt::TextWordWrap lay it out: lines on whole pixels one
+  // leading apart, tabs and carriage returns as spaces, line feeds as line
+  // breaks. Null for a text those rules do not cover (empty, or with length
+  // variants): that text goes through drawText.
+  struct Wrapped {
+    QTextLayout layout;
+    int height = 0; // as boundingRect reports it
+  };
+  const Wrapped *wrapped(const QString &text, int width) const {
+    if (text.isEmpty() || text.contains(QChar(0x9c)))
+      return nullptr;
+    auto &known = wrapped_[text];
+    if (known && known->width == width)
+      return &known->wrapped;
+    if (wrapped_.size() > MaxWrapped) {
+      wrapped_.clear();
+      return wrapped(text, width);
+    }
+    QString lines = text;
+    for (QChar &c : lines) {
+      if (c == u'\r' || c == u'\t')
+        c = u' ';
+      else if (c == u'\n')
+        c = QChar::LineSeparator;
+    }
+    known = std::make_shared<WrappedAt>();
+    known->width = width;
+    QTextLayout &layout = known->wrapped.layout;
+    layout.setText(lines);
+    layout.setFont(QFont(explanation, device_));
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(explanation, device_).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      height = std::ceil(height + leading);
+      line.setPosition(QPointF(0, height));
+      height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    known->wrapped.height = int(std::ceil(height));
+    return &known->wrapped;
+  }
+
+  // The text laid out once in its font: drawing it again draws its glyphs
+  // without shaping them again.
+  const QStaticText &shaped(const QString &text, const QFont &font, TextStyle style) const {
+    QHash<QString, QStaticText> &texts = shapedTexts_[size_t(style)];
+    if (const auto known = texts.constFind(text); known != texts.cend())
+      return *known;
+    if (texts.size() >= MaxRemembered)
+      texts.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font);
+    return *texts.insert(text, laidOut);
+  }
+
 private:
   static constexpr qsizetype MaxRemembered = 4096;
   mutable QHash<QString, int> wordWidths_;
   mutable QHash<QString, int> smallWidths_;
+  mutable std::array<QHash<QString, QStaticText>, size_t(TextStyle::Count)> shapedTexts_;
+  struct WrappedAt {
+    int width = 0;
+    Wrapped wrapped;
+  };
+  static constexpr qsizetype MaxWrapped = 256;
+  mutable QHash<QString, std::shared_ptr<WrappedAt>> wrapped_;
 };
 
 // Measuring needs a device of the surfaces' resolution for its metrics.
@@ -147,14 +227,25 @@ public:
     if (!selected_ || box.height() <= 0)
       return 0;
     const QString &text = selected_->e.e;
-    const int height =
-        std::min(fonts_.explanationMetrics.boundingRect(box, Qt::TextWordWrap, text).height(), box.height());
+    const PassFonts::Wrapped *wrapped = fonts_.wrapped(text, box.width());
+    if (!wrapped || wrapped->height > box.height()) {
+      // Qt's own path, which also clips what overflows the box.
+      const int height = std::min(
+          fonts_.explanationMetrics.boundingRect(box, Qt::TextWordWrap, text).height(), box.height());
+      if (painter_) {
+        painter_->setFont(fonts_.explanation);
+        painter_->setPen(TextGray);
+        painter_->drawText(box, Qt::TextWordWrap, text);
+      }
+      return height;
+    }
     if (painter_) {
       painter_->setFont(fonts_.explanation);
       painter_->setPen(TextGray);
-      painter_->drawText(box, Qt::TextWordWrap, text);
+      for (int i = 0; i < wrapped->layout.lineCount(); ++i)
+        wrapped->layout.lineAt(i).draw(painter_, box.topLeft());
     }
-    return height;
+    return wrapped->height;
   }
 
 private:
@@ -172,7 +263,6 @@ private:
   void newLine() { moveTo(0, y_ + LinePitch); }
 
   void DrawPiece(const QString &text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
-    const QFontMetrics &metrics = size == TextSize::Word ? fonts_.wordMetrics : fonts_.smallMetrics;
     const int width = fonts_.width(text, size);
     int left = x_ + gap;
     if (pastLimit(x_ + width + gap, wrap)) {
@@ -180,12 +270,17 @@ private:
       left = 0;
     }
     if (painter_) {
-      if (size == TextSize::Small)
-        painter_->setFont(fonts_.small);
-      else
-        painter_->setFont(underline_ ? fonts_.underlined : fonts_.word);
+      using Style = PassFonts::TextStyle;
+      const Style style = size == TextSize::Small ? Style::Small
+                          : underline_            ? Style::Underlined
+                                                  : Style::Word;
+      const QFont &font = style == Style::Small        ? fonts_.small
+                          : style == Style::Underlined ? fonts_.underlined
+                                                       : fonts_.word;
+      painter_->setFont(font);
       painter_->setPen(colour);
-      painter_->drawText(QPoint(left, y_ + metrics.ascent()), text);
+      // Placed by its top: the baseline falls one ascent below, as drawText's.
+      painter_->drawStaticText(QPoint(left, y_), fonts_.shaped(text, font, style));
     }
     place({PlacedItem::Text, text, left, y_, width, colour, size == TextSize::Small,
            size == TextSize::Word && underline_});
