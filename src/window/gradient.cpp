@@ -17,6 +17,20 @@ void DrawGradient(QPainter &painter, int height) {
 void OutlineRect(QPainter &painter, int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top)
     return;
+  const QPen pen = painter.pen();
+  if (pen.style() == Qt::SolidLine && pen.widthF() <= 1 && pen.brush().style() == Qt::SolidPattern &&
+      painter.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)) {
+    // The same pixels as drawRect with this pen, as four filled strips: the
+    // line rasteriser costs more than the fills on long frames.
+    const QColor colour = pen.color();
+    const int width = right - left;
+    const int height = bottom - top;
+    painter.fillRect(QRect(left, top, width, 1), colour);
+    painter.fillRect(QRect(left, bottom - 1, width, 1), colour);
+    painter.fillRect(QRect(left, top, 1, height), colour);
+    painter.fillRect(QRect(right - 1, top, 1, height), colour);
+    return;
+  }
   painter.save();
   painter.setBrush(Qt::NoBrush);
   // A 1-pixel outline of QRect(x, y, w, h) covers w + 1 by h + 1 pixels.

@@ -598,21 +598,21 @@ void TMainForm::UpdateLayout() {
 
   const int block = painter_.MeasureBlock(*model_, fState);
   const int estimate = block + painter_.MeasureExplanation(*model_, fState, block);
-  SetContentHeight(estimate + listHeight);
+  SetContentHeight(estimate + listHeight, SurfaceFollows::Redrawn);
 
   int drawnBlock = block;
   int drawn = estimate;
   painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, drawn);
   if (drawn != estimate) {
     // Measuring follows the drawing rules, so this is only a safeguard.
-    SetContentHeight(drawn + listHeight);
+    SetContentHeight(drawn + listHeight, SurfaceFollows::Redrawn);
     int again = drawn;
     painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, again);
   }
   canvasTranslate_->repaint();
 }
 
-void TMainForm::SetContentHeight(int height) {
+void TMainForm::SetContentHeight(int height, SurfaceFollows surface) {
   height = std::max(height, 0);
   setFixedWidth(WindowWidth);
   canvasTranslate_->resize(WindowWidth, height);
@@ -620,11 +620,12 @@ void TMainForm::SetContentHeight(int height) {
     resize(WindowWidth, height + HeaderHeight);
     scrollBox_->setGeometry(0, HeaderHeight, width(), height);
   }
-  resizeTranslateSurface(pictureMode() ? 0 : height);
+  resizeTranslateSurface(pictureMode() ? 0 : height, surface);
 }
 
 // Keeps what the surface holds, as far as it reaches; new rows are white.
-void TMainForm::resizeTranslateSurface(int height) {
+// A surface about to be drawn whole is only made.
+void TMainForm::resizeTranslateSurface(int height, SurfaceFollows follows) {
   if (height == bmpTranslate.height() && bmpTranslate.width() == WindowWidth)
     return;
   if (height <= 0) {
@@ -632,6 +633,10 @@ void TMainForm::resizeTranslateSurface(int height) {
     return;
   }
   QImage surface(WindowWidth, height, QImage::Format_RGB32);
+  if (follows == SurfaceFollows::Redrawn) {
+    bmpTranslate = surface;
+    return;
+  }
   surface.fill(Qt::white);
   if (!bmpTranslate.isNull()) {
     QPainter p(&surface);
@@ -655,11 +660,20 @@ void TMainForm::RepaintHeader() {
 }
 
 void TMainForm::CanvasTranslatePaint(QPainter &painter) {
-  // In picture mode the picture lies on a white area as wide as the window.
-  painter.fillRect(painter.viewport(), Qt::white);
-  if (pictureMode())
+  // In picture mode the picture lies on a white area as wide as the window;
+  // otherwise the surface covers the area, and only what it does not reach
+  // is white.
+  const QRect area = canvasTranslate_->rect();
+  if (pictureMode()) {
+    painter.fillRect(area, Qt::white);
     return;
+  }
   painter.drawImage(0, 0, bmpTranslate);
+  const QRect covered = bmpTranslate.rect();
+  if (area.height() > covered.height())
+    painter.fillRect(QRect(0, covered.height(), area.width(), area.height() - covered.height()), Qt::white);
+  if (area.width() > covered.width())
+    painter.fillRect(QRect(covered.width(), 0, area.width() - covered.width(), covered.height()), Qt::white);
   if (ListVisible())
     painter.drawImage(0, canvasTranslate_->height() - ListHeight(), bmpList);
 }

@@ -218,7 +218,10 @@ public:
   // repaints the translation area.
   void UpdateLayout();
   // Sizes the window and the translation area to a content height.
-  void SetContentHeight(int height);
+  // What becomes of the translation surface after a height change: its
+  // content kept (new rows white), or drawn whole again by the caller.
+  enum class SurfaceFollows { Kept, Redrawn };
+  void SetContentHeight(int height, SurfaceFollows surface = SurfaceFollows::Kept);
   int contentHeight() const { return height() - HeaderHeight; }
 
   // Picture mode: the picture button is visible with tag 1, and the
@@ -352,7 +355,7 @@ private:
   void DrawList();
   void setCanvasCursor(Qt::CursorShape shape);
   void RepaintHeader();
-  void resizeTranslateSurface(int height);
+  void resizeTranslateSurface(int height, SurfaceFollows follows);
   int searchResults() const { return searchResultCount_ ? searchResultCount_() : 0; }
 
   // Window state.

@@ -94,6 +94,21 @@ QImage blankPicture() {
   return image;
 }
 
+QImage drawIllustrationPicture() {
+  QImage image = blankPicture();
+  QPainter p(&image);
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(QColor(200, 225, 250));
+  p.drawRect(1, 2, 13, 11);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 140, 70));
+  p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 7), QPointF(9, 11), QPointF(11, 9), QPointF(14, 13)}));
+  p.setBrush(QColor(240, 190, 40));
+  p.drawEllipse(QRectF(9.5, 3.5, 3, 3));
+  return image;
+}
+
 } // namespace
 
 QImage LanguageFlag(int language) {
@@ -117,18 +132,9 @@ QImage SearchPicture() {
 }
 
 QImage IllustrationPicture() {
-  QImage image = blankPicture();
-  QPainter p(&image);
-  p.setPen(QColor(90, 90, 90));
-  p.setBrush(QColor(200, 225, 250));
-  p.drawRect(1, 2, 13, 11);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(70, 140, 70));
-  p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 7), QPointF(9, 11), QPointF(11, 9), QPointF(14, 13)}));
-  p.setBrush(QColor(240, 190, 40));
-  p.drawEllipse(QRectF(9.5, 3.5, 3, 3));
-  return image;
+  // Drawn once; the picture button paints it with every window paint.
+  static const QImage picture = drawIllustrationPicture();
+  return picture;
 }
 
 } // namespace lumio
