@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "app/allocatortuning.h"
 #include "app/debugtrace.h"
 #include "app/localservice.h"
 #include "app/singleinstance.h"
@@ -89,6 +90,7 @@ std::optional<Login> LogIn(Settings &settings, Transport &transport, GlyphSet &g
 
 int RunLumio(int argc, char *argv[]) {
   TraceStartup("main");
+  TuneAllocator();
   // One copy per user: a second start ends at once, silently.
   SingleInstanceLock lock(QStringLiteral("Brevant Lumio"));
   if (lock.alreadyRunning())
@@ -109,6 +111,7 @@ int RunLumio(int argc, char *argv[]) {
   RemoveLeftovers(dataRoot); // of a run that was killed; this is the only copy running
 
   Settings settings;
+  settings.RemoveSaveLeftovers(); // of a save that was killed
   settings.LoadSettings();
   // Started from the desktop with nothing serving the local default address:
   // start the stand-in service first.
