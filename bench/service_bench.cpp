@@ -1,7 +1,8 @@
 // The stand-in service under load: "equal" requests for real headwords over
 // loopback from concurrent clients, each with its own keep-alive connection.
 // Reports replies per second and each client's median and 99th-percentile
-// latency (averaged over the clients).
+// latency (averaged over the clients); beside them, the service's own work
+// for one request answered from memory, without socket or client.
 //
 //   LUMIO_BENCH_DB=lumio.db service_bench
 //
