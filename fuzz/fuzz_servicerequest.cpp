@@ -1,6 +1,7 @@
 // The stand-in service from the raw bytes of a request: the HTTP parsing of
-// the server library, the routes, the form's fields with their decoding,
-// and the actions against the fixture database. Every request that is read
+// the server library, the routes, the service's own reading of the
+// multipart form and the decoding of its fields, and the actions against
+// the fixture database. Every request that is read
 // gets an answer with a status the service gives.
 #include "httpservice.h"
 #include "store.h"
