@@ -1,8 +1,8 @@
 // The stand-in service from the raw bytes of a request: the HTTP parsing of
 // the server library, the routes, the service's own reading of the
 // multipart form and the decoding of its fields, and the actions against
-// the fixture database. Every request that is read
-// gets an answer with a status the service gives.
+// the fixture database. Every request that is read gets an answer with a
+// status the service gives.
 #include "httpservice.h"
 #include "store.h"
 
