@@ -3,7 +3,7 @@
 //
 //   CachedLookup   ReadWordFile, entry 0 selected (LoadTranslations), the
 //                  layout measured and drawn, the picture step, the header
-//                  repainted
+//                  repainted, and the window painted
 //   ReadParseFloor reading the same file and parsing its JSON, nothing else
 //   DrawContent    one drawing pass of the selected entry's content
 //   MeasureBlock   one measuring pass of the same
@@ -178,6 +178,7 @@ public:
     window.setSelectWord(-1);
     lookup.ReadWordFile(fileOf(count));
     window.setSelectWord(0);
+    QCoreApplication::sendPostedEvents(); // the window painted
   }
 
   QTemporaryDir dir;
@@ -204,9 +205,13 @@ void CachedLookup(benchmark::State &state) {
   auto &into = samples()[caseName("CachedLookup", count)];
   for (auto _ : state) {
     window.setSelectWord(-1);
+    QCoreApplication::sendPostedEvents();
     timed(state, into, [&] {
       client->lookup.ReadWordFile(file);
       window.setSelectWord(0);
+      // The content is drawn, and the window painted, as the event loop
+      // does next.
+      QCoreApplication::sendPostedEvents();
     });
   }
   reportMedian(state, into);

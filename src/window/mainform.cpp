@@ -302,7 +302,10 @@ bool TMainForm::JumpToWord(const QString &name) {
 }
 
 void TMainForm::MarkTranslation(quint8 kind, int index) {
-  if (kind == 0 || bmpTranslate.isNull())
+  if (kind == 0)
+    return;
+  ensureContentDrawn();
+  if (bmpTranslate.isNull())
     return;
   QPainter p(&bmpTranslate);
   // A dotted frame drawn by inverting pixels, as a focus frame is.
@@ -448,7 +451,7 @@ void TMainForm::CanvasTranslateDblClick() {
     emit reverseTranslationRequested();
 }
 
-bool TMainForm::CanvasTranslateDragOver(const QObject *source, QPoint at) const {
+bool TMainForm::CanvasTranslateDragOver(const QObject *source, QPoint at) {
   if (!source || source->objectName() != QLatin1String("CanvasTranslate"))
     return false;
   const HitResult hit = HitTest(at.x(), at.y());
@@ -599,8 +602,19 @@ void TMainForm::UpdateLayout() {
   const int block = painter_.MeasureBlock(*model_, fState);
   const int estimate = block + painter_.MeasureExplanation(*model_, fState, block);
   SetContentHeight(estimate + listHeight, SurfaceFollows::Redrawn);
+  fContentDirty = true;
+  canvasTranslate_->update();
+}
 
-  int drawnBlock = block;
+void TMainForm::ensureContentDrawn() {
+  if (!fContentDirty)
+    return;
+  fContentDirty = false;
+  if (pictureMode())
+    return;
+  const int listHeight = ListVisible() ? ListHeight() : 0;
+  const int estimate = bmpTranslate.height() - listHeight;
+  int drawnBlock = painter_.MeasureBlock(*model_, fState);
   int drawn = estimate;
   painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, drawn);
   if (drawn != estimate) {
@@ -609,7 +623,6 @@ void TMainForm::UpdateLayout() {
     int again = drawn;
     painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, again);
   }
-  canvasTranslate_->repaint();
 }
 
 void TMainForm::SetContentHeight(int height, SurfaceFollows surface) {
@@ -668,6 +681,7 @@ void TMainForm::CanvasTranslatePaint(QPainter &painter) {
     painter.fillRect(area, Qt::white);
     return;
   }
+  ensureContentDrawn();
   painter.drawImage(0, 0, bmpTranslate);
   const QRect covered = bmpTranslate.rect();
   if (area.height() > covered.height())

@@ -183,7 +183,10 @@ public:
   // Sets both; neither draws nor lays out.
   void SetTranslationSelection(int row, int index);
   // The item under a point of the translation area.
-  HitResult HitTest(int x, int y) const { return painter_.HitTest(x, y); }
+  HitResult HitTest(int x, int y) {
+    ensureContentDrawn();
+    return painter_.HitTest(x, y);
+  }
 
   // Up and Down arrows: the next and previous translation, across rows.
   void TranslationUpExecute();
@@ -197,7 +200,7 @@ public:
   // Whether a drag of a translation may be dropped at a point of the
   // translation area: only the area's own drag, over an entry other than
   // the selected one. A drop changes nothing.
-  bool CanvasTranslateDragOver(const QObject *source, QPoint at) const;
+  bool CanvasTranslateDragOver(const QObject *source, QPoint at);
   void CanvasTranslateDragDrop(const QObject *source, QPoint at);
   // A drag of a translation (Alt and a press on it) is in progress.
   bool draggingTranslation() const { return fDragging; }
@@ -252,9 +255,15 @@ public:
 
   // The surfaces as last drawn, the content's painter, and the controls.
   const QImage &headerImage() const { return bmpTop; }
-  const QImage &translateImage() const { return bmpTranslate; }
+  const QImage &translateImage() {
+    ensureContentDrawn();
+    return bmpTranslate;
+  }
   const QImage &listImage() const { return bmpList; }
-  const ContentPainter &contentPainter() const { return painter_; }
+  const ContentPainter &contentPainter() {
+    ensureContentDrawn();
+    return painter_;
+  }
   PaintBox *CanvasTop() const { return canvasTop_; }
   PaintBox *CanvasTranslate() const { return canvasTranslate_; }
   QWidget *ScrollBox1() const { return scrollBox_; }
@@ -356,6 +365,11 @@ private:
   void setCanvasCursor(Qt::CursorShape shape);
   void RepaintHeader();
   void resizeTranslateSurface(int height, SurfaceFollows follows);
+  // UpdateLayout measures at once but draws the content when it is first
+  // needed: painted, hit-tested, marked or read. A look-up that lays the
+  // window out twice in one turn of the event loop (the reply read, then
+  // its entry selected) draws once.
+  void ensureContentDrawn();
   int searchResults() const { return searchResultCount_ ? searchResultCount_() : 0; }
 
   // Window state.
@@ -366,6 +380,7 @@ private:
   qint32 fImageTag = 0;
   bool fDragging = false;
   bool fHeaderPainted = false;
+  bool fContentDirty = false; // bmpTranslate and the strips wait for ensureContentDrawn
   quint32 fLastKeyTick = 0;
   QString fLookupError; // set while the entered-word rule's lookup fails
   // The window's own clock, message box, browser and sound; tests replace them.

@@ -40,7 +40,7 @@ protected:
     window.Initialize();
   }
 
-  QSet<int> itemsOfKind(int t) const {
+  QSet<int> itemsOfKind(int t) {
     QSet<int> items;
     for (const TWordXY &strip : window.contentPainter().wxy())
       if (strip.t == t)

@@ -66,7 +66,7 @@ protected:
     window.setSelectWord(0);
   }
 
-  QPoint stripPoint(int t, int i) const {
+  QPoint stripPoint(int t, int i) {
     for (const TWordXY &strip : window.contentPainter().wxy())
       if (strip.t == t && strip.i == i)
         return {(strip.ax0 + strip.ax1) / 2, strip.ay + 8};
