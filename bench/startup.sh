@@ -24,7 +24,11 @@ source "$here/session.sh"
 start_x
 start_service
 
-# One run in a fresh home; prints "<ms to header> <peak RSS in kB>".
+# The steps of the start the program reports (LUMIO_TRACE_STARTUP), in order.
+steps=("main" "application made" "logged in, glyphs loaded" "window made" "header painted")
+
+# One run in a fresh home; prints "<ms to header> <peak RSS in kB>" and the
+# milliseconds each step took after the one before (the first from exec).
 run_once() {
   local home=$work/home.$1 log=$work/lumio.$1.log
   mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"
@@ -35,6 +39,8 @@ run_once() {
     XDG_RUNTIME_DIR=$home/run LUMIO_TRACE_STARTUP=1 LUMIO_TRACE_WORDS=$words \
     bash -c 'date +%s.%N >"$0"; exec "$1"' "$work/t0.$1" "$build/src/app/lumio" >"$log" 2>&1 &
   lumio_pid=$!
+  # Polling starts late: its own processes would compete with the start.
+  sleep 1
   wait_for 20 grep -q 'header painted' "$log" || { echo "no header painted" >&2; cat "$log" >&2; exit 1; }
   wait_for 120 grep -q 'lookups done' "$log" || { echo "lookups did not end" >&2; cat "$log" >&2; exit 1; }
   local painted rss
@@ -43,7 +49,13 @@ run_once() {
   kill "$lumio_pid"
   wait "$lumio_pid" 2>/dev/null || true
   lumio_pid=""
-  awk -v t0="$(cat "$work/t0.$1")" -v t1="$painted" -v rss="$rss" 'BEGIN { printf "%.1f %d\n", (t1 - t0) * 1000, rss }'
+  local times=() step
+  for step in "${steps[@]}"; do times+=("$(grep -o "lumio: $step [0-9.]*" "$log" | awk '{print $NF}')"); done
+  awk -v t0="$(cat "$work/t0.$1")" -v t1="$painted" -v rss="$rss" -v times="${times[*]}" 'BEGIN {
+    printf "%.1f %d", (t1 - t0) * 1000, rss
+    n = split(times, t, " "); previous = t0
+    for (i = 1; i <= n; ++i) { printf " %.1f", (t[i] - previous) * 1000; previous = t[i] }
+    printf "\n" }'
 }
 
 echo "lumio start-up: $(basename "$db"), $runs runs after a warm-up"
@@ -58,3 +70,7 @@ for i in $(seq 1 "$runs"); do
 done
 printf '%s\n' "${results[@]}" | sort -n -k1 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: header painted after %.1f ms\n", $1 }'
 printf '%s\n' "${results[@]}" | sort -n -k2 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: peak RSS after 100 lookups %.1f MB\n", $2 / 1024 }'
+for i in "${!steps[@]}"; do
+  printf '%s\n' "${results[@]}" | awk -v f=$((i + 3)) '{ print $f }' | sort -n |
+    awk -v n="$runs" -v step="${steps[$i]}" 'NR == int((n + 1) / 2) { printf "median step: %-26s %6.1f ms\n", step, $1 }'
+done
