@@ -55,8 +55,9 @@ private:
 
 } // namespace
 
-Json ParseFirstValue(const QString &text) {
-  const QByteArray utf8 = text.toUtf8();
+Json ParseFirstValue(const QString &text) { return ParseFirstValue(text.toUtf8()); }
+
+Json ParseFirstValue(const QByteArray &utf8) {
   Json result;
   BoundedDomBuilder builder(result);
   bool parsed = false;
@@ -72,6 +73,93 @@ Json ParseFirstValue(const QString &text) {
   if (!parsed || builder.is_errored())
     fail(QStringLiteral("not JSON"));
   return result;
+}
+
+MemberSpans TopLevelMemberSpans(const QByteArray &utf8) {
+  const char *const begin = utf8.constData();
+  const char *const end = begin + utf8.size();
+  const char *at = begin;
+  const auto skipSpace = [&] {
+    while (at < end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r'))
+      ++at;
+  };
+  // Past the string at the opening quote; false at the end of the text.
+  const auto skipString = [&] {
+    for (++at; at < end; ++at) {
+      if (*at == '\\')
+        ++at;
+      else if (*at == '"')
+        return ++at, true;
+    }
+    return false;
+  };
+  // Past one value; false for what the scan does not follow (a comment).
+  const auto skipValue = [&] {
+    if (at < end && *at == '"')
+      return skipString();
+    if (at < end && (*at == '{' || *at == '[')) {
+      int depth = 0;
+      while (at < end) {
+        const char c = *at;
+        if (c == '"') {
+          if (!skipString())
+            return false;
+          continue;
+        }
+        if (c == '/')
+          return false;
+        if (c == '{' || c == '[') {
+          ++depth;
+        } else if (c == '}' || c == ']') {
+          if (--depth == 0)
+            return ++at, true;
+        }
+        ++at;
+      }
+      return false;
+    }
+    // A number, true, false or null: up to the next delimiter.
+    const char *const start = at;
+    while (at < end && *at != ',' && *at != '}' && *at != ']' && *at != ' ' && *at != '\t' && *at != '\n' &&
+           *at != '\r' && *at != '/')
+      ++at;
+    return at > start && (at >= end || *at != '/');
+  };
+
+  MemberSpans spans;
+  skipSpace();
+  if (at >= end || *at != '{')
+    return {};
+  ++at;
+  for (;;) {
+    skipSpace();
+    if (at < end && *at == '}')
+      return spans;
+    if (at >= end || *at != '"')
+      return {};
+    const char *const name = at + 1;
+    if (!skipString())
+      return {};
+    const QByteArray key(name, at - 1 - name);
+    if (key.contains('\\'))
+      return {};
+    skipSpace();
+    if (at >= end || *at != ':')
+      return {};
+    ++at;
+    skipSpace();
+    const char *const value = at;
+    if (!skipValue())
+      return {};
+    spans.insert(key, {value - begin, at - value});
+    skipSpace();
+    if (at < end && *at == ',')
+      ++at;
+    else if (at < end && *at == '}')
+      return spans;
+    else
+      return {};
+  }
 }
 
 const Json &Member(const Json &object, const char *name) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <stdexcept>
@@ -27,6 +29,16 @@ inline constexpr int MaxReplyNesting = 256;
 // The first JSON value of text, comments allowed; text after it is ignored.
 // Throws for text that is no JSON or nests deeper than MaxReplyNesting.
 Json ParseFirstValue(const QString &text);
+// The same for text already in UTF-8.
+Json ParseFirstValue(const QByteArray &utf8);
+
+// Where the value of each member of the JSON object at the start of utf8
+// lies in utf8, as (offset, length), by the member's name as written; for a
+// name given twice, the last, as the parser keeps it. Meant for text that
+// ParseFirstValue read: anything else the scan does not follow plainly
+// (comments, escapes in names) gives an empty map.
+using MemberSpans = QHash<QByteArray, std::pair<qsizetype, qsizetype>>;
+MemberSpans TopLevelMemberSpans(const QByteArray &utf8);
 
 // The member name of an object; throws when value is no object or has none.
 const Json &Member(const Json &object, const char *name);

@@ -3,6 +3,9 @@
 #include "explanation.h"
 #include "replyjson.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
 #include <string>
 
 namespace lumio {
@@ -68,7 +71,49 @@ TWordImage readEntry(const Json &item) {
   return entry;
 }
 
-void readWord(const Json &document, WordReply &reply) {
+// A JSON text of valid UTF-8 as one line of ASCII: line breaks and tabs
+// (outside strings, the only place JSON allows them) become spaces, and
+// every other character becomes its \u escape, as a string writer with
+// ASCII output writes it.
+QString asciiLine(QByteArrayView json) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  QByteArray line;
+  line.reserve(json.size());
+  qsizetype i = 0;
+  while (i < json.size()) {
+    qsizetype run = i;
+    while (run < json.size() && quint8(json[run]) < 0x80)
+      ++run;
+    line.append(json.sliced(i, run - i));
+    i = run;
+    while (run < json.size() && quint8(json[run]) >= 0x80)
+      ++run;
+    if (run == i)
+      continue;
+    for (const QChar unit : QString::fromUtf8(json.sliced(i, run - i))) {
+      const char16_t u = unit.unicode();
+      const char escape[] = {'\\', 'u', Hex[u >> 12], Hex[(u >> 8) & 15], Hex[(u >> 4) & 15], Hex[u & 15]};
+      line.append(escape, sizeof escape);
+    }
+    i = run;
+  }
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+  return QString::fromLatin1(line);
+}
+
+// The translation document of an entry as one line of ASCII: the reply's
+// own text of it, which saves writing the parsed document out again.
+QString translationLine(const std::string &id, const Json &translations, const QByteArray &utf8,
+                        const MemberSpans &spans) {
+  if (const auto span = spans.constFind(QByteArray::fromStdString(id)); span != spans.cend())
+    return QString::fromStdString(id) + u'=' +
+           asciiLine(QByteArrayView(utf8).sliced(span->first, span->second));
+  return QString::fromStdString(id + '=' + translations.dump(-1, ' ', true));
+}
+
+void readWord(const Json &document, const QByteArray &utf8, WordReply &reply) {
+  const MemberSpans spans = TopLevelMemberSpans(utf8);
   reply.previous = StringValue(Member(document, "previous"));
   reply.next = StringValue(Member(document, "next"));
   const ArrayItems words = CountedItems(document, "count", "words");
@@ -82,7 +127,7 @@ void readWord(const Json &document, WordReply &reply) {
       TWordImage entry = readEntry(words[k]);
       const std::string id = std::to_string(entry.e.i);
       const Json &translations = Member(document, id.c_str());
-      reply.translationTexts.append(QString::fromStdString(id + '=' + translations.dump(-1, ' ', true)));
+      reply.translationTexts.append(translationLine(id, translations, utf8, spans));
       reply.entries.append(std::move(entry));
     } catch (const ReplyError &e) {
       throw ReplyError("entry " + std::to_string(k) + ": " + e.what());
@@ -117,12 +162,13 @@ bool IsSuspectReplyText(const QString &text) { return text.isEmpty() || text[0] 
 WordReply ParseWordReply(const QString &text) {
   WordReply reply;
   try {
-    const Json document = ParseFirstValue(text);
+    const QByteArray utf8 = text.toUtf8();
+    const Json document = ParseFirstValue(utf8);
     if (!document.is_object())
       throw ReplyError("the reply is not a JSON object");
     reply.result = StringValue(Member(document, "result"));
     if (reply.result == QLatin1String("ok"))
-      readWord(document, reply);
+      readWord(document, utf8, reply);
     reply.valid = true;
   } catch (const ReplyError &e) {
     WordReply failed;
