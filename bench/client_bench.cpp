@@ -21,7 +21,6 @@
 #include "httpservice.h"
 #include "store.h"
 
-#include "app/allocatortuning.h"
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"
 #include "service/curlglobal.h"
@@ -351,10 +350,6 @@ void printSummary() {
 } // namespace
 
 int main(int argc, char **argv) {
-  // The allocator as the program sets it up; LUMIO_BENCH_DEFAULT_ALLOCATOR=1
-  // measures glibc's defaults instead.
-  if (qEnvironmentVariableIntValue("LUMIO_BENCH_DEFAULT_ALLOCATOR") != 1)
-    lumio::TuneAllocator();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   const CurlGlobal curl;

@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "app/allocatortuning.h"
 #include "app/debugtrace.h"
 #include "app/localservice.h"
 #include "app/singleinstance.h"
@@ -90,7 +89,6 @@ std::optional<Login> LogIn(Settings &settings, Transport &transport, GlyphSet &g
 
 int RunLumio(int argc, char *argv[]) {
   TraceStartup("main");
-  TuneAllocator();
   // One copy per user: a second start ends at once, silently.
   SingleInstanceLock lock(QStringLiteral("Brevant Lumio"));
   if (lock.alreadyRunning())
