@@ -50,7 +50,7 @@ run_once() {
   wait "$lumio_pid" 2>/dev/null || true
   lumio_pid=""
   local times=() step
-  for step in "${steps[@]}"; do times+=("$(grep -o "lumio: $step [0-9.]*" "$log" | awk '{print $NF}')"); done
+  for step in "${steps[@]}"; do times+=("$( (grep -o "lumio: $step [0-9.]*" "$log" || true) | awk '{print $NF}')"); done
   awk -v t0="$(cat "$work/t0.$1")" -v t1="$painted" -v rss="$rss" -v times="${times[*]}" 'BEGIN {
     printf "%.1f %d", (t1 - t0) * 1000, rss
     n = split(times, t, " "); previous = t0
@@ -71,6 +71,7 @@ done
 printf '%s\n' "${results[@]}" | sort -n -k1 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: header painted after %.1f ms\n", $1 }'
 printf '%s\n' "${results[@]}" | sort -n -k2 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: peak RSS after 100 lookups %.1f MB\n", $2 / 1024 }'
 for i in "${!steps[@]}"; do
-  printf '%s\n' "${results[@]}" | awk -v f=$((i + 3)) '{ print $f }' | sort -n |
+  # A build without the step trace reports none.
+  printf '%s\n' "${results[@]}" | awk -v f=$((i + 3)) 'NF >= f { print $f }' | sort -n |
     awk -v n="$runs" -v step="${steps[$i]}" 'NR == int((n + 1) / 2) { printf "median step: %-26s %6.1f ms\n", step, $1 }'
 done
