@@ -16,6 +16,7 @@
 // adds the same load as DICT "DEFINE" commands to the dictd server listening
 // on that port of 127.0.0.1, one connection per client.
 #include "httpservice.h"
+#include "memorystream.h"
 #include "sqlitedb.h"
 #include "store.h"
 
@@ -181,41 +182,6 @@ std::string equalRequest(const Word &w) {
   request.append("\r\n\r\n").append(body);
   return request;
 }
-
-// A connection held in memory: hands out one request, keeps the answer.
-class MemoryStream final : public httplib::Stream {
-public:
-  explicit MemoryStream(const std::string &request) : request_(request) {}
-
-  bool is_readable() const override { return true; }
-  bool is_writable() const override { return true; }
-  ssize_t read(char *ptr, size_t size) override {
-    const size_t n = std::min(size, request_.size() - position_);
-    std::memcpy(ptr, request_.data() + position_, n);
-    position_ += n;
-    return ssize_t(n);
-  }
-  ssize_t write(const char *ptr, size_t size) override {
-    answer_.append(ptr, size);
-    return ssize_t(size);
-  }
-  void get_remote_ip_and_port(std::string &ip, int &port) const override {
-    ip = "127.0.0.1";
-    port = 40000;
-  }
-  void get_local_ip_and_port(std::string &ip, int &port) const override {
-    ip = "127.0.0.1";
-    port = 8720;
-  }
-  socket_t socket() const override { return INVALID_SOCKET; }
-
-  const std::string &answer() const { return answer_; }
-
-private:
-  const std::string &request_;
-  size_t position_ = 0;
-  std::string answer_;
-};
 
 // The service's own work for one "equal" (reading the request, the form, the
 // database, the reply and writing it) with no socket and no client: the
