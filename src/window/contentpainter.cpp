@@ -105,13 +105,10 @@ public:
   const Wrapped *wrapped(const QString &text, int width) const {
     if (text.isEmpty() || text.contains(QChar(0x9c)))
       return nullptr;
-    auto &known = wrapped_[text];
-    if (known && known->width == width)
-      return &known->wrapped;
-    if (wrapped_.size() > MaxWrapped) {
+    if (const auto known = wrapped_.constFind(text); known != wrapped_.cend() && (*known)->width == width)
+      return &(*known)->wrapped;
+    if (wrapped_.size() >= MaxWrapped)
       wrapped_.clear();
-      return wrapped(text, width);
-    }
     QString lines = text;
     for (QChar &c : lines) {
       if (c == u'\r' || c == u'\t')
@@ -119,7 +116,8 @@ public:
       else if (c == u'\n')
         c = QChar::LineSeparator;
     }
-    known = std::make_shared<WrappedAt>();
+    const auto known = std::make_shared<WrappedAt>();
+    wrapped_.insert(text, known);
     known->width = width;
     QTextLayout &layout = known->wrapped.layout;
     layout.setText(lines);
