@@ -4,6 +4,7 @@
 
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <curl/curl.h>
 
@@ -52,17 +53,25 @@ size_t writeBody(char *data, size_t size, size_t count, void *userdata) {
 
 // Ends a transfer when no byte has moved either way for the stall time. The
 // low-speed option of libcurl averages over several seconds, so a burst of
-// upload would hide a stall; this watches the counters themselves.
+// upload would hide a stall; this watches the counters themselves. It also
+// ends the transfer when the owner of the thread it runs on has asked that
+// thread to stop (the program closes), instead of waiting out the stall.
 struct StallWatch {
   std::chrono::milliseconds limit;
+  QThread *thread = QThread::currentThread();
   std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
   curl_off_t down = 0;
   curl_off_t up = 0;
   bool stalled = false;
+  bool cancelled = false;
 };
 
 int watchProgress(void *userdata, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
   StallWatch &watch = *static_cast<StallWatch *>(userdata);
+  if (watch.thread->isInterruptionRequested()) {
+    watch.cancelled = true;
+    return 1;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (down != watch.down || up != watch.up) {
     watch.down = down;
@@ -139,7 +148,9 @@ Outcome perform(const Request &request, const CurlTransportOptions &options, Sin
   if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
     outcome.contentType = contentType;
 
-  if (watch.stalled)
+  if (watch.cancelled)
+    outcome.error = QStringLiteral("the transfer was cancelled");
+  else if (watch.stalled)
     outcome.error =
         QStringLiteral("no data arrived for %1 s").arg(double(options.stallTimeout.count()) / 1000);
   else if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED)

@@ -25,7 +25,9 @@ struct CurlTransportOptions {
 // The Transport over libcurl: one easy handle per request, http and https
 // only, the service's User-Agent, no "Expect: 100-continue", the time-outs
 // and size limits of the options. Files are written beside their target
-// under a temporary name and renamed into place only when complete.
+// under a temporary name and renamed into place only when complete. A
+// request made on a QThread whose interruption has been requested ends
+// within about a second, as a failure.
 class CurlTransport final : public Transport {
 public:
   CurlTransport();

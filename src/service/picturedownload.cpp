@@ -9,6 +9,7 @@ TImageThread::TImageThread(Transport &transport, qint32 id, const QString &url, 
     : QThread(parent), fid(id), furl(url), fname(name), fTransport(transport), fClaim(std::move(claim)) {}
 
 TImageThread::~TImageThread() {
+  requestInterruption(); // ends a download that is still waiting for the server
   wait();
   fDone.observe(); // the members the thread wrote are destroyed after this
 }

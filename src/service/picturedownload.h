@@ -22,7 +22,7 @@ class TImageThread : public QThread {
 public:
   TImageThread(Transport &transport, qint32 id, const QString &url, const QString &name, BusyFileClaim claim,
                QObject *parent = nullptr);
-  ~TImageThread() override; // waits for the download to end
+  ~TImageThread() override; // cancels the download and waits for it to end
 
   const qint32 fid;    // the picture id
   const QString furl;  // the picture's address
@@ -45,7 +45,8 @@ private:
 };
 
 // Runs picture downloads, one per file at a time, and reports each end on
-// the thread this object lives on. Destroying it waits for running ones.
+// the thread this object lives on. Destroying it cancels running ones and
+// waits for them.
 class PictureDownloads : public QObject {
   Q_OBJECT
 

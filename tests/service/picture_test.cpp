@@ -10,10 +10,13 @@
 #include "support/sitepeer.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +385,27 @@ TEST_F(PictureDownloadTest, NoSiteLeavesNothing) {
   const QList<QVariant> loaded = nextLoaded(downloads);
   ASSERT_FALSE(loaded.isEmpty());
   EXPECT_FALSE(loaded[2].toBool());
+  EXPECT_TRUE(entriesOf(pictFolder()).isEmpty());
+}
+
+TEST_F(PictureDownloadTest, ClosingCancelsADownloadTheSiteNeverAnswers) {
+  site.setReply(QStringLiteral("/images/picture/?id=7"), {200, encodedPicture("PNG", {5, 5}), "image/png"});
+  site.holdReplies();
+  QElapsedTimer closing;
+  {
+    PictureDownloads downloads(transport);
+    ASSERT_TRUE(downloads.start(7, site.url() + QStringLiteral("/images/picture/?id=7"),
+                                root + QStringLiteral("pict/7.png")));
+    const QDeadlineTimer asked(20000);
+    while (site.requestCount() == 0 && !asked.hasExpired())
+      QThread::msleep(5);
+    ASSERT_EQ(site.requestCount(), 1);
+    closing.start();
+  } // the program closes with the download running
+  const qint64 closeMs = closing.elapsed();
+  site.releaseReplies();
+  // Waiting the download out would take the 30 s stall time.
+  EXPECT_LT(closeMs, 5000) << "the close waited for the site";
   EXPECT_TRUE(entriesOf(pictFolder()).isEmpty());
 }
 

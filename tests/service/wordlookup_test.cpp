@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -572,17 +573,19 @@ TEST_F(LookupTest, GlyphIdFromTheFirst50CharactersOfTheNotes) {
   EXPECT_TRUE(record.replyTexts.isEmpty());
 }
 
-TEST_F(LookupTest, ShutdownLeavesNoReply) {
+TEST_F(LookupTest, ShutdownCancelsAStalledFetchAndLeavesNoReply) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
-  server.holdReplies();
+  server.holdReplies(); // the service never answers while the program closes
   enter("lime");
   ASSERT_TRUE(server.waitForHeld(1));
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    server.releaseReplies();
-  });
+  QElapsedTimer closing;
+  closing.start();
   lookup->Shutdown();
-  releaser.join();
+  const qint64 closeMs = closing.elapsed();
+  server.releaseReplies();
+  // Waiting the fetch out would take the 30 s stall time; the cancelled
+  // transfer ends at its next progress check, about a second.
+  EXPECT_LT(closeMs, 5000) << "the close waited for the stalled service";
   EXPECT_EQ(lookup->threadCount(), 0);
   EXPECT_EQ(record.busy, QList<bool>({true, false}));
   for (const char *lang : {"en", "de", "fr", "yu"})
