@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 libpulse-dev
   curl libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev zlib1g-dev
   libespeak-ng-dev espeak-ng-data libfreetype-dev
   fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-apps imagemagick trayer
+  xvfb xauth xdotool xclip x11-apps imagemagick trayer pulseaudio pulseaudio-utils
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"

@@ -34,16 +34,15 @@ Pronunciation::Outcome Pronunciation::SpeekExecute(int activeLanguage, const QSt
       return outcome;
     }
   }
-  // Only a whole sound reaches the player: Qt Multimedia's sample cache
-  // never finishes loading a cut-off wave file, and the next sound that
-  // replaces it then blocks the window for good. Anything else is silent.
-  if (!IsCompleteWave(outcome.fileName)) {
+  // Only a whole sound reaches the player; anything else is silent.
+  const std::optional<WaveSound> sound = ReadWave(outcome.fileName);
+  if (!sound) {
     if (fPlayer)
       fPlayer->stop();
     outcome.failure = QStringLiteral("%1 is no wave sound").arg(outcome.fileName);
     return outcome;
   }
-  if (!play(outcome.fileName)) {
+  if (!play(outcome.fileName, *sound)) {
     outcome.failure = fPlayerError;
     return outcome;
   }
@@ -56,7 +55,7 @@ bool Pronunciation::needsFetch(int activeLanguage, const QString &capCaption) co
   return !fileName.isEmpty() && !QFileInfo::exists(fileName);
 }
 
-bool Pronunciation::play(const QString &fileName) {
+bool Pronunciation::play(const QString &fileName, const WaveSound &sound) {
   if (!fPlayer && fPlayerError.isEmpty()) {
     LoadedSoundPlayer loaded = LoadSoundPlayer();
     fPlayer = std::move(loaded.player);
@@ -65,7 +64,7 @@ bool Pronunciation::play(const QString &fileName) {
   if (!fPlayer)
     return false;
   fSource = QUrl::fromLocalFile(fileName);
-  fPlayer->play(fSource);
+  fPlayer->play(sound);
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QUrl>
 
 namespace lumio {
 
@@ -51,8 +52,9 @@ public:
   const QUrl &source() const { return fSource; }
 
 private:
-  // Hands fileName to the player, loading it first; false when it cannot be loaded.
-  bool play(const QString &fileName);
+  // Hands the sound of fileName to the player, loading it first; false when
+  // it cannot be loaded.
+  bool play(const QString &fileName, const WaveSound &sound);
 
   Transport &fTransport;
   const QString fDataRoot;

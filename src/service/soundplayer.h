@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QUrl>
+#include "wavefile.h"
+
+#include <QString>
 
 #include <memory>
 
 namespace lumio {
 
-// Plays one sound file at a time. The implementation lives in a module of
-// its own (see LoadSoundPlayer): the sound system and its libraries are
-// loaded when the first word is spoken, not when the program starts.
+// Plays one sound at a time. The implementation lives in a module of its
+// own (see LoadSoundPlayer): the sound system and its libraries are loaded
+// when the first word is spoken, not when the program starts. Destroying
+// the player ends its sound; nothing of it goes on in the background.
 class SoundPlayer {
 public:
   virtual ~SoundPlayer() = default;
-  // Plays source from its beginning, replacing a sound that still plays.
-  virtual void play(const QUrl &source) = 0;
+  // Plays sound from its beginning, replacing a sound that still plays.
+  virtual void play(const WaveSound &sound) = 0;
   virtual void stop() = 0;
 };
 

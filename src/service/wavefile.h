@@ -1,13 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace lumio {
 
-// Whether a file is a whole RIFF/WAVE sound: the RIFF header, a format
-// chunk of PCM or floating-point samples, and a data chunk that lies
-// entirely within the file. Anything else (a cut-off file, an error page, a
-// reply of another kind) is no sound. Only the chunk headers are read.
+// The samples of a wave sound and how to play them.
+struct WaveSound {
+  int sampleRate = 0;
+  int channels = 0;
+  int bitsPerSample = 0;     // 8, 16, 24 or 32
+  bool floatSamples = false; // IEEE floating point rather than integers
+  QByteArray samples;        // the data chunk: interleaved frames, little-endian
+};
+
+// The sound in a whole RIFF/WAVE file: the RIFF header, a format chunk of
+// PCM or floating-point samples, and a data chunk that lies entirely within
+// the file. Anything else (a cut-off file, an error page, a reply of another
+// kind) is no sound.
+std::optional<WaveSound> ReadWave(const QString &fileName);
+
+// Whether ReadWave finds a sound; only the chunk headers are read.
 bool IsCompleteWave(const QString &fileName);
 
 } // namespace lumio

@@ -8,16 +8,22 @@
 #include "service/pronunciation.h"
 #include "service/speech.h"
 #include "support/sitepeer.h"
+#include "support/soundserver.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 using namespace lumio;
+using lumio::test::SharedSoundServer;
 using lumio::test::SitePeer;
 
 namespace {
@@ -27,9 +33,10 @@ const CurlGlobal curlGlobal;
 const QString SpeakPath = QStringLiteral("/v2/Http.svc/Speak");
 const QString AppId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567");
 
-// A short mono 16-bit WAV of silence, as a speech service answers.
-QByteArray silentWav() {
-  const quint32 samples = 2205, rate = 22050, dataBytes = samples * 2;
+// A mono 16-bit WAV of silence, as a speech service answers (a tenth of a
+// second unless told).
+QByteArray silentWav(quint32 samples = 2205) {
+  const quint32 rate = 22050, dataBytes = samples * 2;
   QByteArray wav;
   auto put32 = [&wav](quint32 v) {
     const quint32 le = qToLittleEndian(v);
@@ -136,6 +143,7 @@ TEST(Speech, SpeekIsOnWhileSomethingIsTypedInASpokenLanguage) {
 class PronunciationTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    ASSERT_NE(SharedSoundServer(), nullptr) << "sounds are played into a sound server of the test's own";
     ASSERT_TRUE(dir.isValid());
     root = dir.path() + u'/';
     CreateWindowFolders(root);
@@ -255,6 +263,87 @@ TEST_F(PronunciationTest, FailedFetchLeavesNothingSoALaterPressAsksAgain) {
   EXPECT_TRUE(later.fetched);
   EXPECT_TRUE(later.played);
   EXPECT_EQ(contentOf(root + QStringLiteral("wav/en/WORK")), wav);
+}
+
+// The streams playing into the test's sound server once they number
+// expected, or after 10 s.
+int streamsOnceThey(int expected) {
+  const QDeadlineTimer deadline(10000);
+  int streams = SharedSoundServer()->streams();
+  while (streams != expected && !deadline.hasExpired()) {
+    QThread::msleep(20);
+    streams = SharedSoundServer()->streams();
+  }
+  return streams;
+}
+
+TEST_F(PronunciationTest, APlayerEndedWhileItPlaysLeavesNothingBehind) {
+  site.setReply(SpeakPath, {200, silentWav(10 * 22050), "audio/wav"}); // ten seconds
+  // Each round speaks and then destroys the player with its sound still
+  // playing, as closing the program right after Ctrl+Q does.
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    const Pronunciation::Outcome outcome = pronunciation->SpeekExecute(English, QStringLiteral("work"));
+    ASSERT_TRUE(outcome.played) << outcome.failure.toStdString();
+    if (round == 0) {
+      ASSERT_EQ(streamsOnceThey(1), 1) << "the sound did not reach the sound server";
+    }
+    pronunciation =
+        std::make_unique<Pronunciation>(transport, root, SpeechService{site.url() + SpeakPath, AppId});
+  }
+  EXPECT_EQ(site.requestCount(), 1);
+  EXPECT_EQ(streamsOnceThey(0), 0) << "a destroyed player still plays";
+}
+
+TEST_F(PronunciationTest, ANewSoundReplacesTheOneThatPlays) {
+  site.setReply(SpeakPath, {200, silentWav(10 * 22050), "audio/wav"});
+  ASSERT_TRUE(pronunciation->SpeekExecute(English, QStringLiteral("work")).played);
+  ASSERT_TRUE(pronunciation->SpeekExecute(German, QStringLiteral("Arbeit")).played);
+  EXPECT_EQ(streamsOnceThey(1), 1) << "two sounds at once";
+  // A short sound ends by itself.
+  site.setReply(SpeakPath, {200, wav, "audio/wav"});
+  ASSERT_TRUE(pronunciation->SpeekExecute(French, QStringLiteral("travail")).played);
+  EXPECT_EQ(streamsOnceThey(0), 0) << "a sound that ended still holds the server";
+}
+
+// The child of SpeakAndExit: speaks a cached sound, then the process ends
+// at once. Run only by that test.
+TEST(DISABLED_SpeakThenExit, Child) {
+  const QString root = qEnvironmentVariable("LUMIO_TEST_SPEAK_ROOT");
+  ASSERT_FALSE(root.isEmpty());
+  CurlTransport transport;
+  Pronunciation pronunciation(transport, root, SpeechService{QStringLiteral("http://127.0.0.1:1/"), AppId});
+  const Pronunciation::Outcome outcome = pronunciation.SpeekExecute(English, QStringLiteral("work"));
+  ASSERT_TRUE(outcome.played) << outcome.failure.toStdString();
+  EXPECT_FALSE(outcome.fetched);
+}
+
+TEST(SpeakAndExit, TheProcessEndsCleanlyRightAfterASound) {
+  ASSERT_NE(SharedSoundServer(), nullptr) << "the children play into a sound server of the test's own";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString root = dir.path() + u'/';
+  CreateWindowFolders(root);
+  QFile sound(root + QStringLiteral("wav/en/WORK"));
+  ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+  sound.write(silentWav(10 * 22050)); // still playing when the process ends
+  sound.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LUMIO_TEST_SPEAK_ROOT"), root);
+  for (int run = 0; run < 50; ++run) {
+    SCOPED_TRACE(run);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DISABLED_SpeakThenExit.*")});
+    ASSERT_TRUE(child.waitForFinished(60000)) << "the child did not end";
+    const QByteArray output = child.readAll();
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+    ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+  }
 }
 
 TEST_F(PronunciationTest, NoServiceLeavesNothing) {

@@ -56,5 +56,50 @@ TEST(WaveFile, OnlyAWholeWaveIsASound) {
   EXPECT_FALSE(IsCompleteWave(dir.filePath(QStringLiteral("missing"))));
 }
 
+TEST(WaveFile, TheSoundsSamplesAndFormat) {
+  const QByteArray wav = test::SilentWave(); // 16-bit mono at 22,050 Hz
+  QByteArray tone = wav;
+  for (qsizetype i = 44; i < tone.size(); ++i)
+    tone[i] = char(i * 7);
+  QByteArray extensibleFloat = wav.left(12) + QByteArray("fmt ", 4);
+  extensibleFloat += QByteArray("\x28\x00\x00\x00"                 // 40 bytes
+                                "\xfe\xff\x01\x00"                 // extensible, mono
+                                "\x44\xac\x00\x00\x10\xb1\x02\x00" // 44,100 Hz
+                                "\x04\x00\x20\x00"                 // 4-byte frames of 32 bits
+                                "\x16\x00\x20\x00\x04\x00\x00\x00" // extension
+                                "\x03\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71",
+                                44);
+  extensibleFloat += QByteArray("data\x08\x00\x00\x00", 8) + QByteArray(8, '\x01');
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    int rate, channels, bits;
+    bool floatSamples;
+    QByteArray samples;
+  };
+  const Case cases[] = {
+      {"16-bit PCM", tone, 22050, 1, 16, false, tone.mid(44)},
+      {"extensible float", extensibleFloat, 44100, 1, 32, true, QByteArray(8, '\x01')},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = dir.filePath(QString::fromLatin1(c.name));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(c.bytes);
+    out.close();
+    const std::optional<WaveSound> sound = ReadWave(file);
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(sound->sampleRate, c.rate);
+    EXPECT_EQ(sound->channels, c.channels);
+    EXPECT_EQ(sound->bitsPerSample, c.bits);
+    EXPECT_EQ(sound->floatSamples, c.floatSamples);
+    EXPECT_EQ(sound->samples, c.samples);
+    EXPECT_TRUE(IsCompleteWave(file));
+  }
+}
+
 } // namespace
 } // namespace lumio
