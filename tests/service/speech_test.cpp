@@ -7,6 +7,7 @@
 #include "service/datafolders.h"
 #include "service/pronunciation.h"
 #include "service/speech.h"
+#include "support/process.h"
 #include "support/sitepeer.h"
 #include "support/soundserver.h"
 
@@ -14,7 +15,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 using namespace lumio;
+using lumio::test::ProcessResult;
+using lumio::test::runForked;
 using lumio::test::SharedSoundServer;
 using lumio::test::SitePeer;
 
@@ -328,21 +330,14 @@ TEST(SpeakAndExit, TheProcessEndsCleanlyRightAfterASound) {
   ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
   sound.write(silentWav(10 * 22050)); // still playing when the process ends
   sound.close();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("LUMIO_TEST_SPEAK_ROOT"), root);
   for (int run = 0; run < 50; ++run) {
     SCOPED_TRACE(run);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=DISABLED_SpeakThenExit.*")});
-    ASSERT_TRUE(child.waitForFinished(60000)) << "the child did not end";
-    const QByteArray output = child.readAll();
-    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
-    ASSERT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    const ProcessResult child = runForked(QCoreApplication::applicationFilePath(),
+                                          {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                           QStringLiteral("--gtest_filter=DISABLED_SpeakThenExit.*")},
+                                          {{QStringLiteral("LUMIO_TEST_SPEAK_ROOT"), root}}, 60000);
+    ASSERT_EQ(child.exitCode, 0) << "the child crashed, failed or hung:\n" << child.out.toStdString();
+    ASSERT_TRUE(child.out.contains("[  PASSED  ] 1 test")) << child.out.toStdString();
   }
 }
 

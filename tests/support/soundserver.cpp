@@ -1,5 +1,7 @@
 #include "soundserver.h"
 
+#include "process.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,35 +10,54 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lumio::test {
 
 namespace {
 
-QProcessEnvironment serverEnvironment(const QString &folder) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  // Its own runtime and configuration folders: nothing of a desktop's
-  // sound server is touched or asked.
-  env.insert(QStringLiteral("HOME"), folder);
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
-  env.remove(QStringLiteral("PULSE_SERVER"));
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-  return env;
+// Starts the server with args, its output into outputFd, in an environment
+// of its own: nothing of a desktop's sound server is touched or asked. It
+// is ended when the thread that started it ends.
+pid_t spawn(const QString &program, const QStringList &args, const QString &home, int outputFd) {
+  std::vector<std::string> strings{program.toStdString()};
+  for (const QString &arg : args)
+    strings.push_back(arg.toStdString());
+  const std::string runtime = home.toStdString();
+  const std::string config = (home + QStringLiteral("/config")).toStdString();
+  const pid_t pid = ::fork();
+  if (pid != 0)
+    return pid;
+  // The child: only calls that are safe after fork.
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  ::dup2(outputFd, STDOUT_FILENO);
+  ::dup2(outputFd, STDERR_FILENO);
+  ::setenv("HOME", runtime.c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ::unsetenv("DISPLAY");
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ::unsetenv("PULSE_SERVER");
+  std::vector<char *> argv;
+  for (std::string &s : strings)
+    argv.push_back(s.data());
+  argv.push_back(nullptr);
+  ::execv(argv[0], argv.data());
+  ::_exit(127);
 }
 
 } // namespace
 
 SoundServer::~SoundServer() {
-  if (server_.state() != QProcess::NotRunning) {
-    server_.terminate();
-    if (!server_.waitForFinished(5000)) {
-      server_.kill();
-      server_.waitForFinished(5000);
-    }
+  if (server_ > 0) {
+    ::kill(server_, SIGTERM);
+    ::waitpid(server_, nullptr, 0);
   }
 }
 
@@ -51,25 +72,30 @@ bool SoundServer::start() {
     return false;
   }
   const QString socket = folder_.path() + QStringLiteral("/native");
-  server_.setProcessEnvironment(serverEnvironment(folder_.path()));
-  server_.setProcessChannelMode(QProcess::MergedChannels);
-  server_.setStandardOutputFile(folder_.path() + QStringLiteral("/log"));
-  // The server ends with the test program, however that ends.
-  server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-  server_.start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                          QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
-                          QStringLiteral("--use-pid-file=no"), QStringLiteral("-L"),
-                          QStringLiteral("module-null-sink"), QStringLiteral("-L"),
-                          QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket});
-  if (!server_.waitForStarted(5000)) {
-    error_ = QStringLiteral("pulseaudio did not start: %1").arg(server_.errorString());
+  const QString log = folder_.path() + QStringLiteral("/log");
+  const int logFd =
+      ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (logFd < 0) {
+    error_ = QStringLiteral("cannot write %1").arg(log);
+    return false;
+  }
+  server_ =
+      spawn(program,
+            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+             QStringLiteral("--disable-shm=yes"), QStringLiteral("--use-pid-file=no"), QStringLiteral("-L"),
+             QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket},
+            folder_.path(), logFd);
+  ::close(logFd);
+  if (server_ < 0) {
+    error_ = QStringLiteral("pulseaudio did not start");
     return false;
   }
   const QDeadlineTimer deadline(10000);
-  while (!QFileInfo::exists(socket) && server_.state() == QProcess::Running && !deadline.hasExpired())
+  while (!QFileInfo::exists(socket) && ::waitpid(server_, nullptr, WNOHANG) == 0 && !deadline.hasExpired())
     QThread::msleep(10);
   if (!QFileInfo::exists(socket)) {
-    error_ = QStringLiteral("pulseaudio made no socket; see %1/log").arg(folder_.path());
+    error_ = QStringLiteral("pulseaudio made no socket; see %1").arg(log);
     return false;
   }
   qputenv("PULSE_SERVER", address().toLocal8Bit());
@@ -81,15 +107,13 @@ QString SoundServer::address() const {
 }
 
 int SoundServer::streams() const {
-  QProcess pactl;
-  QProcessEnvironment env = serverEnvironment(folder_.path());
-  env.insert(QStringLiteral("PULSE_SERVER"), address());
-  pactl.setProcessEnvironment(env);
-  pactl.start(QStringLiteral("pactl"),
-              {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-  if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+  if (program.isEmpty())
     return -1;
-  return int(pactl.readAllStandardOutput().count('\n'));
+  const ProcessResult listed =
+      runForked(program, {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+                {{QStringLiteral("PULSE_SERVER"), address()}}, 10000);
+  return listed.exitCode == 0 ? int(listed.out.count('\n')) : -1;
 }
 
 SoundServer *SharedSoundServer() {
