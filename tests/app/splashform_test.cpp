@@ -1,6 +1,7 @@
 #include "app/splashform.h"
 #include "protocol/md5.h"
 #include "service/curltransport.h"
+#include "support/closedport.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -9,17 +10,23 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 
 using namespace lumio;
 
 namespace {
 
-// A service on 127.0.0.1 that answers every post with one reply.
+// A service on 127.0.0.1 that answers every post with one reply. The reply
+// is set, and the user of the last post read, from the test's thread while
+// the server's threads answer: both under a lock.
 class LoginService {
 public:
   LoginService() {
     server.Post("/lumio/json.php", [this](const httplib::Request &req, httplib::Response &res) {
+      std::lock_guard lock(mutex);
       lastUser = req.has_file("user") ? req.get_file_value("user").content : "<none>";
       res.status = status;
       res.set_content(body, contentType);
@@ -35,15 +42,26 @@ public:
   }
   QString url() const { return QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(port); }
 
-  int status = 200;
-  std::string body;
-  std::string contentType = "application/json";
-  std::string lastUser;
+  void setReply(int replyStatus, std::string replyBody) {
+    std::lock_guard lock(mutex);
+    status = replyStatus;
+    body = std::move(replyBody);
+  }
+  // The user of the last post since the last call; empty when none came.
+  std::string takeLastUser() {
+    std::lock_guard lock(mutex);
+    return std::exchange(lastUser, std::string());
+  }
 
 private:
   httplib::Server server;
   int port = 0;
   std::thread thread;
+  std::mutex mutex;
+  int status = 200;
+  std::string body;
+  const std::string contentType = "application/json";
+  std::string lastUser;
 };
 
 struct LoginCase {
@@ -71,14 +89,13 @@ TEST(Tsplashform, LoginOutcomes) {
   const QString digest = Md5Hex(QStringLiteral("lumioguest"));
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    service.status = c.status;
-    service.body = c.body;
+    service.setReply(c.status, c.body);
     Tsplashform splash(QStringLiteral("guest@lumio.local"), digest);
     QSignalSpy failed(&splash, &Tsplashform::loginFailed);
     const bool ok = splash.TryLogin(transport, service.url());
     EXPECT_EQ(ok, c.outcome == O::Accepted);
     EXPECT_EQ(splash.outcome(), c.outcome);
-    EXPECT_EQ(service.lastUser, "guest@lumio.local");
+    EXPECT_EQ(service.takeLastUser(), "guest@lumio.local") << "this case's post";
     EXPECT_EQ(splash.passmd5(), digest) << "the digest is kept whatever the outcome";
     EXPECT_EQ(splash.user(), c.outcome == O::Accepted ? QStringLiteral("guest@lumio.local") : QString());
     EXPECT_EQ(splash.authorized(), c.authorized);
@@ -96,8 +113,8 @@ TEST(Tsplashform, UnreachableServiceFails) {
   CurlTransport transport;
   Tsplashform splash(QStringLiteral("guest@lumio.local"), Md5Hex(QStringLiteral("x")));
   QSignalSpy failed(&splash, &Tsplashform::loginFailed);
-  // Port 1 on loopback: nothing listens there, the connection is refused.
-  EXPECT_FALSE(splash.TryLogin(transport, QStringLiteral("http://127.0.0.1:1/lumio/json.php")));
+  const test::ClosedPort closed; // the connection is refused
+  EXPECT_FALSE(splash.TryLogin(transport, closed.url()));
   EXPECT_EQ(splash.outcome(), Tsplashform::LoginOutcome::Failed);
   EXPECT_EQ(failed.count(), 1);
   EXPECT_TRUE(splash.user().isEmpty());

@@ -8,6 +8,8 @@
 #include "service/datafolders.h"
 #include "service/glyphset.h"
 #include "service/wordlookup.h"
+#include "support/closedport.h"
+#include "support/fixtureserver.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
 #include "window/mainform.h"
@@ -17,6 +19,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,7 @@ protected:
                             WordCacheFile(dataRoot, English, QStringLiteral("LIGHT"))));
     lookup.setActiveLanguage(English);
     // Nothing listens there: a fetch fails at once.
-    lookup.setService(QStringLiteral("http://127.0.0.1:9/lumio/json.php"), {}, {});
+    lookup.setService(closedPort.url(), {}, {});
     ConnectWordLookup(window, lookup);
     window.setActiveLanguage(English);
     window.Initialize();
@@ -48,6 +51,7 @@ protected:
     return items;
   }
 
+  const test::ClosedPort closedPort;
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';
   CurlTransport transport;
@@ -95,18 +99,26 @@ TEST_F(LookupWiringTest, BusyIndicatorFollowsTheFetches) {
 }
 
 TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
+  test::FixtureServer service;
+  ASSERT_TRUE(service.start());
+  service.setFailure(test::FixtureServer::Failure::ServerError);
+  lookup.setService(service.url(), {}, {});
   QStringList messages;
   window.setMessageBox([&messages](const QString &text) { messages << text; });
-  QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
   lookup.setWordEntered(QStringLiteral("lamp"));
   lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("lamp"));
   // The fetch fails, is tried once more by itself, and is then reported.
-  while (messages.isEmpty() && done.wait(20000)) {
-  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 20000)) << "the failure was not reported";
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith(QStringLiteral("\"lamp\" could not be had")))
       << messages[0].toStdString();
-  EXPECT_FALSE(done.wait(500)) << "no further fetch after the report";
+  // The report ends the fetches: nothing is on its way, and the service saw
+  // the first request and the one retry.
+  EXPECT_EQ(lookup.threadCount(), 0) << "a further fetch after the report";
+  EXPECT_TRUE(window.RzPanel1()->pBar()->isHidden());
+  EXPECT_EQ(service.requestCount(QStringLiteral("equal"), QStringLiteral("lamp")), 2);
+  QCoreApplication::processEvents(); // anything the report left queued
+  EXPECT_EQ(lookup.threadCount(), 0);
   EXPECT_EQ(messages.size(), 1);
   EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LAMP"))));
 }
