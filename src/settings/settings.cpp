@@ -177,6 +177,13 @@ int Settings::RemoveSaveLeftovers() const {
   for (const QFileInfo &file : siblings)
     if (temporary.match(file.fileName()).hasMatch() && QFile::remove(file.absoluteFilePath()))
       ++removed;
+  // The save's lock, made but not yet written when the save was killed: an
+  // empty lock names no owner, so Qt takes it for a live one until it is
+  // 30 s old, and every save would wait that long. A lock that names its
+  // owner needs nothing: Qt sees when that process is gone.
+  const QFileInfo lock(fFilePath + QStringLiteral(".lock"));
+  if (lock.exists() && lock.size() == 0 && QFile::remove(lock.absoluteFilePath()))
+    ++removed;
   return removed;
 }
 

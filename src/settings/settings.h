@@ -37,8 +37,9 @@ public:
   bool SaveSettingsWord();
   // Removes what a save killed at the wrong moment leaves beside the file:
   // the save's complete temporary is named on disk ("lumio.conf.XXXXXX")
-  // just before it replaces the file. For the one running copy, before it
-  // saves. Returns how many were removed.
+  // just before it replaces the file, and its lock ("lumio.conf.lock") is
+  // empty for a moment after it is made. For the one running copy, before
+  // it saves. Returns how many were removed.
   int RemoveSaveLeftovers() const;
 
   // "Last": the last word looked up in each language, by language index.

@@ -3,9 +3,12 @@
 // settings file is whole (the old values or the new ones).
 //
 // The downloads run the real program in a real X server (Xvfb), typed into
-// with xdotool, against a fault peer that stalls the reply mid-body. The
-// settings run the program's own save code in a child process (this test
-// program again, in a loop of saves) that is killed at random moments.
+// with xdotool, against a fault peer that stalls the reply mid-body. Without
+// Xvfb, xdotool or xwininfo (x11-apps) those runs fail, unless the machine
+// says it has no X tools with LUMIO_SKIP_X_TESTS=1: then they are skipped.
+// The settings run the program's own save code in a child process (this test
+// program again, in a loop of saves) that is killed at random moments after
+// its first save has ended.
 #include "settings/settings.h"
 #include "support/faultpeer.h"
 
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -65,13 +69,20 @@ template <typename F> bool waitFor(int ms, F condition) {
   return true;
 }
 
+// The programs the window runs need: an X server, and the tools that type
+// into the window and measure it. The names of those missing.
+QStringList missingXTools() {
+  QStringList missing;
+  for (const char *tool : {"Xvfb", "xdotool", "xwininfo"})
+    if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+      missing << QLatin1String(tool);
+  return missing;
+}
+
 // An X server of its own for the program.
 class XServer {
 public:
   bool start() {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-      return false;
     for (int attempt = 0; attempt < 20; ++attempt) {
       const int display = 200 + int(QRandomGenerator::global()->bounded(600));
       if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
@@ -113,10 +124,18 @@ private:
 class CrashSafetyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!QFileInfo(LumioProgram).isExecutable())
-      GTEST_SKIP() << "the program is not built: " << LumioProgram.toStdString();
-    if (!x.start())
-      GTEST_SKIP() << "no Xvfb and xdotool to run the program in";
+    ASSERT_TRUE(QFileInfo(LumioProgram).isExecutable())
+        << "the program is not built: " << LumioProgram.toStdString();
+    // The tools come with the packages scripts/install-deps.sh installs; a
+    // machine without them may leave these runs out only when it says so.
+    if (const QStringList missing = missingXTools(); !missing.isEmpty()) {
+      const std::string names = missing.join(QLatin1String(", ")).toStdString();
+      if (qEnvironmentVariable("LUMIO_SKIP_X_TESTS") == QLatin1String("1"))
+        GTEST_SKIP() << "LUMIO_SKIP_X_TESTS=1 and no " << names;
+      FAIL() << "missing " << names << " (scripts/install-deps.sh installs them; LUMIO_SKIP_X_TESTS=1 "
+             << "leaves these runs out)";
+    }
+    ASSERT_TRUE(x.start()) << "Xvfb did not start";
     ASSERT_TRUE(home.isValid());
     const QString root = home.path();
     env = QProcessEnvironment::systemEnvironment();
@@ -272,10 +291,13 @@ TEST_F(CrashSafetyTest, KilledDuringAWordFetchLeavesNoPartialReply) {
     peer.setFault(RequestKind::Word, Fault::Stall);
     const int before = peer.requestCount(RequestKind::Word);
     ASSERT_TRUE(startLumio());
+    ASSERT_FALSE(writingIntoCache()) << "a file of the data folder is open before the word is typed";
     type(Words[2 * run]);
     ASSERT_TRUE(peer.waitForRequests(RequestKind::Word, before + 1, 15000));
-    QThread::msleep(300); // half the reply is in the program's file by now
-    EXPECT_TRUE(writingIntoCache()) << "the kill must come while the reply is being written";
+    // The peer sends half the reply and stalls: the kill comes once the
+    // program has its file open.
+    EXPECT_TRUE(waitFor(10000, [&] { return writingIntoCache(); }))
+        << "the kill must come while the reply is being written";
     killLumio();
     expectNoPartialFile("after the kill");
     expectSettingsWhole();
@@ -303,10 +325,11 @@ TEST_F(CrashSafetyTest, KilledDuringAPictureDownloadLeavesNoPartialPicture) {
     const int before = peer.requestCount(RequestKind::Picture);
     QDir(dataRoot + QStringLiteral("pict")).removeRecursively(); // downloaded again in each run
     ASSERT_TRUE(startLumio());
+    ASSERT_FALSE(writingIntoCache()) << "a file of the data folder is open before the word is typed";
     type(Words[2 * run]); // every word's entry 0 has a picture
     ASSERT_TRUE(peer.waitForRequests(RequestKind::Picture, before + 1, 15000));
-    QThread::msleep(300);
-    EXPECT_TRUE(writingIntoCache()) << "the kill must come while the picture is being written";
+    EXPECT_TRUE(waitFor(10000, [&] { return writingIntoCache(); }))
+        << "the kill must come while the picture is being written";
     killLumio();
     expectNoPartialFile("after the kill");
     EXPECT_TRUE(QDir(dataRoot + QStringLiteral("pict")).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -323,6 +346,9 @@ QString savedWord(bool odd, int language) {
   return (QString(QChar(odd ? u'b' : u'a')) + QString::number(language)).repeated(200);
 }
 
+// What the child prints once its first save has ended.
+constexpr char FirstSaveDone[] = "first settings save done";
+
 // The child: saves the settings in a loop, alternating between two sets of
 // values, until it is killed. Runs only when the test below starts it.
 TEST(SettingsSaveChild, SavesUntilKilled) {
@@ -330,6 +356,10 @@ TEST(SettingsSaveChild, SavesUntilKilled) {
   if (file.isEmpty())
     GTEST_SKIP() << "runs only as the child of SettingsCrashSafety";
   for (int i = 0;; ++i) {
+    if (i == 1) {
+      std::printf("\n%s\n", FirstSaveDone);
+      std::fflush(stdout);
+    }
     Settings settings(file);
     settings.LoadSettings();
     const bool odd = i % 2 == 1;
@@ -355,29 +385,37 @@ TEST(SettingsCrashSafety, KilledWhileSavingLeavesOldOrNewValues) {
 
   constexpr int Runs = 50;
   int whole = 0;
-  int beforeFirstSave = 0;
   int leftovers = 0;
+  int locksLeft = 0;
   for (int run = 0; run < Runs; ++run) {
     SCOPED_TRACE(run);
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(self, {QStringLiteral("--gtest_filter=SettingsSaveChild.*")});
     ASSERT_TRUE(child.waitForStarted(5000));
-    // A random moment once the saves run.
-    waitFor(5000, [&] { return QFileInfo::exists(file); });
-    QThread::msleep(5 + QRandomGenerator::global()->bounded(120));
+    // A random moment after the first save has ended: from then on every
+    // kill must leave a file with one save's values.
+    QByteArray said;
+    const bool firstSaveDone =
+        waitFor(10000,
+                [&] {
+                  child.waitForReadyRead(50);
+                  said += child.readAllStandardOutput();
+                  return said.contains(FirstSaveDone) || child.state() != QProcess::Running;
+                }) &&
+        said.contains(FirstSaveDone);
+    if (firstSaveDone)
+      QThread::msleep(QRandomGenerator::global()->bounded(120));
     child.kill();
     child.waitForFinished(5000);
+    ASSERT_TRUE(firstSaveDone) << "the child's saves did not run:\n" << said.toStdString();
 
     ASSERT_TRUE(QFileInfo::exists(file)) << "the settings file is gone";
     // The store read as a whole, and the program's own reading: one of the
-    // two sets of values, never a mixture.
+    // two sets of values, never a mixture, and never nothing.
     QSettings store(file, QSettings::IniFormat);
     ASSERT_EQ(store.status(), QSettings::NoError) << "the settings file does not read";
-    if (store.allKeys().isEmpty()) {
-      ++beforeFirstSave; // the new, still empty file of a first save
-      continue;
-    }
+    ASSERT_FALSE(store.allKeys().isEmpty()) << "a save that had ended was lost: the file holds no values";
     Settings settings(file);
     settings.LoadSettings();
     const bool odd = settings.ActiveLanguage == French;
@@ -403,10 +441,27 @@ TEST(SettingsCrashSafety, KilledWhileSavingLeavesOldOrNewValues) {
           << name.toStdString() << ": a temporary of the settings left behind";
     EXPECT_TRUE(QFileInfo::exists(file)) << "the sweep removed the settings file";
     EXPECT_GE(before.size(), after.size());
+    // Nor does a kill leave a lock that holds up the next save: once its
+    // owner is gone, the save's lock is taken at once.
+    const QString lockName = file + QStringLiteral(".lock");
+    if (QFileInfo::exists(lockName)) {
+      ++locksLeft;
+      const qint64 size = QFileInfo(lockName).size();
+      QLockFile lock(lockName);
+      const bool taken = lock.tryLock(0);
+      EXPECT_TRUE(taken) << "the kill left " << lockName.toStdString() << " (" << size
+                         << " bytes), which holds up the next save for 30 seconds";
+      if (taken)
+        lock.unlock();
+      else
+        QFile::remove(lockName); // the next run tests the saves again
+    }
   }
-  std::printf("[ figures ] settings save: %d kills at random moments: %d files whole with one save's values, "
-              "%d before the first save ended, %d named temporaries removed by the start-up sweep\n",
-              Runs, whole, beforeFirstSave, leftovers);
+  EXPECT_EQ(whole, Runs);
+  std::printf("[ figures ] settings save: %d kills at random moments after the first save: %d files whole "
+              "with one save's values, %d named temporaries removed by the start-up sweep, %d lock files "
+              "left by a killed save\n",
+              Runs, whole, leftovers, locksLeft);
 }
 
 } // namespace

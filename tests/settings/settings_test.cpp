@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -266,8 +267,9 @@ TEST_F(SettingsStore, AccountComesFromTheStore) {
 }
 
 // A save killed after its temporary got its name leaves "lumio.conf.XXXXXX";
-// the start-up sweep removes exactly those, nothing of the program's own.
-TEST_F(SettingsStore, SweepRemovesOnlyTheSavesTemporaries) {
+// one killed right after it made its lock leaves an empty "lumio.conf.lock".
+// The start-up sweep removes exactly those, nothing of the program's own.
+TEST_F(SettingsStore, SweepRemovesOnlyTheSavesLeftovers) {
   Settings settings(fPath);
   settings.SaveSettings();
   const QDir folder = QFileInfo(fPath).absoluteDir();
@@ -275,18 +277,33 @@ TEST_F(SettingsStore, SweepRemovesOnlyTheSavesTemporaries) {
     const char *name;
     bool removed;
   } files[] = {
-      {"lumio.conf.aB3xZ9", true},  {"lumio.conf.QWERTY", true},   {"lumio.conf.lock", false},
+      {"lumio.conf.aB3xZ9", true},  {"lumio.conf.QWERTY", true},   {"lumio.conf.lock", true},
       {"lumio.conf.abc", false},    {"lumio.conf.aB3xZ9x", false}, {"other.conf.aB3xZ9", false},
-      {"lumio.conf.a-3xZ9", false},
+      {"lumio.conf.a-3xZ9", false}, {"other.conf.lock", false},
   };
   for (const auto &file : files) {
     QFile f(folder.filePath(QLatin1String(file.name)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  EXPECT_EQ(settings.RemoveSaveLeftovers(), 2);
+  EXPECT_EQ(settings.RemoveSaveLeftovers(), 3);
   for (const auto &file : files)
     EXPECT_EQ(folder.exists(QLatin1String(file.name)), !file.removed) << file.name;
   EXPECT_TRUE(QFile::exists(fPath));
+
+  // A lock that names its owner stays, and the next save takes it once it is free.
+  {
+    QLockFile held(fPath + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_EQ(settings.RemoveSaveLeftovers(), 0);
+    EXPECT_TRUE(QFile::exists(fPath + QStringLiteral(".lock")));
+  }
+  // After the sweep an emptied lock no longer holds a save up.
+  QFile empty(fPath + QStringLiteral(".lock"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  EXPECT_EQ(settings.RemoveSaveLeftovers(), 1);
+  QLockFile next(fPath + QStringLiteral(".lock"));
+  EXPECT_TRUE(next.tryLock(0));
 }
 
 TEST(SettingsLocation, PerUserStoreFollowsXdgConfigHome) {
