@@ -57,6 +57,13 @@ QImage cutGlyph(const QImage &sheet, int idg) {
   return glyph;
 }
 
+// The status to report: a transfer that failed after a successful head
+// (cut off, stalled, empty) reports none rather than its success status.
+int reportedStatus(const TransferResult &transfer) {
+  const bool successHead = transfer.status >= 200 && transfer.status < 300;
+  return transfer.ok() || !successHead ? transfer.status : -1;
+}
+
 } // namespace
 
 QString GlyphSheetFile(const QString &dataRoot) { return dataRoot + QStringLiteral("glyphs.png"); }
@@ -75,7 +82,7 @@ GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSet
 
   const TextReply reply =
       transport.postForm(source.serviceUrl, GlyphsRequest(source.loginUser, source.loginPassMd5));
-  result.status = reply.status;
+  result.status = reportedStatus(reply);
   if (!reply.ok())
     return fail(0);
   const GlyphListReply list = ReadGlyphListReply(reply.text);
@@ -91,7 +98,7 @@ GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSet
   const QString sheetFile = GlyphSheetFile(source.dataRoot);
   if (!QFileInfo::exists(sheetFile)) {
     const TransferResult download = transport.getToFile(GlyphSheetUrl(source.siteUrl), sheetFile);
-    result.status = download.status;
+    result.status = reportedStatus(download);
     if (!download.ok())
       return fail(0);
   }

@@ -65,7 +65,7 @@ using GlyphProgress = std::function<void(const QString &status, const QImage &gl
 
 struct GlyphLoadResult {
   bool failed = false;
-  int status = -1; // the HTTP status of the last request, -1 for none
+  int status = -1; // the HTTP status of the last request, -1 for none or a transfer that broke off
   int lastIdg = 0; // the number of the last glyph read, 0 for none
   // For the user when failed: the status and the last number, in decimal,
   // separated by a blank.

@@ -39,7 +39,9 @@ bool TSearchList::Find(int lang, const QString &word, bool match) {
                      ? QStringLiteral("the server answered with HTTP status %1").arg(reply.status)
                      : reply.error;
   } else {
-    if (!CheckReplyText(reply.text))
+    // The service's own words are shown; an empty reply has none, and an
+    // empty message box would say nothing (its failure stays in lastError).
+    if (!CheckReplyText(reply.text) && !reply.text.isEmpty())
       emit replyTextProblem(reply.text.left(ShownReplyChars));
     const SearchReply read = ReadSearchReply(reply.text);
     t = read.words;

@@ -293,8 +293,12 @@ bool TMainForm::JumpToWord(const QString &name) {
     // success status ("200") says what broke instead.
     const int status = outcome.transfer.status;
     const bool errorStatus = status > 0 && (status < 200 || status >= 300);
-    ShowMessage(errorStatus || outcome.transfer.error.isEmpty() ? QString::number(status)
-                                                                : outcome.transfer.error);
+    if (!outcome.transfer.ok())
+      ShowMessage(errorStatus || outcome.transfer.error.isEmpty() ? QString::number(status)
+                                                                  : outcome.transfer.error);
+    else
+      ShowMessage(
+          QStringLiteral("The dictionary service's reply could not be read: %1").arg(outcome.unreadable));
   }
   if (outcome.read && !model_->WordImages.isEmpty())
     setCapCaption(model_->WordImages.first().e.w);

@@ -41,7 +41,16 @@ WordJump::Outcome WordJump::Jump(int language, const QString &name) {
       outcome.transfer = fTransport.postFormToFile(fServiceUrl, form, outcome.fileName);
     }
   }
+  // A reply that arrived but does not read is removed by the lookup; why
+  // is kept for the user.
+  QString rejection;
+  const QMetaObject::Connection rejected =
+      QObject::connect(&fLookup, &WordLookup::wordFileRejected,
+                       [&rejection](const QString &, const QString &why) { rejection = why; });
   outcome.read = fLookup.ReadWordFile(outcome.fileName);
+  QObject::disconnect(rejected);
+  if (outcome.fetched && outcome.transfer.ok() && !outcome.read)
+    outcome.unreadable = rejection.isEmpty() ? QStringLiteral("it is no word reply") : rejection;
   return outcome;
 }
 

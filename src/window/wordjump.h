@@ -19,9 +19,10 @@ public:
   struct Outcome {
     bool fetched = false; // a request went to the service
     TransferResult transfer;
-    bool read = false; // the reply file was read into the model
-    QString fileName;  // the cache file; empty when the name has no key
-    bool failed() const { return fetched && !transfer.ok(); }
+    bool read = false;  // the reply file was read into the model
+    QString fileName;   // the cache file; empty when the name has no key
+    QString unreadable; // why a reply that arrived could not be read
+    bool failed() const { return fetched && (!transfer.ok() || !unreadable.isEmpty()); }
   };
 
   WordJump(Transport &transport, WordLookup &lookup);

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -37,6 +38,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -74,17 +77,79 @@ constexpr auto ConnectTimeout = 2000ms;
 constexpr auto StallTimeout = 1000ms;
 constexpr int CaseBoundMs = 20000;
 
-// Faults that end the transfer without a usable reply: the kinds that
-// report must say so.
+// What each kind does with each fault, one letter per fault in the order of
+// test::AllFaults:
+//   W  works: the user gets what was asked for, nothing is said
+//   M  a message says that it failed (and the failure is not taken for success)
+//   Q  quiet: it failed, and by the kind's rule nothing is said
+// Login, glyphs, fetch and jump must report every failure; search, picture
+// and speech fail in silence (search keeps its error, and beeps as every
+// search does), unless the reply's text is shown as the service's message.
+// A reply without counts or names to abuse (login's counts, a download's
+// names) is a good reply to that kind: "count > array" and "../" work there.
+struct ExpectedRow {
+  const char *outcomes;
+  Kind kind;
+};
+constexpr ExpectedRow Expected[] = {
+    // none, refused, reset mid-body, stall, 500 HTML, 404 HTML, empty 200, truncated, wrong types,
+    // count > array, "../" names, 50 MB body, not an image, not a WAV
+    {"WMMMMMMMMWWMMM", Kind::Login},
+    {"WMMMMMMMMMQMMM", Kind::Glyphs}, // "../": the glyph numbered -1 is left out, the other one kept
+    {"WMMMMMMMMMWMMM", Kind::Fetch},  // "../": the entry is shown; its names steer no path
+    {"WMMMMMMMMMWMMM", Kind::Jump},
+    {"WQQQQQQQQQWQMM", Kind::Search}, // not an image, not a WAV: the reply's text is shown
+    {"WQQQQQQQQWWQQQ", Kind::Picture},
+    {"WQQQQQQQQWWQQQ", Kind::Speech},
+};
+
+char expectedOutcome(Kind kind, Fault fault) {
+  const qsizetype column =
+      std::find(std::begin(test::AllFaults), std::end(test::AllFaults), fault) - std::begin(test::AllFaults);
+  for (const ExpectedRow &row : Expected)
+    if (row.kind == kind)
+      return row.outcomes[column];
+  return '?';
+}
+
+// Faults that end the transfer before any usable reply: no reply status
+// describes them, least of all a success.
+bool transferBroken(Fault fault) {
+  return fault == Fault::Refused || fault == Fault::ResetMidBody || fault == Fault::Stall;
+}
+
+// Faults whose transfer fails outright: no kind may take them for success,
+// and the kinds that must report say so.
 bool transferFails(Fault fault) {
-  switch (fault) {
-  case Fault::Refused:
-  case Fault::ResetMidBody:
-  case Fault::Stall:
-  case Fault::Html500:
-  case Fault::Html404:
-  case Fault::EmptyOk: return true;
-  default: return false;
+  return transferBroken(fault) || fault == Fault::Html500 || fault == Fault::Html404 ||
+         fault == Fault::EmptyOk;
+}
+
+bool mustReport(Kind kind) {
+  return kind == Kind::Login || kind == Kind::Glyphs || kind == Kind::Fetch || kind == Kind::Jump;
+}
+
+// The table itself keeps the rules: no failed transfer works, and no kind
+// that must report is quiet about one.
+TEST(FaultTable, ExpectationsKeepTheRules) {
+  ASSERT_EQ(std::size(Expected), std::size(AllKinds)) << "a row for every kind";
+  for (const ExpectedRow &row : Expected) {
+    SCOPED_TRACE(kindName(row.kind));
+    ASSERT_EQ(std::strlen(row.outcomes), std::size(test::AllFaults));
+    EXPECT_NE(std::find(std::begin(AllKinds), std::end(AllKinds), row.kind), std::end(AllKinds));
+    for (const Fault fault : test::AllFaults) {
+      const char expected = expectedOutcome(row.kind, fault);
+      EXPECT_NE(std::strchr("WMQ", expected), nullptr) << test::FaultName(fault);
+      if (fault == Fault::None) {
+        EXPECT_EQ(expected, 'W');
+      }
+      if (transferFails(fault)) {
+        EXPECT_NE(expected, 'W') << test::FaultName(fault);
+      }
+      if (mustReport(row.kind) && transferFails(fault)) {
+        EXPECT_EQ(expected, 'M') << test::FaultName(fault) << " is a failure this kind must report";
+      }
+    }
   }
 }
 
@@ -107,10 +172,13 @@ std::map<std::pair<int, int>, std::string> &outcomes() {
 class FaultTableTest : public ::testing::TestWithParam<std::tuple<Kind, Fault>> {
 public:
   static void TearDownTestSuite() {
-    std::printf("\n%-8s | %-14s | %s\n", "kind", "fault", "outcome");
-    for (const auto &[key, outcome] : outcomes())
-      std::printf("%-8s | %-14s | %s\n", kindName(AllKinds[key.first]), test::FaultName(Fault(key.second)),
-                  outcome.c_str());
+    std::printf("\n%-8s | %-14s | %s | %s\n", "kind", "fault", "expected", "outcome");
+    for (const auto &[key, outcome] : outcomes()) {
+      const Kind kind = AllKinds[key.first];
+      const Fault fault = Fault(key.second);
+      std::printf("%-8s | %-14s | %-8c | %s\n", kindName(kind), test::FaultName(fault),
+                  expectedOutcome(kind, fault), outcome.c_str());
+    }
     std::fflush(stdout);
   }
 
@@ -238,9 +306,12 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     peer.setWordReply(fileBytes(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/ok-entries.json")));
     window.setWordEntered(QStringLiteral("light")); // from the cache
     ASSERT_FALSE(window.model().WordImages.isEmpty());
-    // The next headword, then the one after it as this reply names it.
+    // The next headword, then the one after it as this reply names it. The
+    // jump works when the header shows the first word of the reply fetched
+    // (in the "../" reply, a word like any other).
     QTest::keyClick(keys, Qt::Key_Right, Qt::ControlModifier);
-    succeeded = window.CapCaption() == QLatin1String("lime");
+    succeeded = window.CapCaption() ==
+                (fault == Fault::DotDotNames ? QLatin1String("../../../escape") : QLatin1String("lime"));
     QTest::keyClick(keys, Qt::Key_Right, Qt::ControlModifier);
     outcome = QStringLiteral("header \"%1\"").arg(window.CapCaption());
     break;
@@ -248,7 +319,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   case Kind::Search: {
     QTest::keyClicks(keys, QStringLiteral("light"));
     QTest::keyClick(keys, Qt::Key_F7);
-    succeeded = search.Count() == 3;
+    succeeded = search.lastError().isEmpty() && search.Count() > 0;
     outcome = search.lastError().isEmpty()
                   ? QStringLiteral("%1 terms listed").arg(search.Count())
                   : QStringLiteral("silent (%1 beep): %2").arg(sounds).arg(search.lastError());
@@ -260,8 +331,14 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     QCoreApplication::processEvents(); // the download's end reaches the window
     const QPixmap shown = window.Image1()->pixmap();
     succeeded = !shown.isNull();
-    outcome = succeeded ? QStringLiteral("picture %1x%2 shown").arg(shown.width()).arg(shown.height())
-                        : QStringLiteral("silent: no picture");
+    if (succeeded) {
+      outcome = QStringLiteral("picture %1x%2 shown").arg(shown.width()).arg(shown.height());
+    } else {
+      const QFileInfoList stored = QDir(dataRoot + QStringLiteral("pict")).entryInfoList(QDir::Files);
+      outcome = stored.isEmpty()
+                    ? QStringLiteral("silent: no picture, nothing stored")
+                    : QStringLiteral("silent: no picture, %1 bytes stored").arg(stored[0].size());
+    }
     break;
   }
   case Kind::Speech: {
@@ -290,20 +367,52 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
 
   EXPECT_LT(elapsed, CaseBoundMs) << "the request outlived its time-outs";
   EXPECT_FALSE(outcome.isEmpty());
-  if (fault == Fault::None) {
-    EXPECT_TRUE(succeeded) << outcome.toStdString();
-  }
-  const bool mustReport =
-      kind == Kind::Login || kind == Kind::Glyphs || kind == Kind::Fetch || kind == Kind::Jump;
-  if (transferFails(fault)) {
-    if (mustReport) {
-      EXPECT_TRUE(reported) << "a failure passed in silence: " << outcome.toStdString();
-    }
+  switch (expectedOutcome(kind, fault)) {
+  case 'W':
+    EXPECT_TRUE(succeeded) << "did not work: " << outcome.toStdString();
+    EXPECT_FALSE(reported) << "a message where all went well: " << outcome.toStdString();
+    break;
+  case 'M':
     EXPECT_FALSE(succeeded) << "a failure taken for success: " << outcome.toStdString();
+    EXPECT_TRUE(reported) << "a failure passed in silence: " << outcome.toStdString();
+    break;
+  case 'Q':
+    EXPECT_FALSE(succeeded) << "a failure taken for success: " << outcome.toStdString();
+    EXPECT_FALSE(reported) << "a message where this kind stays silent: " << outcome.toStdString();
+    if (kind == Kind::Search) {
+      EXPECT_FALSE(search.lastError().isEmpty()) << "a failed search kept as an empty result";
+    }
+    break;
+  default: ADD_FAILURE() << "no expected outcome";
   }
+  // What each message says: something, briefly, and for a transfer that
+  // broke off, not the success status its head may have carried.
   for (const QString &message : messages) {
+    SCOPED_TRACE(message.left(200).toStdString());
+    EXPECT_FALSE(message.trimmed().isEmpty()) << "an empty message";
     EXPECT_LE(message.size(), 1200) << "a message that holds a whole reply";
-    EXPECT_NE(message, QLatin1String("200")) << "a broken transfer reported by its success status";
+    if (transferBroken(fault)) {
+      EXPECT_NE(message, QLatin1String("200")) << "a broken transfer reported by its success status";
+      if (kind == Kind::Glyphs) {
+        EXPECT_FALSE(message.startsWith(QLatin1String("200 ")))
+            << "a broken transfer reported by its success status";
+      }
+    }
+    switch (kind) {
+    case Kind::Login:
+      EXPECT_TRUE(
+          message.startsWith(QLatin1String("To use this dictionary you need active Internet connection!\n")));
+      EXPECT_GT(message.size(), 62) << "the failure's own text follows";
+      break;
+    case Kind::Glyphs: // the status (-1 for none) and the number of the last glyph read
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+ \\d+$")).match(message).hasMatch());
+      break;
+    case Kind::Fetch:
+      EXPECT_TRUE(
+          message.startsWith(QLatin1String("\"light\" could not be had from the dictionary service:\n")));
+      break;
+    default: break;
+    }
   }
 
   // Nothing modal is left open, and a typed letter reaches the header.

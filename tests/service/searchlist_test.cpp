@@ -151,7 +151,7 @@ TEST_F(SearchListTest, RepliesThatFailOrAreShort) {
       {"comments", "{/* found */ \"count\":1, // one\n \"word\":[\"a\"]}", 200, {"a"}, true, nullptr},
       {"leading blanks", R"(  {"count":1,"word":["a"]})", 200, {"a"}, true, R"(  {"count":1,"word":["a"]})"},
       {"an HTML page", html, 200, {}, false, html.constData()},
-      {"an empty reply", "", 200, {}, false, ""},
+      {"an empty reply", "", 200, {}, false, nullptr}, // no words to show: no empty message box
       {"a server error", R"({"count":1,"word":["a"]})", 500, {}, false, nullptr},
   };
   for (const Case &c : cases) {
