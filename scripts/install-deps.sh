@@ -11,7 +11,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-apps imagemagick trayer pulseaudio pulseaudio-utils
+  xvfb xauth xdotool xclip x11-apps x11-utils imagemagick trayer python3
+  pulseaudio pulseaudio-utils fonts-noto-color-emoji util-linux
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"
