@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace lumio;
 
 namespace {
@@ -109,10 +111,14 @@ TEST(ReadWordReply, EntriesAndNeighbours) {
 }
 
 TEST(ReadWordReply, RealisticRepliesLoadEveryEntrysTranslations) {
-  for (const char *name : {"en-apple.json", "en-light.json", "en-run.json"}) {
+  const std::pair<const char *, int> replies[] = {
+      {"en-apple.json", 1}, {"en-light.json", 10}, {"en-run.json", 40}};
+  for (const auto &[name, entries] : replies) {
     SCOPED_TRACE(name);
     const WordReply reply = ReadWordReply(fixture(name));
     ASSERT_TRUE(reply.isOk()) << reply.failure.toStdString();
+    ASSERT_EQ(reply.entries.size(), entries);
+    ASSERT_EQ(reply.translationTexts.size(), entries);
     for (qsizetype k = 0; k < reply.entries.size(); ++k) {
       const QString &line = reply.translationTexts[k];
       ASSERT_TRUE(line.startsWith(QString::number(reply.entries[k].e.i) + u'='));
@@ -130,6 +136,7 @@ TEST(ReadWordReply, RealisticRepliesLoadEveryEntrysTranslations) {
 TEST(ReadWordReply, NullAndTheTextNull) {
   const WordReply reply = ReadWordReply(fixture("notes-null.json"));
   ASSERT_TRUE(reply.isOk()) << reply.failure.toStdString();
+  ASSERT_EQ(reply.entries.size(), 2);
   for (const TWordImage &entry : reply.entries) {
     SCOPED_TRACE(entry.e.i);
     EXPECT_TRUE(entry.e.n.isEmpty());
