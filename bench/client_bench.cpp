@@ -44,10 +44,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,11 +81,22 @@ std::map<const std::vector<double> *, std::vector<double>> &cpuSamples() {
   return all;
 }
 
+// NaN for a case that did not run (left out by --benchmark_filter).
 double median(std::vector<double> values) {
   if (values.empty())
-    return 0;
+    return std::numeric_limits<double>::quiet_NaN();
   std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
   return values[values.size() / 2];
+}
+
+// A figure of the tables, right-aligned in width: "n/a" when the case did not run.
+std::string cell(double value, int width, int precision = 1) {
+  char text[32];
+  if (!std::isnan(value))
+    std::snprintf(text, sizeof text, "%*.*f", width, precision, value);
+  else
+    std::snprintf(text, sizeof text, "%*s", width, "n/a");
+  return text;
 }
 
 // The calling thread's processor time in seconds: on a machine shared with
@@ -108,8 +121,10 @@ template <typename F> void timed(benchmark::State &state, std::vector<double> &i
 }
 
 void reportMedian(benchmark::State &state, const std::vector<double> &values) {
-  state.counters["median_us"] = median(values);
-  state.counters["median_cpu_us"] = median(cpuSamples()[&values]);
+  if (const double wall = median(values); !std::isnan(wall))
+    state.counters["median_us"] = wall;
+  if (const double cpu = median(cpuSamples()[&values]); !std::isnan(cpu))
+    state.counters["median_cpu_us"] = cpu;
 }
 
 // The stand-in service in this process, for the glyph set and the search.
@@ -326,6 +341,7 @@ BENCHMARK(Find)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawListPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One table per clock: wall time, and the main thread's processor time.
+// A case that did not run shows "n/a".
 void printTable(const char *title, const std::function<double(const std::string &)> &of) {
   std::printf("\nmedians, %s (microseconds)\n", title);
   std::printf("%-8s %10s %10s %7s %12s %12s %10s\n", "entries", "lookup", "floor", "ratio", "DrawContent",
@@ -333,12 +349,15 @@ void printTable(const char *title, const std::function<double(const std::string 
   for (const auto &[count, reply] : Replies) {
     const double lookup = of(caseName("CachedLookup", count));
     const double floor = of(caseName("ReadParseFloor", count));
-    std::printf("%-8d %10.1f %10.1f %7.2f %12.1f %12.1f %10.1f\n", count, lookup, floor,
-                floor > 0 ? lookup / floor : 0.0, of(caseName("DrawContent", count)),
-                of(caseName("MeasureBlock", count)), of(caseName("KeyPress", count)));
+    const double ratio = floor > 0 ? lookup / floor : std::numeric_limits<double>::quiet_NaN();
+    std::printf("%-8d %s %s %s %s %s %s\n", count, cell(lookup, 10).c_str(), cell(floor, 10).c_str(),
+                cell(ratio, 7, 2).c_str(), cell(of(caseName("DrawContent", count)), 12).c_str(),
+                cell(of(caseName("MeasureBlock", count)), 12).c_str(),
+                cell(of(caseName("KeyPress", count)), 10).c_str());
   }
-  std::printf("keystroke while typing %.1f, Find \"%s\" %.1f, DrawList %.1f\n", of(caseName("KeyPress", 0)),
-              SearchTerm.toUtf8().constData(), of("Find"), of("DrawList"));
+  std::printf("keystroke while typing %s, Find \"%s\" %s, DrawList %s\n",
+              cell(of(caseName("KeyPress", 0)), 0).c_str(), SearchTerm.toUtf8().constData(),
+              cell(of("Find"), 0).c_str(), cell(of("DrawList"), 0).c_str());
 }
 
 void printSummary() {

@@ -1,8 +1,10 @@
 // The stand-in service under load: "equal" requests for real headwords over
 // loopback from concurrent clients, each with its own keep-alive connection.
-// Reports replies per second and each client's median and 99th-percentile
-// latency (averaged over the clients); beside them, the service's own work
-// for one request answered from memory, without socket or client.
+// Reports good replies (status 200) per second and each client's median and
+// 99th-percentile latency of them (averaged over the clients); beside them,
+// the service's own work for one request answered from memory, without
+// socket or client. Failed requests count in none of these figures: they
+// have a column of their own and a list after the report.
 //
 //   LUMIO_BENCH_DB=lumio.db service_bench
 //
@@ -31,6 +33,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -132,22 +135,38 @@ private:
 Service *service = nullptr;
 
 double percentile(std::vector<double> values, double p) {
-  if (values.empty())
-    return 0;
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
 }
 
-// The figures every load benchmark prints: replies and bytes per second,
-// the client's median and 99th-percentile latency, and failed requests.
-void report(benchmark::State &state, const std::vector<double> &latencies, std::int64_t bytes,
-            std::int64_t failures) {
-  state.SetItemsProcessed(state.iterations());
+// Failed requests of the last run of each benchmark (the one reported, not
+// the shorter runs that size it), by its name and thread, printed after the
+// report.
+std::mutex failuresMutex;
+std::map<std::string, std::map<int, std::int64_t>> failuresByRun;
+
+void noteFailures(benchmark::State &state, std::string name, std::int64_t failures) {
+  if (state.threads() > 1)
+    name += "/threads:" + std::to_string(state.threads());
+  std::lock_guard lock(failuresMutex);
+  failuresByRun[name][state.thread_index()] = failures;
+}
+
+// The figures every load benchmark prints: good replies and their bytes per
+// second, the median and 99th-percentile latency of the good replies, and
+// the failed requests beside them (counted in neither).
+void report(benchmark::State &state, const char *name, const std::vector<double> &latencies,
+            std::int64_t bytes, std::int64_t failures) {
+  state.SetItemsProcessed(state.iterations() - failures);
   state.SetBytesProcessed(bytes);
-  state.counters["median_ms"] =
-      benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
-  state.counters["p99_ms"] = benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
+  if (!latencies.empty()) {
+    state.counters["median_ms"] =
+        benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
+    state.counters["p99_ms"] =
+        benchmark::Counter(percentile(latencies, 0.99), benchmark::Counter::kAvgThreads);
+  }
   state.counters["failures"] = double(failures);
+  noteFailures(state, name, failures);
 }
 
 void BM_EqualOverLoopback(benchmark::State &state) {
@@ -162,14 +181,16 @@ void BM_EqualOverLoopback(benchmark::State &state) {
     const std::string body = equalBody(words[next++ % words.size()]);
     const auto start = std::chrono::steady_clock::now();
     auto res = client.Post("/lumio/json.php", body, ("multipart/form-data; boundary=" + Boundary).c_str());
-    latencies.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (!res || res->status != 200)
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!res || res->status != 200) {
       ++failures;
-    else
+    } else {
+      latencies.push_back(ms);
       bytes += std::int64_t(res->body.size());
+    }
   }
-  report(state, latencies, bytes, failures);
+  report(state, "BM_EqualOverLoopback", latencies, bytes, failures);
 }
 BENCHMARK(BM_EqualOverLoopback)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->MinTime(3.0);
 
@@ -198,11 +219,13 @@ void BM_EqualAnsweredInMemory(benchmark::State &state) {
     MemoryStream stream(requests[next++ % requests.size()]);
     if (!service->http().answerStream(stream) || stream.answer().rfind("HTTP/1.1 200 ", 0) != 0)
       ++failures;
-    bytes += std::int64_t(stream.answer().size());
+    else
+      bytes += std::int64_t(stream.answer().size());
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() - failures);
   state.SetBytesProcessed(bytes);
   state.counters["failures"] = double(failures);
+  noteFailures(state, "BM_EqualAnsweredInMemory", failures);
 }
 BENCHMARK(BM_EqualAnsweredInMemory)->MinTime(3.0);
 
@@ -283,13 +306,18 @@ void BM_EqualRawClientOverLoopback(benchmark::State &state) {
   for (auto _ : state) {
     const std::string request = equalRequest(words[next++ % words.size()]);
     const auto start = std::chrono::steady_clock::now();
-    const int status = connection.post(request, bytes);
-    latencies.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (status != 200)
+    std::int64_t replyBytes = 0;
+    const int status = connection.post(request, replyBytes);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (status != 200) {
       ++failures;
+    } else {
+      latencies.push_back(ms);
+      bytes += replyBytes;
+    }
   }
-  report(state, latencies, bytes, failures);
+  report(state, "BM_EqualRawClientOverLoopback", latencies, bytes, failures);
 }
 BENCHMARK(BM_EqualRawClientOverLoopback)->Threads(1)->Threads(8)->UseRealTime()->MinTime(3.0);
 
@@ -379,14 +407,16 @@ void BM_DictdDefineOverLoopback(benchmark::State &state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const std::int64_t n = connection.define(dictdDatabase, words[next++ % words.size()].word);
-    latencies.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (n < 0)
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (n < 0) {
       ++failures;
-    else
+    } else {
+      latencies.push_back(ms);
       bytes += n;
+    }
   }
-  report(state, latencies, bytes, failures);
+  report(state, "BM_DictdDefineOverLoopback", latencies, bytes, failures);
 }
 
 } // namespace
@@ -413,6 +443,20 @@ int main(int argc, char **argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     service = nullptr;
+    // Failed requests are in no figure above but their own column.
+    std::int64_t failed = 0;
+    for (const auto &[name, threads] : failuresByRun)
+      for (const auto &[thread, failures] : threads)
+        failed += failures;
+    std::cout << "failed requests (left out of items/s, bytes/s and the latencies):"
+              << (failed == 0 ? " none" : "") << std::endl;
+    for (const auto &[name, threads] : failuresByRun) {
+      std::int64_t failures = 0;
+      for (const auto &[thread, count] : threads)
+        failures += count;
+      if (failures > 0)
+        std::cout << "  " << name << ": " << failures << std::endl;
+    }
   } catch (const std::exception &e) {
     std::cerr << "service_bench: " << e.what() << "\n";
     return 1;
