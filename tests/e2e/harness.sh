@@ -1,7 +1,8 @@
 # End-to-end harness: the real lumio in a real X session (Xvfb, with a tray
 # host), against the real lumio-service on 127.0.0.1 with the fixture
 # dictionary, in a temporary home. Sourced by run.sh.
-# Needs: LUMIO_BUILD (the build folder).
+# Needs: LUMIO_BUILD (the build folder); Xvfb, trayer, xdotool, xclip, xev
+# and xwininfo, ImageMagick, python3, and pulseaudio with pactl.
 
 set -euo pipefail
 
@@ -53,8 +54,66 @@ start_x() {
 start_tray() {
   trayer --edge bottom --align right --widthtype pixel --width 100 --height 24 >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  sleep 0.5
+  wait_for 10 tray_ready || fail "the tray host did not take the notification area"
 }
+
+# A notification area exists once a client owns the tray selection of the
+# screen (the selection Qt watches for isSystemTrayAvailable()).
+tray_ready() {
+  python3 -c '
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x.XOpenDisplay(None)
+owned = display and x.XGetSelectionOwner(display, x.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0))
+sys.exit(0 if owned else 1)'
+}
+
+# A TCP port on 127.0.0.1 that was free a moment ago and is closed now:
+# bound, read and released.
+closed_port() {
+  python3 -c 'import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])
+s.close()'
+}
+
+# A sound server of the run's own: PulseAudio with a null sink, on a socket
+# in the test folder, for the program to play spoken words into.
+start_sound() {
+  local folder=$E2E_ROOT/pulse
+  mkdir -p "$folder"
+  chmod 700 "$folder"
+  env -u DISPLAY -u PULSE_SERVER HOME="$folder" XDG_RUNTIME_DIR="$folder" XDG_CONFIG_HOME="$folder/config" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
+    -L module-null-sink -L "module-native-protocol-unix auth-anonymous=1 socket=$folder/native" \
+    >"$E2E_ROOT/pulse.log" 2>&1 &
+  E2E_PIDS+=($!)
+  SOUND_SERVER=unix:$folder/native
+  wait_for 10 sound_ctl info >/dev/null 2>&1 || fail "the sound server did not start"
+}
+
+# Only the program is pointed at the sound server (the service's speech
+# library opens a stream of its own wherever it finds one).
+SOUND_SERVER=""
+sound_ctl() { PULSE_SERVER=$SOUND_SERVER pactl "$@"; }
+
+# Records the sound server's events from now on (pactl subscribe), once the
+# recorder sees a client of its own come and go.
+watch_sound() {
+  sound_ctl subscribe >"$E2E_ROOT/sound-events.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 5 sound_watched || fail "the sound server's events are not recorded"
+}
+sound_watched() { sound_ctl info >/dev/null 2>&1; grep -q "Event 'new' on client" "$E2E_ROOT/sound-events.log"; }
+
+# A stream played into the sound server since watch_sound.
+sound_played() { grep -q "Event 'new' on sink-input" "$E2E_ROOT/sound-events.log"; }
 
 # The stand-in service on a free port with the fixture dictionary.
 start_service() {
@@ -83,7 +142,7 @@ write_settings() {
 }
 
 start_lumio() {
-  "$LUMIO_BUILD/src/app/lumio" >>"$E2E_ROOT/lumio.log" 2>&1 &
+  env ${SOUND_SERVER:+PULSE_SERVER=$SOUND_SERVER} "$LUMIO_BUILD/src/app/lumio" >>"$E2E_ROOT/lumio.log" 2>&1 &
   LUMIO_PID=$!
   wait_for 10 window_id >/dev/null || fail "the window did not appear"
   WINDOW=$(window_id)
@@ -108,14 +167,116 @@ is_mapped() { xwininfo -id "$WINDOW" | grep -q "IsViewable"; }
 taller_than() { [ "$(window_height)" -gt "$1" ]; }
 height_is() { [ "$(window_height)" -eq "$1" ]; }
 
-keys() { xdotool key --window "$WINDOW" --clearmodifiers "$@"; }
-type_text() { xdotool type --window "$WINDOW" --delay 60 "$1"; }
+# The X input focus: a window id, or 1 (PointerRoot) when the keys go to the
+# window under the pointer. xdotool warns on stderr about the 1.
+x_focus() { xdotool getwindowfocus 2>/dev/null; }
+
+# focus_window [WINDOW]: gives the window the X input focus, as a click on
+# it would, and waits until the server reports it.
+focus_window() {
+  local window=${1:-$WINDOW}
+  timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || fail "window $window did not take the focus"
+  [ "$(x_focus)" = "$window" ] || fail "window $window does not hold the focus"
+}
+
+# Keys as a person's keys arrive: through XTEST, to the window holding the
+# focus. Each key is pressed and released in the server, so none stays held
+# down when the window hides or closes between a press and its release.
+keys() { focus_window; xdotool key "$@"; }
+type_text() { focus_window; xdotool type --delay 60 "$1"; }
+
+# Synthetic key events (XSendEvent, send_event set, time 0) to the window,
+# as other programs send them. xdotool sends a key this way only while the
+# target does not hold the focus; to the focused window it presses through
+# XTEST instead, and if the window loses the focus before the release, the
+# release goes out as an event and the key stays down in the server,
+# repeating into whatever window takes the focus next. So the focus must be
+# elsewhere for as long as these keys are sent.
+synthetic_keys() {
+  [ "$(x_focus)" != "$WINDOW" ] || fail "the window holds the focus: xdotool would send XTEST keys"
+  xdotool key --window "$WINDOW" "$@"
+}
 
 # screenshot NAME: the window as a PNG in the test folder; prints its path.
 screenshot() {
   local file=$E2E_ROOT/$1.png
-  import -window "$WINDOW" "$file" 2>/dev/null
+  rm -f "$file"
+  import -window "$WINDOW" "$file" 2>/dev/null || return 1
+  identify "$file" >/dev/null 2>&1 || return 1
   echo "$file"
+}
+
+# crop_rows FILE TOP [HEIGHT]: rows TOP.. of an image (all to the bottom
+# without HEIGHT) as a new PNG beside it; prints its path.
+crop_rows() {
+  local file=$1 top=$2 rows=${3:-} width height out
+  read -r width height < <(identify -format '%w %h\n' "$file") || return 1
+  [ -n "$rows" ] || rows=$((height - top))
+  [ "$rows" -gt 0 ] && [ $((top + rows)) -le "$height" ] || return 1
+  out=${file%.png}-$top-$rows.png
+  convert "$file" -crop "${width}x${rows}+0+${top}" +repage "$out" || return 1
+  echo "$out"
+}
+
+# header_band SHOT, content_band SHOT: the 42-pixel header (caption, menu
+# button, busy indicator) and everything below it.
+header_band() { crop_rows "$1" 0 42; }
+content_band() { crop_rows "$1" 42; }
+
+# pixels_differing A B: the number of pixels that differ between two images
+# of the same width; the rows only the taller one has count as differing.
+# Fails, printing nothing, when either cannot be read or compared.
+pixels_differing() {
+  local a=$1 b=$2 wa ha wb hb rows ca cb out status
+  read -r wa ha < <(identify -format '%w %h\n' "$a") || return 1
+  read -r wb hb < <(identify -format '%w %h\n' "$b") || return 1
+  [ "$wa" -eq "$wb" ] || return 1
+  rows=$((ha < hb ? ha : hb))
+  ca=$(crop_rows "$a" 0 "$rows") || return 1
+  cb=$(crop_rows "$b" 0 "$rows") || return 1
+  status=0
+  out=$(compare -metric AE "$ca" "$cb" null: 2>&1) || status=$?
+  # compare: 0 alike, 1 different, 2 (or more) could not compare.
+  [ "$status" -le 1 ] || return 1
+  [[ "$out" =~ ^[0-9]+(\.[0-9]+)?(e\+[0-9]+)?$ ]] || return 1
+  printf '%.0f\n' "$(awk -v n="$out" -v extra=$(((ha > hb ? ha - hb : hb - ha) * wa)) 'BEGIN { print n + extra }')"
+}
+
+# content_differs A B: the content bands of two screenshots differ. An
+# error (no image, no content band) fails the caller.
+content_differs() {
+  local ba bb n
+  ba=$(content_band "$1") || fail "no content band in $1"
+  bb=$(content_band "$2") || fail "no content band in $2"
+  n=$(pixels_differing "$ba" "$bb") || fail "could not compare $ba and $bb"
+  [ "$n" -gt 0 ]
+}
+
+# header_differs A B: the header bands of two screenshots differ.
+header_differs() {
+  local ha hb n
+  ha=$(header_band "$1") || fail "no header band in $1"
+  hb=$(header_band "$2") || fail "no header band in $2"
+  n=$(pixels_differing "$ha" "$hb") || fail "could not compare $ha and $hb"
+  [ "$n" -gt 0 ]
+}
+
+# settled_screenshot NAME: waits (up to 10 s) until two screenshots taken one
+# after the other are alike, so that nothing is still being drawn; prints
+# the path of the last.
+# A shot that fails (the window resized while it was read) is no match.
+settled_screenshot() {
+  local name=$1 previous="" current n i
+  for i in $(seq 0 50); do
+    [ "$i" -eq 0 ] || sleep 0.2
+    current=$(screenshot "$name-$i") || { previous=""; continue; }
+    if [ -n "$previous" ] && n=$(pixels_differing "$previous" "$current") && [ "$n" -eq 0 ]; then
+      echo "$current"
+      return 0
+    fi
+    previous=$current
+  done
+  return 1
 }
 
 # Number of pixels darker than 64 in each channel in a region of an image.

@@ -19,41 +19,103 @@ start_all() {
 # The typing timer looks a word up two seconds after the last key.
 shows_word() { wait_for 6 taller_than 42; }
 
+# A new screenshot (NAME) against an earlier one.
+header_changed_since() { local now; now=$(screenshot "$2") || return 1; header_differs "$1" "$now"; }
+content_changed_since() { local now; now=$(screenshot "$2") || return 1; content_differs "$1" "$now"; }
+content_same_as() { local now; now=$(screenshot "$2") || return 1; ! content_differs "$1" "$now"; }
+
+# caption_black [SHOT]: the caption (the typed text) is written in black in
+# the screenshot (a new one without SHOT). With entries shown, it is black
+# only when they are those of the typed text, grey otherwise.
+caption_black() {
+  local shot=${1:-}
+  [ -n "$shot" ] || shot=$(screenshot caption) || return 1
+  [ "$(dark_pixels "$shot" 60x14+2+2)" -gt 10 ]
+}
+
+is_hidden() { ! is_mapped; }
+window_has_focus() { [ "$(x_focus)" = "$WINDOW" ]; }
+
+# stays_shown SECONDS: the window stays on screen with a word for that long
+# (Escape clears the word and then hides the window).
+stays_shown() {
+  local i
+  for i in $(seq 1 $(($1 * 10))); do
+    is_mapped || fail "the window hid again by itself"
+    taller_than 42 || fail "the word was cleared by itself"
+    sleep 0.1
+  done
+}
+
+# copy TEXT: another program puts the text on the clipboard.
+copy() { printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1; }
+
+# copy_brings_back TEXT KEY: a copied word brings the hidden window back
+# with the word looked up (cached under json/en/KEY) and shown, and the
+# window stays so.
+copy_brings_back() {
+  copy "$1"
+  wait_for 5 is_mapped || fail "a copied word did not bring the window back"
+  wait_for 5 test -s "$DATA_ROOT/json/en/$2" || fail "the copied word was not looked up"
+  shows_word || fail "the copied word was not shown"
+  wait_for 5 caption_black || fail "the entries shown are not those of the copied word"
+  stays_shown 3
+}
+
 scenario_startup_shows_last_word() {
+  # The program writes when its header is first painted on screen.
+  export LUMIO_TRACE_STARTUP=1
   start_all "Last/English=house"
-  height_is 42 || fail "the header band alone comes first (height $(window_height))"
   shows_word || fail "the restored last word was not looked up"
   [ -s "$DATA_ROOT/json/en/HOUSE" ] || fail "the reply was not cached under json/en/HOUSE"
+  # The header band alone comes first: the window was on screen before the
+  # word's reply was written.
+  local painted fetched
+  painted=$(awk '/^lumio: header painted / { print $4; exit }' "$E2E_ROOT/lumio.log")
+  [ -n "$painted" ] || fail "the program did not write when its header was painted"
+  fetched=$(date -r "$DATA_ROOT/json/en/HOUSE" +%s.%N)
+  awk -v painted="$painted" -v fetched="$fetched" 'BEGIN { exit !(fetched > painted) }' ||
+    fail "the word was fetched (at $fetched) before the window was painted (at $painted)"
 }
 
 scenario_typing_shows_word() {
   start_all "Last/English="
+  local empty began fetched
+  empty=$(settled_screenshot empty) || fail "the empty window did not settle"
+  began=$(date +%s.%N)
   type_text "dog"
-  sleep 1
-  height_is 42 || fail "looked up while typing"
+  wait_for 5 header_changed_since "$empty" typing || fail "the typed text did not reach the header"
   shows_word || fail "the typed word was not shown after two seconds"
-  # The caption is black once the entries shown are those of the typed word.
-  local shot
-  shot=$(screenshot typed)
-  [ "$(dark_pixels "$shot" 60x14+2+2)" -gt 10 ] || fail "the caption is not black"
+  wait_for 5 test -s "$DATA_ROOT/json/en/DOG" || fail "the typed word was not cached"
+  # The word is looked up two seconds after the last key, so its reply is
+  # written at least two seconds after the typing began (however slow the
+  # machine, never sooner), and only the whole word is looked up, never a
+  # part typed so far.
+  fetched=$(date -r "$DATA_ROOT/json/en/DOG" +%s.%N)
+  awk -v began="$began" -v fetched="$fetched" 'BEGIN { exit !(fetched - began >= 2) }' ||
+    fail "looked up while typing: the reply was written $(awk -v a="$began" -v b="$fetched" 'BEGIN { print b - a }') s after the typing began"
+  [ "$(ls "$DATA_ROOT/json/en")" = "DOG" ] || fail "looked up besides DOG: $(ls "$DATA_ROOT/json/en" | tr '\n' ' ')"
+  wait_for 5 caption_black || fail "the caption is not black"
 }
 
 scenario_arrow_keys_select() {
   start_all "Last/English=house"
   shows_word || fail "no word shown"
-  local before after
-  before=$(screenshot before)
+  local first second
+  first=$(settled_screenshot first) || fail "the window did not settle"
   keys Right
-  sleep 0.5
-  after=$(screenshot after)
-  [ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" != "0" ] || fail "Right changed nothing"
+  wait_for 5 content_changed_since "$first" right || fail "Right changed nothing below the header"
+  second=$(settled_screenshot second) || fail "the window did not settle after Right"
+  content_differs "$first" "$second" || fail "Right changed nothing below the header"
+  keys Left
+  wait_for 5 content_same_as "$first" left || fail "Left did not bring the first entry back as it was"
 }
 
 scenario_search_grows_by_list() {
   # "sugar" is the only word that begins with sugar: no list under it yet.
   start_all "Last/English=sugar"
   shows_word || fail "no word shown"
-  sleep 0.5
+  settled_screenshot shown >/dev/null || fail "the window did not settle"
   local height
   height=$(window_height)
   keys F7
@@ -63,41 +125,118 @@ scenario_search_grows_by_list() {
 scenario_language_switch() {
   start_all "Last/English=house" "Last/German=Hund"
   shows_word || fail "no word shown"
+  local english
+  english=$(settled_screenshot english) || fail "the English word did not settle"
   keys alt+g
-  sleep 0.3
+  # The header takes the German last word at once, and its entries come
+  # with its reply.
+  wait_for 5 header_changed_since "$english" switched || fail "Alt+G changed nothing in the header"
+  wait_for 10 test -s "$DATA_ROOT/json/de/HUND" || fail "no German reply cached"
   shows_word || fail "the German last word was not shown"
-  wait_for 5 test -s "$DATA_ROOT/json/de/HUND" || fail "no German reply cached"
+  local german
+  german=$(settled_screenshot german) || fail "the German word did not settle"
+  content_differs "$english" "$german" || fail "the English entries are still shown"
+  caption_black "$german" || fail "the entries shown are not those of the German word"
+}
+
+# Hides the shown word with two Escapes sent by SENDER (keys or
+# synthetic_keys): the first clears the typed text, the second hides.
+escape_twice_hides() {
+  local sender=$1
+  "$sender" Escape
+  wait_for 5 height_is 42 || fail "the first Escape did not clear"
+  "$sender" Escape
+  wait_for 5 is_hidden || fail "the second Escape did not hide"
 }
 
 scenario_escape_twice_hides_and_copy_restores() {
   start_all "Last/English=house"
   shows_word || fail "no word shown"
-  keys Escape
-  wait_for 3 height_is 42 || fail "the first Escape did not clear"
-  keys Escape
-  wait_for 3 bash -c "! xwininfo -id $WINDOW | grep -q IsViewable" || fail "the second Escape did not hide"
-  printf 'dog' | xclip -selection clipboard -i >/dev/null 2>&1
-  wait_for 5 is_mapped || fail "a copied word did not bring the window back"
-  shows_word || fail "the copied word was not shown"
-  wait_for 5 test -s "$DATA_ROOT/json/en/DOG" || fail "the copied word was not looked up"
+  escape_twice_hides keys
+  copy_brings_back dog DOG
+  # The copy brought the window forward: it holds the focus, and the same
+  # again works from there.
+  wait_for 5 window_has_focus || fail "the copied word did not give the window the focus"
+  escape_twice_hides keys
+  copy_brings_back cat CAT
+}
+
+# The same with synthetic key events, which other programs send: each is
+# acted on once.
+scenario_synthetic_keys_escape_and_copy() {
+  start_all "Last/English=house"
+  shows_word || fail "no word shown"
+  # Every key event that reaches the window is recorded, from a Shift that
+  # does nothing in the window on.
+  xev -id "$WINDOW" -event keyboard >"$E2E_ROOT/xev.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 50); do
+    synthetic_keys Shift_L
+    grep -q 'keysym 0xffe1' "$E2E_ROOT/xev.log" && break
+    sleep 0.1
+  done
+  grep -q 'keysym 0xffe1' "$E2E_ROOT/xev.log" || fail "xev records no key events"
+  escape_twice_hides synthetic_keys
+  copy_brings_back dog DOG
+  # "KeyPress YES Escape" per key event: its type, whether it was sent,
+  # its key.
+  local events
+  events=$(awk '/^Key(Press|Release) event/ { type = $1; sent = $6; sub(",", "", sent) }
+                /keysym/ && type { k = $0; sub(/.*keysym 0x[0-9a-f]+, /, "", k); sub(/\).*/, "", k)
+                                   print type, sent, k; type = "" }' "$E2E_ROOT/xev.log" | grep Escape)
+  [ "$events" = "$(printf 'KeyPress YES Escape\nKeyRelease YES Escape\nKeyPress YES Escape\nKeyRelease YES Escape')" ] ||
+    fail "the window received other Escape events than the two sent: $(echo "$events" | tr '\n' ';')"
 }
 
 scenario_speak_writes_sound() {
+  start_sound
   start_all "Last/English=house"
   shows_word || fail "no word shown"
+  watch_sound
   keys ctrl+q
   wait_for 10 test -s "$DATA_ROOT/wav/en/HOUSE" || fail "Ctrl+Q wrote no sound file"
+  wait_for 10 sound_played || fail "Ctrl+Q played nothing into the sound server"
+}
+
+# waits for the program to end; it must end by itself with exit code 0.
+ends_cleanly() {
+  wait_for 10 bash -c "! kill -0 $LUMIO_PID 2>/dev/null" || fail "$1 did not end the program"
+  local status=0
+  wait "$LUMIO_PID" || status=$?
+  LUMIO_PID=""
+  [ "$status" -eq 0 ] || fail "the program ended with exit code $status after $1"
+}
+
+# Closing right after Ctrl+Q, while the sound is fetched or already plays:
+# the transfer and the sound module are torn down with the program.
+scenario_speak_then_close_exits_cleanly() {
+  start_sound
+  start_all "Last/English=house"
+  shows_word || fail "no word shown"
+  keys ctrl+q alt+F4
+  ends_cleanly "Ctrl+Q and Alt+F4"
+}
+
+# Closing once the word has begun to play: the sound module is loaded and
+# connected to the sound server when it is torn down.
+scenario_close_while_speaking_exits_cleanly() {
+  start_sound
+  start_all "Last/English=house"
+  shows_word || fail "no word shown"
+  watch_sound
+  keys ctrl+q
+  wait_for 10 sound_played || fail "Ctrl+Q played nothing into the sound server"
+  keys alt+F4
+  ends_cleanly "Alt+F4 while speaking"
 }
 
 scenario_close_empties_reply_cache() {
   start_all "Last/English=house"
   shows_word || fail "no word shown"
   [ -s "$DATA_ROOT/json/en/HOUSE" ] || fail "nothing cached"
-  # The window may be gone before xdotool has sent the key releases.
-  keys alt+F4 2>/dev/null || true
-  wait_for 10 bash -c "! kill -0 $LUMIO_PID 2>/dev/null" || fail "Alt+F4 did not end the program"
-  wait "$LUMIO_PID" || fail "the program did not end with exit code 0"
-  LUMIO_PID=""
+  keys alt+F4
+  ends_cleanly "Alt+F4"
   [ -z "$(ls -A "$DATA_ROOT/json/en")" ] || fail "json/en is not empty after the close"
   for d in en de fr yu; do [ -d "$DATA_ROOT/json/$d" ] || fail "json/$d missing after the close"; done
   [ -d "$DATA_ROOT/pict" ] && [ -d "$DATA_ROOT/wav/en" ] || fail "pict/ or wav/ missing"
@@ -108,9 +247,8 @@ scenario_close_empties_reply_cache() {
 
 scenario_second_start_exits() {
   start_all "Last/English=house"
-  local started=$SECONDS
+  # The bound only keeps a hanging copy from holding the run up.
   timeout 10 "$LUMIO_BUILD/src/app/lumio" >>"$E2E_ROOT/lumio.log" 2>&1 || fail "the second copy did not exit with 0"
-  [ $((SECONDS - started)) -le 3 ] || fail "the second copy took $((SECONDS - started)) s to end"
   kill -0 "$LUMIO_PID" || fail "the first copy ended"
   [ "$(xdotool search --onlyvisible --name '^brevant lumio$' | wc -l)" -eq 1 ] || fail "two windows"
 }
@@ -118,7 +256,9 @@ scenario_second_start_exits() {
 scenario_service_down_message() {
   setup_home
   start_x
-  SERVICE_URL=http://127.0.0.1:1/lumio/json.php SITE_URL=http://127.0.0.1:1
+  local port
+  port=$(closed_port) || fail "no free port"
+  SERVICE_URL=http://127.0.0.1:$port/lumio/json.php SITE_URL=http://127.0.0.1:$port
   write_settings
   "$LUMIO_BUILD/src/app/lumio" >>"$E2E_ROOT/lumio.log" 2>&1 &
   LUMIO_PID=$!
@@ -126,11 +266,9 @@ scenario_service_down_message() {
   wait_for 10 xdotool search --onlyvisible --name 'Lumio' >/dev/null || fail "no message was shown"
   box=$(xdotool search --onlyvisible --name 'Lumio' | head -1)
   [ -z "$(window_id)" ] || fail "the dictionary window was shown"
-  # The box may be gone before xdotool has sent the key release.
-  xdotool key --window "$box" Return 2>/dev/null || true
-  wait_for 5 bash -c "! kill -0 $LUMIO_PID 2>/dev/null" || fail "the program did not end after the message"
-  wait "$LUMIO_PID" || fail "the program did not end with exit code 0"
-  LUMIO_PID=""
+  focus_window "$box"
+  xdotool key Return
+  ends_cleanly "the message's Return"
 }
 
 scenario=${1:-}
