@@ -242,24 +242,17 @@ pixels_differing() {
   printf '%.0f\n' "$(awk -v n="$out" -v extra=$(((ha > hb ? ha - hb : hb - ha) * wa)) 'BEGIN { print n + extra }')"
 }
 
-# content_differs A B: the content bands of two screenshots differ. An
-# error (no image, no content band) fails the caller.
-content_differs() {
-  local ba bb n
-  ba=$(content_band "$1") || fail "no content band in $1"
-  bb=$(content_band "$2") || fail "no content band in $2"
+# band_differs BAND A B: that band (content_band or header_band) of two
+# screenshots differs. An error (no image, no such band) fails the caller.
+band_differs() {
+  local band=$1 ba bb n
+  ba=$("$band" "$2") || fail "no $band in $2"
+  bb=$("$band" "$3") || fail "no $band in $3"
   n=$(pixels_differing "$ba" "$bb") || fail "could not compare $ba and $bb"
   [ "$n" -gt 0 ]
 }
-
-# header_differs A B: the header bands of two screenshots differ.
-header_differs() {
-  local ha hb n
-  ha=$(header_band "$1") || fail "no header band in $1"
-  hb=$(header_band "$2") || fail "no header band in $2"
-  n=$(pixels_differing "$ha" "$hb") || fail "could not compare $ha and $hb"
-  [ "$n" -gt 0 ]
-}
+content_differs() { band_differs content_band "$1" "$2"; }
+header_differs() { band_differs header_band "$1" "$2"; }
 
 # settled_screenshot NAME: waits (up to 10 s) until two screenshots taken one
 # after the other are alike, so that nothing is still being drawn; prints

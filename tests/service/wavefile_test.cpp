@@ -16,6 +16,15 @@ QByteArray withLength(QByteArray wav, int offset, quint32 length) {
   return wav;
 }
 
+// Writes bytes to a file named name in dir; its path.
+QString writtenFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes) {
+  const QString file = dir.filePath(QString::fromLatin1(name));
+  QFile out(file);
+  if (out.open(QIODevice::WriteOnly))
+    out.write(bytes);
+  return file;
+}
+
 TEST(WaveFile, OnlyAWholeWaveIsASound) {
   const QByteArray wav = test::SilentWave(); // fmt chunk at 12, data chunk header at 36
   QByteArray withList = wav.left(36) + QByteArray("LIST", 4);
@@ -46,11 +55,7 @@ TEST(WaveFile, OnlyAWholeWaveIsASound) {
   ASSERT_TRUE(dir.isValid());
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const QString file = dir.filePath(QString::fromLatin1(c.name));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(c.bytes);
-    out.close();
+    const QString file = writtenFile(dir, c.name, c.bytes);
     EXPECT_EQ(IsCompleteWave(file), c.sound);
   }
   EXPECT_FALSE(IsCompleteWave(dir.filePath(QStringLiteral("missing"))));
@@ -85,11 +90,7 @@ TEST(WaveFile, TheSoundsSamplesAndFormat) {
   ASSERT_TRUE(dir.isValid());
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const QString file = dir.filePath(QString::fromLatin1(c.name));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(c.bytes);
-    out.close();
+    const QString file = writtenFile(dir, c.name, c.bytes);
     const std::optional<WaveSound> sound = ReadWave(file);
     ASSERT_TRUE(sound.has_value());
     EXPECT_EQ(sound->sampleRate, c.rate);
