@@ -4,6 +4,7 @@
 
 #include "dictionary/languages.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -34,9 +35,11 @@ Pronunciation::Outcome Pronunciation::SpeekExecute(int activeLanguage, const QSt
       return outcome;
     }
   }
-  // Only a whole sound reaches the player; anything else is silent.
+  // Only a whole sound reaches the player; anything else is silent, and is
+  // removed so that the next press asks the speech service again.
   const std::optional<WaveSound> sound = ReadWave(outcome.fileName);
   if (!sound) {
+    QFile::remove(outcome.fileName);
     if (fPlayer)
       fPlayer->stop();
     outcome.failure = QStringLiteral("%1 is no wave sound").arg(outcome.fileName);

@@ -341,6 +341,21 @@ TEST(SpeakAndExit, TheProcessEndsCleanlyRightAfterASound) {
   }
 }
 
+TEST_F(PronunciationTest, AReplyThatIsNoSoundIsNotKeptSoALaterPressAsksAgain) {
+  site.setReply(SpeakPath, {200, "<html>Quota exceeded</html>", "text/html"});
+  const Pronunciation::Outcome outcome = pronunciation->SpeekExecute(English, QStringLiteral("work"));
+  EXPECT_TRUE(outcome.fetched);
+  EXPECT_FALSE(outcome.played);
+  EXPECT_FALSE(outcome.failure.isEmpty());
+  EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());
+
+  site.setReply(SpeakPath, {200, wav, "audio/wav"});
+  const Pronunciation::Outcome later = pronunciation->SpeekExecute(English, QStringLiteral("work"));
+  EXPECT_TRUE(later.fetched);
+  EXPECT_TRUE(later.played) << later.failure.toStdString();
+  EXPECT_EQ(site.requestCount(), 2);
+}
+
 TEST_F(PronunciationTest, NoServiceLeavesNothing) {
   site.stop();
   const Pronunciation::Outcome outcome = pronunciation->SpeekExecute(English, QStringLiteral("work"));
