@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Coverage of common words: the stand-in service on a free port with the
+# database, lumio-cli pointed at it through a settings file of its own, and
+# every word of bench/coverage/{yu,en,de,fr}.txt looked up as the window
+# looks it up. Prints per language the words found, the found words with a
+# translation into each other language, and those translated into all three.
+# Then writes a sample of pivoted translations (drawn with a fixed seed) for
+# a person to review. Figures only; nothing is asserted.
+#
+#   bench/coverage.sh [--fixture | DATABASE] [--misses FILE] [--pivot-sample N]
+#                     [--pivots FILE] [--seed S] [--jobs N]
+#
+# DATABASE defaults to LUMIO_BENCH_DB, else the database scripts/run.sh
+# builds (~/.local/share/brevant/lumio-service/lumio.db, under
+# $XDG_DATA_HOME when it is set). --fixture uses the build's fixture
+# database. --misses FILE lists the words not found or not translated into
+# all three other languages, with what they lack. --pivot-sample N (100;
+# 0 for none) pivoted translations go to --pivots FILE
+# (default ${TMPDIR:-/tmp}/lumio-coverage-pivots.txt). --jobs N lookups run
+# at a time (default: the number of processors). The programs come from the
+# build folder LUMIO_BUILD_DIR (default ./build).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${LUMIO_BUILD_DIR:-$(dirname "$here")/build}
+usage="usage: bench/coverage.sh [--fixture | DATABASE] [--misses FILE] [--pivot-sample N] [--pivots FILE] [--seed S] [--jobs N]"
+
+db=""
+fixture=0
+misses=""
+pivot_sample=100
+pivots=${TMPDIR:-/tmp}/lumio-coverage-pivots.txt
+seed=1
+jobs=$(nproc 2>/dev/null || echo 2)
+while [ $# -gt 0 ]; do
+  case $1 in
+    --fixture) fixture=1 ;;
+    --misses) misses=${2:?$usage}; shift ;;
+    --pivot-sample) pivot_sample=${2:?$usage}; shift ;;
+    --pivots) pivots=${2:?$usage}; shift ;;
+    --seed) seed=${2:?$usage}; shift ;;
+    --jobs) jobs=${2:?$usage}; shift ;;
+    -h|--help) echo "$usage"; exit 0 ;;
+    -*) echo "$usage" >&2; exit 2 ;;
+    *) [ -z "$db" ] || { echo "$usage" >&2; exit 2; }; db=$1 ;;
+  esac
+  shift
+done
+
+service=$build/server/lumio-service
+cli=$build/src/cli/lumio-cli
+for program in "$service" "$cli"; do
+  [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumio-coverage.XXXXXX")
+service_pid=""
+cleanup() {
+  if [ -n "$service_pid" ]; then
+    kill "$service_pid" 2>/dev/null || true
+    wait "$service_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+if [ "$fixture" = 1 ]; then
+  [ -z "$db" ] || { echo "$usage" >&2; exit 2; }
+  db=$build/server/lumio-fixture.db
+  if [ ! -s "$db" ]; then
+    db=$work/lumio-fixture.db
+    "$service" import --fixture --out "$db" >"$work/import.log" 2>&1 ||
+      { echo "the fixture database could not be built:" >&2; cat "$work/import.log" >&2; exit 1; }
+  fi
+else
+  db=${db:-${LUMIO_BENCH_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/brevant/lumio-service/lumio.db}}
+fi
+[ -s "$db" ] || { echo "missing database $db (scripts/setup-dictionary.sh builds it)" >&2; exit 1; }
+
+# The service on a free port; its first line names the address.
+"$service" serve --db "$db" --port 0 >"$work/service.log" 2>&1 &
+service_pid=$!
+for _ in $(seq 1 1000); do
+  grep -q serving "$work/service.log" && break
+  kill -0 "$service_pid" 2>/dev/null || break
+  sleep 0.01
+done
+url=$(grep -o 'http://[0-9.:]*/lumio/json.php' "$work/service.log" || true)
+[ -n "$url" ] || { echo "the service did not start:" >&2; cat "$work/service.log" >&2; exit 1; }
+site=${url%/lumio/json.php}
+
+# lumio-cli reads $XDG_CONFIG_HOME/brevant/lumio.conf: the service's address
+# and the account of the database (the guest account the import makes, or the
+# first account when it was imported with --account).
+read -r user passmd5 < <(python3 "$here/coverage.py" account --db "$db") || true
+mkdir -p "$work/config/brevant" "$work/cache" "$work/data" "$work/tmp"
+{
+  printf '[Service]\nServiceUrl=%s\nSiteUrl=%s\n' "$url" "$site"
+  [ -z "${user:-}" ] || printf 'StartupUser=%s\nStartupPassMd5=%s\n' "$user" "$passmd5"
+} >"$work/config/brevant/lumio.conf"
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
+
+echo "lumio coverage of common words: $db"
+status=0
+python3 "$here/coverage.py" lookup --cli "$cli" --lists "$here/coverage" --jobs "$jobs" \
+  ${misses:+--misses "$misses"} || status=$?
+if [ "$pivot_sample" -gt 0 ]; then
+  python3 "$here/coverage.py" pivots --db "$db" --sample "$pivot_sample" --seed "$seed" --out "$pivots"
+fi
+exit "$status"
