@@ -34,8 +34,9 @@ std::optional<WaveSound> formatOf(const QByteArray &fmt) {
   return sound;
 }
 
-// Walks the chunks; the data chunk is read only when withSamples is set.
-std::optional<WaveSound> readWave(const QString &fileName, bool withSamples) {
+} // namespace
+
+std::optional<WaveSound> ReadWave(const QString &fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     return std::nullopt;
@@ -59,11 +60,9 @@ std::optional<WaveSound> readWave(const QString &fileName, bool withSamples) {
     } else if (id == "data") {
       if (!sound || length == 0)
         return std::nullopt;
-      if (withSamples) {
-        sound->samples = file.read(length);
-        if (sound->samples.size() != length)
-          return std::nullopt;
-      }
+      sound->samples = file.read(length);
+      if (sound->samples.size() != length)
+        return std::nullopt;
       return sound;
     }
     if (!file.seek(start + length + (length & 1))) // chunks are padded to an even length
@@ -71,11 +70,5 @@ std::optional<WaveSound> readWave(const QString &fileName, bool withSamples) {
   }
   return std::nullopt;
 }
-
-} // namespace
-
-std::optional<WaveSound> ReadWave(const QString &fileName) { return readWave(fileName, true); }
-
-bool IsCompleteWave(const QString &fileName) { return readWave(fileName, false).has_value(); }
 
 } // namespace lumio

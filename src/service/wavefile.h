@@ -22,7 +22,4 @@ struct WaveSound {
 // kind) is no sound.
 std::optional<WaveSound> ReadWave(const QString &fileName);
 
-// Whether ReadWave finds a sound; only the chunk headers are read.
-bool IsCompleteWave(const QString &fileName);
-
 } // namespace lumio

@@ -51,11 +51,13 @@ public:
 private:
   // Runs on the player's thread; returns early once stop() is asked for.
   void playToEnd(const lumio::WaveSound &sound) {
+    if (sound.channels > int(PA_CHANNELS_MAX))
+      return;
     pa_sample_spec spec{};
     spec.format = sampleFormatOf(sound);
     spec.rate = uint32_t(sound.sampleRate);
-    spec.channels = uint8_t(std::min(sound.channels, 255));
-    if (sound.channels > 255 || !pa_sample_spec_valid(&spec))
+    spec.channels = uint8_t(sound.channels);
+    if (!pa_sample_spec_valid(&spec))
       return;
     int error = 0;
     // No sound server (a machine without sound, or one that does not

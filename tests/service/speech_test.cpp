@@ -7,6 +7,7 @@
 #include "service/datafolders.h"
 #include "service/pronunciation.h"
 #include "service/speech.h"
+#include "support/faultpeer.h"
 #include "support/process.h"
 #include "support/sitepeer.h"
 #include "support/soundserver.h"
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@ using namespace lumio;
 using lumio::test::ProcessResult;
 using lumio::test::runForked;
 using lumio::test::SharedSoundServer;
+using lumio::test::SilentWave;
 using lumio::test::SitePeer;
 
 namespace {
@@ -34,35 +35,6 @@ const CurlGlobal curlGlobal;
 
 const QString SpeakPath = QStringLiteral("/v2/Http.svc/Speak");
 const QString AppId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567");
-
-// A mono 16-bit WAV of silence, as a speech service answers (a tenth of a
-// second unless told).
-QByteArray silentWav(quint32 samples = 2205) {
-  const quint32 rate = 22050, dataBytes = samples * 2;
-  QByteArray wav;
-  auto put32 = [&wav](quint32 v) {
-    const quint32 le = qToLittleEndian(v);
-    wav.append(reinterpret_cast<const char *>(&le), 4);
-  };
-  auto put16 = [&wav](quint16 v) {
-    const quint16 le = qToLittleEndian(v);
-    wav.append(reinterpret_cast<const char *>(&le), 2);
-  };
-  wav.append("RIFF");
-  put32(36 + dataBytes);
-  wav.append("WAVEfmt ");
-  put32(16);
-  put16(1); // PCM
-  put16(1); // mono
-  put32(rate);
-  put32(rate * 2);
-  put16(2);
-  put16(16);
-  wav.append("data");
-  put32(dataBytes);
-  wav.append(QByteArray(int(dataBytes), '\0'));
-  return wav;
-}
 
 QByteArray contentOf(const QString &fileName) {
   QFile file(fileName);
@@ -159,7 +131,7 @@ protected:
   QString root;
   SitePeer site;
   CurlTransport transport;
-  const QByteArray wav = silentWav();
+  const QByteArray wav = SilentWave();
   std::unique_ptr<Pronunciation> pronunciation;
 };
 
@@ -280,7 +252,7 @@ int streamsOnceThey(int expected) {
 }
 
 TEST_F(PronunciationTest, APlayerEndedWhileItPlaysLeavesNothingBehind) {
-  site.setReply(SpeakPath, {200, silentWav(10 * 22050), "audio/wav"}); // ten seconds
+  site.setReply(SpeakPath, {200, SilentWave(10 * 22050), "audio/wav"}); // ten seconds
   // Each round speaks and then destroys the player with its sound still
   // playing, as closing the program right after Ctrl+Q does.
   for (int round = 0; round < 50; ++round) {
@@ -298,7 +270,7 @@ TEST_F(PronunciationTest, APlayerEndedWhileItPlaysLeavesNothingBehind) {
 }
 
 TEST_F(PronunciationTest, ANewSoundReplacesTheOneThatPlays) {
-  site.setReply(SpeakPath, {200, silentWav(10 * 22050), "audio/wav"});
+  site.setReply(SpeakPath, {200, SilentWave(10 * 22050), "audio/wav"});
   ASSERT_TRUE(pronunciation->SpeekExecute(English, QStringLiteral("work")).played);
   ASSERT_TRUE(pronunciation->SpeekExecute(German, QStringLiteral("Arbeit")).played);
   EXPECT_EQ(streamsOnceThey(1), 1) << "two sounds at once";
@@ -328,7 +300,7 @@ TEST(SpeakAndExit, TheProcessEndsCleanlyRightAfterASound) {
   CreateWindowFolders(root);
   QFile sound(root + QStringLiteral("wav/en/WORK"));
   ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
-  sound.write(silentWav(10 * 22050)); // still playing when the process ends
+  sound.write(SilentWave(10 * 22050)); // still playing when the process ends
   sound.close();
   for (int run = 0; run < 50; ++run) {
     SCOPED_TRACE(run);

@@ -56,9 +56,9 @@ TEST(WaveFile, OnlyAWholeWaveIsASound) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = writtenFile(dir, c.name, c.bytes);
-    EXPECT_EQ(IsCompleteWave(file), c.sound);
+    EXPECT_EQ(ReadWave(file).has_value(), c.sound);
   }
-  EXPECT_FALSE(IsCompleteWave(dir.filePath(QStringLiteral("missing"))));
+  EXPECT_FALSE(ReadWave(dir.filePath(QStringLiteral("missing"))).has_value());
 }
 
 TEST(WaveFile, TheSoundsSamplesAndFormat) {
@@ -98,7 +98,6 @@ TEST(WaveFile, TheSoundsSamplesAndFormat) {
     EXPECT_EQ(sound->bitsPerSample, c.bits);
     EXPECT_EQ(sound->floatSamples, c.floatSamples);
     EXPECT_EQ(sound->samples, c.samples);
-    EXPECT_TRUE(IsCompleteWave(file));
   }
 }
 

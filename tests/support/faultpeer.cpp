@@ -82,8 +82,7 @@ void appendLe(QByteArray &bytes, quint32 value, int size) {
 
 } // namespace
 
-QByteArray SilentWave() {
-  const quint32 samples = 2205;
+QByteArray SilentWave(quint32 samples) {
   const quint32 dataBytes = samples * 2;
   QByteArray wav("RIFF");
   appendLe(wav, 36 + dataBytes, 4);

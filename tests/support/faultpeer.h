@@ -44,9 +44,9 @@ enum class Fault {
   NotAWav,          // status 200, bytes that are no wave sound
 };
 
-// A tenth of a second of silence as a whole wave file (22,050 Hz, 16-bit
-// mono PCM), what the peer's speech service answers.
-QByteArray SilentWave();
+// Silence as a whole wave file (22,050 Hz, 16-bit mono PCM), a tenth of a
+// second unless told: what the peer's speech service answers.
+QByteArray SilentWave(quint32 samples = 2205);
 
 const char *FaultName(Fault fault);
 const char *RequestKindName(RequestKind kind);
