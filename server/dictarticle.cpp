@@ -90,16 +90,22 @@ bool isPronunciationOnly(std::string_view text) {
   return !text.empty() && text.front() == '/' && pronunciationEnd(text, 0) == text.size();
 }
 
+// A translation line without WikDict's stray number of the next sense at
+// its end ("maison 2.", "cassis 2.").
+std::string_view withoutNextSenseNumber(std::string_view line) {
+  const size_t blank = line.rfind(' ');
+  if (blank != std::string_view::npos && isSenseNumber(line.substr(blank + 1)))
+    return trimmed(line.substr(0, blank));
+  return line;
+}
+
 // "1. banc, banque" (and WikDict's stray "1. maison 2."): the sense's
 // translations, or false when the line is no numbered sense.
 bool numberedSense(std::string_view line, std::string_view &rest) {
   const size_t dot = line.find(". ");
   if (dot == std::string_view::npos || !isSenseNumber(line.substr(0, dot + 1)))
     return false;
-  rest = trimmed(line.substr(dot + 2));
-  const size_t blank = rest.rfind(' ');
-  if (blank != std::string_view::npos && isSenseNumber(rest.substr(blank + 1)))
-    rest = trimmed(rest.substr(0, blank));
+  rest = withoutNextSenseNumber(trimmed(line.substr(dot + 2)));
   return true;
 }
 
@@ -233,7 +239,7 @@ Article parseArticle(std::string_view text) {
       article.senses.push_back({parseTranslationLine(senseText), {}, {}, {}});
       expectTranslations = false;
     } else if (expectTranslations) {
-      article.senses.push_back({parseTranslationLine(line), {}, {}, {}});
+      article.senses.push_back({parseTranslationLine(withoutNextSenseNumber(line)), {}, {}, {}});
       expectTranslations = false;
     } else if (raw.front() == ' ' || raw.front() == '\t') {
       // WikDict's stray sub-sense numbers (" 3.") carry on the definition.

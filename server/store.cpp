@@ -1,6 +1,7 @@
 #include "store.h"
 
 #include "schema.h"
+#include "typecodes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -77,10 +78,12 @@ std::vector<EntryRow> readOrderedEntries(Statement &s) {
 
 StoreSession::StoreSession(const std::string &path)
     : db_(path, Database::Mode::ReadOnly), begin_(db_.prepare("BEGIN")), commit_(db_.prepare("COMMIT")),
-      // In id order, the order of the key's index; stubs go last in readOrderedEntries.
+      // In id order, the order of the key's index; readOrderedEntries puts
+      // stubs after the real entries, and parts of compounds ("Wasser-")
+      // after both.
       entriesOfKey_(db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id "
                                             "WHERE e.lang = ? AND e.key = ? ORDER BY e.id",
-                                            "e.is_stub"))),
+                                            "(e.type = '-') * 2 + e.is_stub"))),
       entry_(
           db_.prepare(entrySelect("FROM entry e LEFT JOIN picture p ON p.id = e.picture_id WHERE e.id = ?"))),
       // In to_id order, the order of the primary key; ranked in readOrderedEntries.
@@ -92,8 +95,8 @@ StoreSession::StoreSession(const std::string &path)
                             "ORDER BY sort_key DESC LIMIT 1")),
       next_(
           db_.prepare("SELECT key FROM headword WHERE lang = ? AND sort_key > ? ORDER BY sort_key LIMIT 1")),
-      starting_(db_.prepare("SELECT word FROM headword WHERE lang = ? AND sort_key >= ? AND sort_key < ? "
-                            "ORDER BY sort_key, word LIMIT ?")),
+      starting_(db_.prepare("SELECT word, sort_key FROM headword WHERE lang = ? AND sort_key >= ? "
+                            "AND sort_key < ? ORDER BY sort_key, word LIMIT ?")),
       containingShort_(db_.prepare("SELECT word FROM headword WHERE lang = ? AND instr(key, ?) > 0 "
                                    "ORDER BY sort_key, word LIMIT ?")),
       containingTrigram_(
@@ -172,7 +175,20 @@ std::vector<std::string> StoreSession::wordsStartingWith(int language, std::stri
   // below the prefix followed by DEL.
   const std::string end = std::string(sortKeyPrefix) + '\x7f';
   starting_.bind(1, language).bind(2, sortKeyPrefix).bind(3, end).bind(4, limit);
-  return readWords(starting_);
+  std::vector<std::pair<std::string, std::string>> rows; // sort key, word
+  while (starting_.step())
+    rows.emplace_back(starting_.text(1), starting_.text(0));
+  starting_.reset();
+  // Among the words of one sort key, parts of compounds ("-wasser",
+  // "Wasser-") come after the word itself.
+  std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+    return a.first != b.first ? a.first < b.first : !isAffix(a.second) && isAffix(b.second);
+  });
+  std::vector<std::string> words;
+  words.reserve(rows.size());
+  for (auto &row : rows)
+    words.push_back(std::move(row.second));
+  return words;
 }
 
 std::vector<std::string> StoreSession::wordsContaining(int language, std::string_view key, int limit) {

@@ -114,13 +114,20 @@ char typeCodeFromTags(const std::vector<std::string> &tags, int language) {
   return 0;
 }
 
+bool isAffix(std::string_view word) {
+  if (word.empty() || word.find(' ') != std::string_view::npos)
+    return false;
+  // A hyphen, Unicode's hyphen U+2010, an ellipsis or three dots before or after the word.
+  for (std::string_view mark : {"-", "\xE2\x80\x90", "\xE2\x80\xA6", "..."})
+    if (word.size() > mark.size() && (word.starts_with(mark) || word.ends_with(mark)))
+      return true;
+  return false;
+}
+
 char typeCodeFromWord(std::string_view word, int language) {
   if (word.empty())
     return '*';
-  // A hyphen, or Unicode's hyphen U+2010, before or after the word.
-  constexpr std::string_view UnicodeHyphen = "\xE2\x80\x90";
-  if (word.back() == '-' || word.front() == '-' || word.starts_with(UnicodeHyphen) ||
-      word.ends_with(UnicodeHyphen))
+  if (isAffix(word))
     return '-';
   if (language == English &&
       (word.find('\'') != std::string_view::npos || word.find("\xE2\x80\x99") != std::string_view::npos))

@@ -15,8 +15,12 @@ namespace lumio::server {
 // Returns 0 when the tags name no type.
 char typeCodeFromTags(const std::vector<std::string> &tags, int language);
 
-// The code of an untagged word: a prefix or suffix (leading or trailing "-")
-// -, an English contraction (an apostrophe) `, several words e, else *.
+// A part of a compound rather than a word: one word with a hyphen or an
+// ellipsis before or after it ("Wasser-", "Wasser…", "-frei").
+bool isAffix(std::string_view word);
+
+// The code of an untagged word: a prefix or suffix (see isAffix) -, an
+// English contraction (an apostrophe) `, several words e, else *.
 char typeCodeFromWord(std::string_view word, int language);
 
 // The type of an untagged headword voted from its translations' codes: the

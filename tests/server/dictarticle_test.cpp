@@ -146,6 +146,11 @@ TEST(ArticleTest, UnnumberedWikDictSenseWithDefinition) {
   ASSERT_EQ(article.senses.size(), 1u);
   EXPECT_EQ(article.senses[0].translations[0].word, "Hund");
   EXPECT_EQ(article.senses[0].explanation, "Mammif\xc3\xa8re carnivore");
+  // Its translation line may end in the stray number of the next sense.
+  const Article stray = parseArticle("Aalbeere <n, fem>\ncassis 2.\nSchwarze Johannisbeere\n 3.\nFrucht\n");
+  ASSERT_EQ(stray.senses.size(), 1u);
+  ASSERT_EQ(stray.senses[0].translations.size(), 1u);
+  EXPECT_EQ(stray.senses[0].translations[0].word, "cassis");
 }
 
 TEST(ArticleTest, EmptyOrHeadwordOnlyArticlesHaveNoSenses) {

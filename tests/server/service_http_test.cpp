@@ -387,6 +387,19 @@ TEST_F(ServiceTest, StartsListsHeadwordsInAlphabeticalOrderAndEscapesNonAscii) {
   EXPECT_EQ(reply.at("starts").at(0), "Hund");
 }
 
+TEST_F(ServiceTest, PartsOfCompoundsComeAfterTheWordsEntries) {
+  // The fixture lists "Haus…" (a compound's first part) between senses of Haus.
+  const json reply = equal("DE", "Haus");
+  std::vector<std::string> words;
+  for (const auto &entry : reply.at("words"))
+    words.push_back(entry.at("word"));
+  const auto firstPart = std::find(words.begin(), words.end(), "Haus\u2026");
+  ASSERT_NE(firstPart, words.end());
+  EXPECT_GE(std::count(words.begin(), firstPart, "Haus"), 3);
+  EXPECT_TRUE(std::all_of(firstPart, words.end(), [](const std::string &w) { return w == "Haus\u2026"; }));
+  EXPECT_EQ(reply.at("starts").at(0), "Haus");
+}
+
 std::vector<std::string> memberNames(const nlohmann::ordered_json &object) {
   std::vector<std::string> names;
   for (const auto &member : object.items())

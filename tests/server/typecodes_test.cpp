@@ -66,6 +66,10 @@ TEST(TypeCodeTest, UntaggedWords) {
   EXPECT_EQ(typeCodeFromWord("Vor-", German), '-');
   EXPECT_EQ(typeCodeFromWord("-heit", German), '-');
   EXPECT_EQ(typeCodeFromWord("water\xe2\x80\x90", English), '-');
+  EXPECT_EQ(typeCodeFromWord("Wasser\xe2\x80\xa6", German), '-');
+  EXPECT_EQ(typeCodeFromWord("...wasser", German), '-');
+  EXPECT_EQ(typeCodeFromWord("to be ...", English), 'e');
+  EXPECT_EQ(typeCodeFromWord("-", English), '*');
   EXPECT_EQ(typeCodeFromWord("don't", English), '`');
   EXPECT_EQ(typeCodeFromWord("l'eau", French), '*');
   EXPECT_EQ(typeCodeFromWord("go to work", English), 'e');
