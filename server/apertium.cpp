@@ -75,6 +75,28 @@ bool isPlainToken(std::string_view lemma) {
 
 } // namespace
 
+bool isEkavianOf(std::string_view ijekavian, std::string_view ekavian) {
+  // The reflexes of the old vowel: "ije" and "je" become "e" (mlijeko,
+  // mjesto) or "i" (izljev, utjecaj); "i" before o, j or l becomes "e" (dio,
+  // grijač, bilješka); and a final "l" of the lemma "o" (bijel, cijel).
+  if (ijekavian.empty() || ekavian.empty())
+    return ijekavian == ekavian;
+  if (ijekavian.front() == ekavian.front() && isEkavianOf(ijekavian.substr(1), ekavian.substr(1)))
+    return true;
+  if (ijekavian == "l")
+    return ekavian == "o";
+  const char vowel = ekavian.front();
+  if (vowel != 'e' && vowel != 'i')
+    return false;
+  const std::string_view rest = ekavian.substr(1);
+  if ((startsWith(ijekavian, "ije") && isEkavianOf(ijekavian.substr(3), rest)) ||
+      (startsWith(ijekavian, "je") && isEkavianOf(ijekavian.substr(2), rest)))
+    return true;
+  return vowel == 'e' && ijekavian.size() > 1 && ijekavian[0] == 'i' &&
+         (ijekavian[1] == 'o' || ijekavian[1] == 'j' || ijekavian[1] == 'l') &&
+         isEkavianOf(ijekavian.substr(1), rest);
+}
+
 LexicalUnit parseLexicalUnit(std::string_view text) {
   LexicalUnit unit;
   std::string lemma;
@@ -171,11 +193,11 @@ EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
                                           const std::filesystem::path &serbianGenerator) {
   return [analyser, serbianGenerator](const std::vector<LexicalUnit> &units) {
     std::unordered_map<std::string, std::string> result;
-    // Only single words that may hold an ijekavian "je" are asked about.
+    // Single words are asked about (lt-proc answers a line with a line).
     std::vector<const LexicalUnit *> asked;
     std::string analyserInput;
     for (const auto &unit : units) {
-      if (!isPlainToken(unit.lemma) || unit.tags.empty() || unit.lemma.find("je") == std::string::npos)
+      if (!isPlainToken(unit.lemma) || unit.tags.empty())
         continue;
       asked.push_back(&unit);
       analyserInput += unit.lemma + "\n";
@@ -185,8 +207,9 @@ EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
     const std::string analyses =
         runFilter(QStringLiteral("lt-proc"), {QString::fromStdString(analyser.string())}, analyserInput);
     const auto analysisLines = splitLines(analyses);
-    // For each lemma, the first analysis of the lemma itself with its part of speech.
-    std::vector<const LexicalUnit *> generated;
+    // Every analysis of the lemma itself with its part of speech is
+    // generated: the first may be another form of the word (biti, bijeni).
+    std::vector<const LexicalUnit *> generated; // one per generator line
     std::string generatorInput;
     for (size_t i = 0; i < asked.size() && i < analysisLines.size(); ++i) {
       const std::string prefix = asked[i]->lemma + "<" + asked[i]->tags.front() + ">";
@@ -196,7 +219,6 @@ EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
         if (startsWith(reading, prefix)) {
           generated.push_back(asked[i]);
           generatorInput += "^" + std::string(reading) + "$\n";
-          break;
         }
       }
     }
@@ -209,10 +231,12 @@ EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
     if (formLines.size() < generated.size())
       return result;
     for (size_t i = 0; i < generated.size(); ++i) {
-      // The generator may give both forms ("cvijet/cvet"): take the one that changed.
+      // The generator may give both forms ("cvijet/cvet"): the first that
+      // differs from the lemma only as the ekavian reflex changes a word.
+      if (result.count(generated[i]->lemma))
+        continue;
       for (auto form : splitTopLevel(trimmed(formLines[i]), "/")) {
-        if (!form.empty() && form.find_first_of("#@*<>") == std::string_view::npos &&
-            form != generated[i]->lemma) {
+        if (form != generated[i]->lemma && isEkavianOf(generated[i]->lemma, form)) {
           result.emplace(generated[i]->lemma, std::string(form));
           break;
         }

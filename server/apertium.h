@@ -34,6 +34,10 @@ LexicalUnit parseLexicalUnit(std::string_view text);
 using EkavianConverter =
     std::function<std::unordered_map<std::string, std::string>(const std::vector<LexicalUnit> &)>;
 
+// Whether ekavian is ijekavian with the reflexes of the old vowel "jat"
+// turned ekavian: mlijeko mleko, mjesto mesto, dio deo, grijač grejač.
+bool isEkavianOf(std::string_view ijekavian, std::string_view ekavian);
+
 // The converter of the installed Apertium data: each lemma is analysed with
 // the package's analyser and generated with its Serbian generator (lt-proc).
 EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,

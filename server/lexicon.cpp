@@ -1,5 +1,7 @@
 #include "lexicon.h"
 
+#include "typecodes.h"
+
 #include <algorithm>
 #include <numeric>
 #include <tuple>
@@ -10,9 +12,29 @@ namespace {
 
 constexpr size_t MaxCandidates = 64;          // senses of one word weighed per translation
 constexpr std::uint8_t MaxStubBackLinks = 30; // a stub's translations back
+// Translations ranked from here on are guesses or far down a long list;
+// pivots do not go through them.
+constexpr std::uint8_t GuessedRank = 50;
 
 // Pivot languages in order of preference.
 constexpr std::array<std::uint8_t, 3> PivotOrder{1, 2, 3}; // English, German, French
+
+// The links of each entry, without sorting them: links[order[i]] for i in
+// start[id] .. start[id + 1] are the links of entry id.
+struct LinksByEntry {
+  std::vector<std::uint32_t> start;
+  std::vector<std::uint32_t> order;
+
+  LinksByEntry(const std::vector<Link> &links, size_t entryCount) : start(entryCount + 2, 0) {
+    for (const Link &l : links)
+      start[l.from + 1]++;
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    order.resize(links.size());
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::uint32_t i = 0; i < links.size(); ++i)
+      order[next[links[i].from]++] = i;
+  }
+};
 
 } // namespace
 
@@ -36,6 +58,11 @@ std::uint32_t Lexicon::addEntry(LexEntry entry) {
 void Lexicon::addTranslation(PendingTranslation translation) {
   if (!translation.word.empty())
     pending_.push_back(std::move(translation));
+}
+
+void Lexicon::addLexiconPair(PendingTranslation translation) {
+  translation.bothWays = true;
+  addTranslation(std::move(translation));
 }
 
 void Lexicon::addLink(std::uint32_t from, std::uint32_t to, std::uint16_t source, std::uint8_t rank) {
@@ -62,6 +89,12 @@ std::uint32_t Lexicon::firstEntryOf(std::uint8_t language, const std::string &wo
   return it == wordIndex_.end() || it->second.empty() ? 0 : it->second.front();
 }
 
+bool Lexicon::hasEntryOfType(std::uint8_t language, const std::string &word, char type) const {
+  auto it = wordIndex_.find(wordIndexKey(language, word));
+  return it != wordIndex_.end() && std::any_of(it->second.begin(), it->second.end(),
+                                               [&](std::uint32_t id) { return entry(id).type == type; });
+}
+
 bool Lexicon::translatesBackTo(std::uint32_t candidate, const LexEntry &from) const {
   if (candidate + 1 >= pendingStart_.size())
     return false;
@@ -83,6 +116,8 @@ void Lexicon::resolveTranslations() {
   std::unordered_map<std::string, std::uint32_t> stubs;
   std::unordered_map<std::uint32_t, std::uint8_t> stubBackLinks;
   for (const auto &p : pending_) {
+    if (p.bothWays && hasEntryOfType(p.language, p.word, p.type))
+      continue; // linked by linkLexiconPairs
     const LexEntry &from = entry(p.from);
     std::uint32_t target = 0;
     if (auto it = wordIndex_.find(wordIndexKey(p.language, p.word)); it != wordIndex_.end()) {
@@ -123,10 +158,187 @@ void Lexicon::resolveTranslations() {
     }
     addLink(p.from, target, p.source, p.rank);
   }
+  linkLexiconPairs();
   pending_.clear();
   pending_.shrink_to_fit();
   pendingStart_.clear();
   pendingStart_.shrink_to_fit();
+}
+
+namespace {
+
+// What the links of the other languages tell about the senses of a word
+// that a bilingual lexicon pairs with entries of its own (see
+// Lexicon::linkLexiconPairs).
+class SenseEvidence {
+public:
+  explicit SenseEvidence(const Lexicon &lexicon)
+      : lexicon_(lexicon), links_(lexicon.links(), lexicon.entries().size()) {}
+
+  // Whether sense has a translation into a third language that translates
+  // into another of the words the paired entry is paired with.
+  bool fits(std::uint32_t sense, std::uint32_t paired,
+            const std::vector<const std::string *> &pairedWords) const {
+    if (pairedWords.size() < 2)
+      return false;
+    const LexEntry &word = lexicon_.entry(sense);
+    const std::uint8_t language = lexicon_.entry(paired).language;
+    bool found = false;
+    forEachLink(sense, [&](const Link &third) {
+      if (found || !isThirdLanguage(third, word.language, language))
+        return;
+      forEachLink(third.to, [&](const Link &back) {
+        const LexEntry &other = lexicon_.entry(back.to);
+        found = found || (other.language == word.language && other.word != word.word &&
+                          std::any_of(pairedWords.begin(), pairedWords.end(),
+                                      [&](const std::string *w) { return *w == other.word; }));
+      });
+    });
+    return found;
+  }
+
+  // How many of sense's third-language translations give its word as their
+  // first translation back: how much it is the word's main sense.
+  int mainSenseScore(std::uint32_t sense, std::uint8_t pairedLanguage) const {
+    const LexEntry &word = lexicon_.entry(sense);
+    int score = 0;
+    forEachLink(sense, [&](const Link &third) {
+      if (!isThirdLanguage(third, word.language, pairedLanguage))
+        return;
+      const Link *first = nullptr;
+      forEachLink(third.to, [&](const Link &back) {
+        if (lexicon_.entry(back.to).language == word.language && (!first || back.rank < first->rank))
+          first = &back;
+      });
+      score += first && lexicon_.entry(first->to).word == word.word ? 1 : 0;
+    });
+    return score;
+  }
+
+private:
+  template <typename Visit> void forEachLink(std::uint32_t id, Visit &&visit) const {
+    for (auto i = links_.start[id]; i < links_.start[id + 1]; ++i)
+      visit(lexicon_.links()[links_.order[i]]);
+  }
+  bool isThirdLanguage(const Link &link, std::uint8_t a, std::uint8_t b) const {
+    const std::uint8_t language = lexicon_.entry(link.to).language;
+    return language != a && language != b;
+  }
+
+  const Lexicon &lexicon_;
+  LinksByEntry links_; // of the links when made: links added later are not seen
+};
+
+} // namespace
+
+// A lexicon pairs an entry A (obala) with a word (bank): A links both ways
+// with the word's entries of A's type that it fits. A source may list
+// several senses of the word; in each source A goes to
+// - the senses with a translation into a third language (Ufer) that
+//   translates into another word A is paired with (shore);
+// - where none fits, the word's main sense: the one with the most
+//   third-language translations whose first translation is the word (go:
+//   gehen, rather than hingehören);
+// - where there is none either, a guess, ranked as one (GuessedRank): the
+//   first sense that no other entry fits.
+// Without evidence, a sense of a subject (bay [aero.]) is no choice while
+// the word has a general one. A itself translates into the first of them,
+// so its list names a word once.
+void Lexicon::linkLexiconPairs() {
+  // The pairs of each word, in the order given: their rank back.
+  std::vector<std::string> words;
+  std::unordered_map<std::string, std::vector<const PendingTranslation *>> pairsOfWord;
+  std::unordered_map<std::uint32_t, std::vector<const std::string *>> wordsOf;
+  for (const auto &pair : pending_) {
+    if (!pair.bothWays)
+      continue;
+    wordsOf[pair.from].push_back(&pair.word);
+    if (!hasEntryOfType(pair.language, pair.word, pair.type))
+      continue; // resolved as any translation
+    auto [it, added] = pairsOfWord.try_emplace(wordIndexKey(pair.language, pair.word));
+    if (added)
+      words.push_back(it->first);
+    it->second.push_back(&pair);
+  }
+  if (words.empty())
+    return;
+  // Every entry of those words, stubs included.
+  std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfWord;
+  std::string key;
+  for (std::uint32_t id = 1; id <= entries_.size(); ++id) {
+    const LexEntry &e = entry(id);
+    if (e.type == 'x')
+      continue;
+    key.assign(1, char('0' + e.language));
+    key += e.word;
+    if (pairsOfWord.count(key))
+      entriesOfWord[key].push_back(id);
+  }
+
+  const SenseEvidence evidence(*this);
+  for (const auto &word : words) {
+    const auto &pairs = pairsOfWord[word];
+    const auto &senses = entriesOfWord[word];
+    std::vector<bool> grouped(senses.size(), false);
+    std::vector<bool> linkedForth(pairs.size(), false);
+    std::vector<std::uint32_t> group;
+    for (size_t first = 0; first < senses.size(); ++first) {
+      if (grouped[first])
+        continue;
+      // The senses of one source (stubs apart) and type.
+      const LexEntry &head = entry(senses[first]);
+      group.clear();
+      for (size_t i = first; i < senses.size(); ++i) {
+        const LexEntry &e = entry(senses[i]);
+        if (!grouped[i] && e.type == head.type && e.source == head.source && e.stub == head.stub) {
+          group.push_back(senses[i]);
+          grouped[i] = true;
+        }
+      }
+      std::vector<std::vector<std::uint32_t>> fitting(pairs.size());
+      std::vector<std::uint32_t> claimed;
+      for (size_t p = 0; p < pairs.size(); ++p)
+        for (std::uint32_t sense : group)
+          if (pairs[p]->type == head.type && evidence.fits(sense, pairs[p]->from, wordsOf[pairs[p]->from])) {
+            fitting[p].push_back(sense);
+            claimed.push_back(sense);
+          }
+      const bool hasGeneralSense = std::any_of(group.begin(), group.end(),
+                                               [&](std::uint32_t sense) { return entry(sense).domain < 0; });
+      auto isGeneral = [&](std::uint32_t sense) { return entry(sense).domain < 0 || !hasGeneralSense; };
+      auto isOpen = [&](std::uint32_t sense) {
+        return isGeneral(sense) && std::find(claimed.begin(), claimed.end(), sense) == claimed.end();
+      };
+      for (size_t p = 0; p < pairs.size(); ++p) {
+        const PendingTranslation &pair = *pairs[p];
+        if (pair.type != head.type)
+          continue;
+        std::vector<std::uint32_t> chosen = fitting[p];
+        if (chosen.empty()) {
+          int best = 0;
+          for (std::uint32_t sense : group)
+            if (isGeneral(sense))
+              if (const int score = evidence.mainSenseScore(sense, entry(pair.from).language); score > best) {
+                best = score;
+                chosen.assign(1, sense);
+              }
+        }
+        auto rank = std::uint8_t(std::min<size_t>(p, GuessedRank - 1));
+        if (chosen.empty()) {
+          const auto open = std::find_if(group.begin(), group.end(), isOpen);
+          chosen.assign(1, open == group.end() ? group.front() : *open);
+          rank += GuessedRank;
+        }
+        for (std::uint32_t sense : chosen)
+          addLink(sense, pair.from, pair.source, rank);
+        if (!linkedForth[p]) {
+          addLink(pair.from, chosen.front(), pair.source,
+                  std::uint8_t(rank < GuessedRank ? pair.rank : std::min(GuessedRank + pair.rank, 99)));
+          linkedForth[p] = true;
+        }
+      }
+    }
+  }
 }
 
 void Lexicon::addPivots(int maxPerList) {
@@ -143,7 +355,50 @@ void Lexicon::addPivots(int maxPerList) {
     std::sort(order.begin() + start[id], order.begin() + start[id + 1],
               [this](std::uint32_t a, std::uint32_t b) { return links_[a].rank < links_[b].rank; });
 
+  // Whether entry c has a direct translation into language with this word.
+  auto translatesInto = [&](std::uint32_t c, std::uint8_t language, const std::string &word) {
+    for (auto k = start[c]; k < start[c + 1]; ++k) {
+      const LexEntry &e = entry(links_[k].to);
+      if (e.language == language && e.word == word)
+        return true;
+    }
+    return false;
+  };
+  // Entries of one word and type are taken for the same sense unless both
+  // translate into a language and share no word there (Zug as a move in a
+  // game and Zug the train).
+  auto sameSense = [&](std::uint32_t x, std::uint32_t y) {
+    std::array<bool, 4> shared{}, bothTranslate{};
+    std::array<bool, 4> xTranslates{};
+    for (auto k = start[x]; k < start[x + 1]; ++k)
+      xTranslates[entry(links_[k].to).language] = true;
+    for (auto k = start[y]; k < start[y + 1]; ++k) {
+      const LexEntry &e = entry(links_[k].to);
+      if (!xTranslates[e.language])
+        continue;
+      bothTranslate[e.language] = true;
+      shared[e.language] = shared[e.language] || translatesInto(x, e.language, e.word);
+    }
+    for (size_t l = 0; l < 4; ++l)
+      if (bothTranslate[l] && !shared[l])
+        return false;
+    return true;
+  };
+  // The entries of other sources for an entry's word, type and sense (the
+  // entries of one source are senses apart).
+  auto addSiblings = [&](std::uint32_t e, std::vector<std::uint32_t> &list) {
+    const LexEntry &of = entry(e);
+    if (auto it = wordIndex_.find(wordIndexKey(of.language, of.word)); it != wordIndex_.end())
+      for (size_t s = 0; s < it->second.size() && list.size() < MaxCandidates; ++s) {
+        const std::uint32_t sibling = it->second[s];
+        const LexEntry &other = entry(sibling);
+        if (other.source != of.source && other.type == of.type && sameSense(e, sibling))
+          list.push_back(sibling);
+      }
+  };
+
   std::vector<Link> pivots;
+  std::vector<std::uint32_t> siblings;
   std::vector<std::uint32_t> chosen;
   std::vector<std::uint32_t> via;
   for (std::uint32_t id = 1; id <= entries_.size(); ++id) {
@@ -153,33 +408,50 @@ void Lexicon::addPivots(int maxPerList) {
     std::array<bool, 4> hasDirect{};
     for (auto i = start[id]; i < start[id + 1]; ++i)
       hasDirect[entry(links_[order[i]].to).language] = true;
+    siblings.clear();
+    addSiblings(id, siblings);
     for (std::uint8_t target = 0; target < 4; ++target) {
       if (target == a.language || hasDirect[target])
         continue;
+      chosen.clear();
+      auto choose = [&](const Link &link, std::int8_t through) {
+        if (link.to == id || std::find(chosen.begin(), chosen.end(), link.to) != chosen.end())
+          return;
+        chosen.push_back(link.to);
+        pivots.push_back({id, link.to, link.source, std::uint8_t(100 + chosen.size()), through});
+      };
+      // Another entry of the word of this sense and subject that translates
+      // directly: its translations, marked as reached through the entry's
+      // own language.
+      for (std::uint32_t s : siblings)
+        for (auto i = start[s];
+             i < start[s + 1] && int(chosen.size()) < maxPerList && entry(s).domain == a.domain; ++i)
+          if (entry(links_[order[i]].to).language == target)
+            choose(links_[order[i]], std::int8_t(a.language));
+      if (!chosen.empty())
+        continue;
+      // Else through a third language: the entry's translations into it,
+      // or its siblings' where it has none.
       const auto pivot = *std::find_if(PivotOrder.begin(), PivotOrder.end(),
                                        [&](std::uint8_t p) { return p != a.language && p != target; });
-      chosen.clear();
-      for (auto i = start[id]; i < start[id + 1] && int(chosen.size()) < maxPerList; ++i) {
-        const std::uint32_t b = links_[order[i]].to;
-        if (entry(b).language != pivot)
-          continue;
-        // Each source has entries of its own for a word, so the pivot goes
-        // on from the other entries of b's word and type as well.
-        via.assign(1, b);
-        if (auto it = wordIndex_.find(wordIndexKey(pivot, entry(b).word)); it != wordIndex_.end())
-          for (size_t s = 0; s < it->second.size() && via.size() < MaxCandidates; ++s)
-            if (it->second[s] != b && entry(it->second[s]).type == entry(b).type)
-              via.push_back(it->second[s]);
-        for (std::uint32_t v : via)
-          for (auto j = start[v]; j < start[v + 1] && int(chosen.size()) < maxPerList; ++j) {
-            const Link &bc = links_[order[j]];
-            if (bc.via >= 0 || entry(bc.to).language != target || bc.to == id ||
-                std::find(chosen.begin(), chosen.end(), bc.to) != chosen.end())
-              continue;
-            chosen.push_back(bc.to);
-            pivots.push_back({id, bc.to, bc.source, std::uint8_t(100 + chosen.size()), std::int8_t(pivot)});
-          }
-      }
+      const std::vector<std::uint32_t> own{id};
+      for (std::uint32_t f : hasDirect[pivot] ? own : siblings)
+        for (auto i = start[f]; i < start[f + 1] && int(chosen.size()) < maxPerList; ++i) {
+          const std::uint32_t b = links_[order[i]].to;
+          if (entry(b).language != pivot || links_[order[i]].rank >= GuessedRank)
+            continue;
+          // Each source has entries of its own for a word, so the pivot goes
+          // on from the other entries of b's word and sense as well.
+          via.assign(1, b);
+          addSiblings(b, via);
+          for (std::uint32_t v : via)
+            for (auto j = start[v]; j < start[v + 1] && int(chosen.size()) < maxPerList; ++j) {
+              const Link &bc = links_[order[j]];
+              if (entry(bc.to).language == target && bc.rank < GuessedRank &&
+                  translatesInto(bc.to, pivot, entry(b).word))
+                choose(bc, std::int8_t(pivot));
+            }
+        }
     }
   }
   links_.insert(links_.end(), pivots.begin(), pivots.end());
@@ -187,6 +459,18 @@ void Lexicon::addPivots(int maxPerList) {
 }
 
 void Lexicon::adoptTypes() {
+  // An untyped entry with translations still pending takes the type its
+  // translations' words have in their language (see: voir, visiter: a verb).
+  std::unordered_map<std::uint32_t, std::vector<char>> votes;
+  for (const auto &p : pending_)
+    if (entry(p.from).type == '*')
+      if (const std::uint32_t target = firstEntryOf(p.language, p.word))
+        if (const char code = entry(target).type;
+            std::string_view("*e-`x").find(code) == std::string_view::npos)
+          votes[p.from].push_back(code); // parts of speech only
+  for (const auto &[id, codes] : votes)
+    if (const char code = typeCodeByVote(codes, entry(id).language))
+      entry(id).type = code;
   for (auto &e : entries_) {
     if (e.type != '*')
       continue;

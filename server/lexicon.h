@@ -33,6 +33,7 @@ struct PendingTranslation {
   std::uint8_t language = 0;
   char type = '*';
   std::uint8_t rank = 0;
+  bool bothWays = false; // a lexicon pair (see Lexicon::addLexiconPair)
 };
 
 struct Link {
@@ -56,6 +57,10 @@ class Lexicon {
 public:
   std::uint32_t addEntry(LexEntry entry);
   void addTranslation(PendingTranslation translation);
+  // A translation from a bilingual lexicon, whose pairs hold both ways: once
+  // matched, the entries of its word translate back as well (see
+  // resolveTranslations).
+  void addLexiconPair(PendingTranslation translation);
   void addLink(std::uint32_t from, std::uint32_t to, std::uint16_t source, std::uint8_t rank);
   // An example sentence's entry (type x), one per language and text.
   std::uint32_t exampleEntry(std::uint8_t language, const std::string &text, std::uint16_t source);
@@ -73,17 +78,21 @@ public:
   // with the same word that translates back to the entry (a back-link), then
   // one of the same type, then one of the same domain, then the first of the
   // word; a word without entry gets a stub entry, which translates back.
+  // A lexicon pair whose word has entries of its type links both ways with
+  // the senses it fits instead (see linkLexiconPairs).
   void resolveTranslations();
 
   // Fills language pairs without a direct translation through a third
   // language (English first, then German, then French): the direct
   // translations of the entry's translations into it and of the other
-  // entries of their word and type; at most maxPerList per list, ranked after
-  // direct ones.
+  // entries of their word and type, each kept only when it translates back
+  // into the word it was reached through (Milch -> milk -> mleko only when
+  // mleko gives milk); at most maxPerList per list, ranked after direct ones.
   void addPivots(int maxPerList);
 
-  // Gives an entry of unresolved type (*) the type of the first entry of the
-  // same word and language that has one.
+  // Gives an entry of unresolved type (*) the type its pending translations'
+  // words have (voted as for an untagged headword), else the type of the
+  // first entry of the same word and language that has one.
   void adoptTypes();
 
   // Sorts the links by entry and to, and drops repeated pairs.
@@ -94,6 +103,8 @@ public:
 private:
   static std::string wordIndexKey(std::uint8_t language, const std::string &word);
   bool translatesBackTo(std::uint32_t candidate, const LexEntry &from) const;
+  bool hasEntryOfType(std::uint8_t language, const std::string &word, char type) const;
+  void linkLexiconPairs();
 
   std::vector<LexEntry> entries_;
   std::vector<PendingTranslation> pending_;

@@ -4,6 +4,8 @@
 #include "dictionary/languages.h"
 #include "labels.h"
 #include "serbianscript.h"
+#include "serbianvariants.h"
+#include "textutil.h"
 #include "typecodes.h"
 
 #include <QBuffer>
@@ -31,6 +33,9 @@ Marks itemMarks(const ArticleItem &item) {
 
 char headwordType(const Article &article, const ArticleSense &sense, const FreeDictOptions &options,
                   const std::string &word) {
+  // Ding tags a compound's first part like the word ("Wasser…" <adj>).
+  if (isAffix(word))
+    return '-';
   if (char code = typeCodeFromTags(article.headword.tags, options.from))
     return code;
   std::vector<char> codes;
@@ -46,7 +51,7 @@ void addPendingTranslations(Lexicon &lexicon, std::uint32_t from, char fromType,
   std::uint8_t rank = 0;
   for (const auto &item : sense.translations) {
     const std::string word = inScript(options.to, item.word);
-    char type = typeCodeFromTags(item.tags, options.to);
+    char type = isAffix(word) ? '-' : typeCodeFromTags(item.tags, options.to);
     if (!type)
       type = typeCodeCarriedOver(fromType, options.to);
     if (!type)
@@ -61,6 +66,23 @@ void addPendingTranslations(Lexicon &lexicon, std::uint32_t from, char fromType,
       rank = std::uint8_t(std::min(rank + 1, 99));
     }
   }
+}
+
+// The lemma in ekavian: as a whole, else word by word ("odabrano vrijeme").
+std::string ekavianWords(const std::string &lemma,
+                         const std::unordered_map<std::string, std::string> &ekavian) {
+  if (auto whole = ekavian.find(lemma); whole != ekavian.end())
+    return whole->second;
+  if (lemma.find(' ') == std::string::npos)
+    return lemma;
+  std::string words;
+  for (auto word : splitTopLevel(lemma, " ")) {
+    if (!words.empty())
+      words += ' ';
+    auto converted = ekavian.find(std::string(word));
+    words += converted == ekavian.end() ? std::string(word) : converted->second;
+  }
+  return words;
 }
 
 std::uint32_t colourSeed(const std::string &text) { return std::uint32_t(std::hash<std::string>{}(text)); }
@@ -134,40 +156,59 @@ size_t importFreeDict(Lexicon &lexicon, const DictdFile &dictionary, const FreeD
 
 size_t importApertium(Lexicon &lexicon, const std::vector<LexiconPair> &pairs,
                       const std::unordered_map<std::string, std::string> &ekavian, std::uint16_t source) {
-  // One entry per Serbian lemma and full tag set, in the order first met.
-  std::vector<std::string> order;
-  std::unordered_map<std::string, std::vector<const LexiconPair *>> groups;
+  // The Serbian word and type of each pair: ekavian, in Serbian's own words.
+  struct SerbianSide {
+    std::string word;
+    char type;
+  };
+  std::vector<SerbianSide> sides;
+  sides.reserve(pairs.size());
+  std::unordered_map<std::string, char> typeOfWord; // a noun's gender, where a pair gives it
   for (const auto &pair : pairs) {
-    std::string key = pair.left.lemma;
-    for (const auto &tag : pair.left.tags)
-      key += "<" + tag + ">";
+    const LexicalUnit &lemma = pair.left;
+    SerbianSide side{ekavianWords(lemma.lemma, ekavian), typeCodeFromTags(lemma.tags, Serbian)};
+    if (auto serbian = serbianWordFor(side.word))
+      side = {std::string(serbian->word), serbian->type};
+    if (!side.type)
+      side.type = typeCodeFromWord(side.word, Serbian);
+    if (side.type != '*')
+      typeOfWord.try_emplace(side.word, side.type);
+    sides.push_back(std::move(side));
+  }
+  // One entry per Serbian word and type, in the order first met; a pair
+  // without gender ("kuća<n>") joins the word's entry that has one.
+  std::vector<std::string> order;
+  std::unordered_map<std::string, std::vector<size_t>> groups;
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    SerbianSide &side = sides[i];
+    if (side.type == '*')
+      if (auto it = typeOfWord.find(side.word); it != typeOfWord.end())
+        side.type = it->second;
+    std::string key = side.word + '\t' + side.type;
     auto &group = groups[key];
     if (group.empty())
       order.push_back(key);
-    group.push_back(&pair);
+    group.push_back(i);
   }
   for (const auto &key : order) {
     const auto &group = groups[key];
-    const LexicalUnit &lemma = group.front()->left;
     LexEntry entry;
-    auto converted = ekavian.find(lemma.lemma);
-    entry.word = converted == ekavian.end() ? lemma.lemma : converted->second;
-    entry.type = typeCodeFromTags(lemma.tags, Serbian);
-    if (!entry.type)
-      entry.type = typeCodeFromWord(entry.word, Serbian);
+    entry.word = sides[group.front()].word;
+    entry.type = sides[group.front()].type;
     entry.language = Serbian;
     entry.source = source;
     const std::uint32_t id = lexicon.addEntry(entry);
     std::uint8_t rank = 0;
     std::vector<std::string> seen;
-    for (const LexiconPair *pair : group) {
-      if (std::find(seen.begin(), seen.end(), pair->right.lemma) != seen.end())
+    for (size_t i : group) {
+      const LexicalUnit &english = pairs[i].right;
+      if (std::find(seen.begin(), seen.end(), english.lemma) != seen.end())
         continue;
-      seen.push_back(pair->right.lemma);
-      char type = typeCodeFromTags(pair->right.tags, English);
+      seen.push_back(english.lemma);
+      char type = typeCodeFromTags(english.tags, English);
       if (!type)
-        type = typeCodeFromWord(pair->right.lemma, English);
-      lexicon.addTranslation({id, pair->right.lemma, {}, {}, source, English, type, rank});
+        type = typeCodeFromWord(english.lemma, English);
+      lexicon.addLexiconPair({id, english.lemma, {}, {}, source, English, type, rank});
       rank = std::uint8_t(std::min(rank + 1, 99));
     }
   }

@@ -33,9 +33,11 @@ struct FreeDictOptions {
 size_t importArticle(Lexicon &lexicon, const Article &article, const FreeDictOptions &options);
 size_t importFreeDict(Lexicon &lexicon, const DictdFile &dictionary, const FreeDictOptions &options);
 
-// Adds one Serbian entry per Apertium lemma and tag set, with its English
-// translations pending; lemmas are written in their ekavian form where the
-// table has one. Returns the number of entries added.
+// Adds one Serbian entry per Apertium lemma and type, with its English
+// translations as lexicon pairs (they translate back); lemmas are written in
+// their ekavian form where the table has one, and a word of the Croatian
+// standard as its Serbian word (kruh as hleb). Returns the number of entries
+// added.
 size_t importApertium(Lexicon &lexicon, const std::vector<LexiconPair> &pairs,
                       const std::unordered_map<std::string, std::string> &ekavian, std::uint16_t source);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace lumio::server {
 namespace {
@@ -96,6 +97,8 @@ TEST(LexiconTest, PivotsFillMissingPairsThroughAThirdLanguageAndRankLast) {
   lexicon.addLink(pas, dog, 1, 0);
   lexicon.addLink(dog, hund, 1, 0);
   lexicon.addLink(dog, chien, 1, 0);
+  lexicon.addLink(hund, dog, 1, 0);
+  lexicon.addLink(chien, dog, 1, 0);
   lexicon.addPivots(5);
   const auto &links = lexicon.links();
   auto find = [&](std::uint32_t from, std::uint32_t to) {
@@ -118,19 +121,157 @@ TEST(LexiconTest, PivotsGoOnFromOtherEntriesOfTheSameWordAndType) {
   Lexicon lexicon;
   const auto chat = lexicon.addEntry(makeEntry(French, "chat", 'm'));
   const auto cat = lexicon.addEntry(makeEntry(English, "cat", 'n'));
-  const auto catOtherSource = lexicon.addEntry(makeEntry(English, "cat", 'n'));
+  auto otherSource = makeEntry(English, "cat", 'n');
+  otherSource.source = 2;
+  const auto catOtherSource = lexicon.addEntry(otherSource);
   const auto catVerb = lexicon.addEntry(makeEntry(English, "cat", 'v'));
   const auto katze = lexicon.addEntry(makeEntry(German, "Katze", 'f'));
   const auto kotzen = lexicon.addEntry(makeEntry(German, "kotzen", 'v'));
   lexicon.addLink(chat, cat, 1, 0);
   lexicon.addLink(catOtherSource, katze, 1, 0);
+  lexicon.addLink(katze, catOtherSource, 1, 0);
   lexicon.addLink(catVerb, kotzen, 1, 0);
+  lexicon.addLink(kotzen, catVerb, 1, 0);
   lexicon.addPivots(5);
   std::vector<std::uint32_t> pivoted;
   for (const Link &l : lexicon.links())
     if (l.from == chat && l.via >= 0)
       pivoted.push_back(l.to);
   EXPECT_EQ(pivoted, std::vector<std::uint32_t>{katze});
+}
+
+// The entries of one dictd article (its senses), added from `from` to `to`.
+std::vector<std::uint32_t> article(Lexicon &lexicon, std::uint8_t from, std::uint8_t to,
+                                   const std::string &text, std::uint16_t source) {
+  const auto first = std::uint32_t(lexicon.entries().size() + 1);
+  const size_t added = importArticle(lexicon, parseArticle(text), {from, to, source, false});
+  std::vector<std::uint32_t> ids(added);
+  std::iota(ids.begin(), ids.end(), first);
+  return ids;
+}
+
+std::uint32_t serbianEntry(const Lexicon &lexicon, const std::string &word) {
+  for (std::uint32_t id = 1; id <= lexicon.entries().size(); ++id)
+    if (lexicon.entry(id).language == Serbian && lexicon.entry(id).word == word)
+      return id;
+  return 0;
+}
+
+bool links(const Lexicon &lexicon, std::uint32_t from, std::uint32_t to) {
+  const auto targets = targetsOf(lexicon, from);
+  return std::find(targets.begin(), targets.end(), to) != targets.end();
+}
+
+TEST(LexiconTest, LexiconPairsHoldBothWaysOnTheSensesTheyFit) {
+  Lexicon lexicon;
+  // English-German senses (Ding), German-English articles, Serbian-English pairs.
+  const auto bankMoney = article(lexicon, English, German, "bank\nBank <fem>\n", 1)[0];
+  const auto bankRiver = article(lexicon, English, German, "bank\nUfer <neut>\n", 1)[0];
+  const auto bankVerb = article(lexicon, English, German, "bank <v>\neinzahlen <v>\n", 1)[0];
+  const auto goNoun = article(lexicon, English, German, "go\nVersuch <masc>\n", 1)[0];
+  article(lexicon, German, English, "Bank <fem, n>\nbank <n>\n", 2);
+  article(lexicon, German, English, "Ufer <neut, n>\nshore <n>, bank <n>\n", 2);
+  const auto pair = [](const char *serbian, const char *english) {
+    return LexiconPair{parseLexicalUnit(serbian), parseLexicalUnit(english)};
+  };
+  importApertium(lexicon,
+                 {pair("obala<n><f>", "bank<n>"), pair("obala<n><f>", "shore<n>"),
+                  pair("banka<n><f>", "bank<n>"), pair("ići<vblex>", "go<vblex>"),
+                  pair("kruh<n><mi>", "bread<n>")},
+                 {}, 9);
+  lexicon.adoptTypes();
+  lexicon.resolveTranslations();
+  lexicon.finish();
+  const auto obala = serbianEntry(lexicon, "obala");
+  const auto banka = serbianEntry(lexicon, "banka");
+  const auto ici = serbianEntry(lexicon, "ići");
+  const struct {
+    const char *what;
+    std::uint32_t from;
+    std::uint32_t to;
+    bool linked;
+  } cases[] = {
+      // Ufer also gives shore, which obala is paired with too: the river's bank.
+      {"bank (Ufer) -> obala", bankRiver, obala, true},
+      {"obala -> bank (Ufer)", obala, bankRiver, true},
+      {"bank (Bank) -> obala", bankMoney, obala, false},
+      // Bank's first English translation is bank: the word's main sense.
+      {"bank (Bank) -> banka", bankMoney, banka, true},
+      {"banka -> bank (Bank)", banka, bankMoney, true},
+      {"bank (Ufer) -> banka", bankRiver, banka, false},
+      // Parts of speech must agree.
+      {"bank (v.) -> banka", bankVerb, banka, false},
+      {"go (n.) -> ići", goNoun, ici, false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(links(lexicon, c.from, c.to), c.linked) << c.what;
+  // A word of the Croatian standard becomes the Serbian one.
+  EXPECT_NE(serbianEntry(lexicon, "hleb"), 0u);
+  EXPECT_EQ(lexicon.entry(serbianEntry(lexicon, "hleb")).type, 'm');
+  EXPECT_EQ(serbianEntry(lexicon, "kruh"), 0u);
+}
+
+TEST(LexiconTest, APivotIsKeptOnlyWhenItTranslatesBackIntoTheWordItCameThrough) {
+  Lexicon lexicon;
+  const auto milch = lexicon.addEntry(makeEntry(German, "Milch", 'f'));
+  const auto milk = lexicon.addEntry(makeEntry(English, "milk", 'n'));
+  const auto white = lexicon.addEntry(makeEntry(English, "white", 'n'));
+  const auto mleko = lexicon.addEntry(makeEntry(Serbian, "mleko", 'n'));
+  const auto belo = lexicon.addEntry(makeEntry(Serbian, "belo", 'n'));
+  lexicon.addLink(milch, milk, 1, 0);
+  lexicon.addLink(milk, mleko, 1, 0);
+  lexicon.addLink(milk, belo, 1, 1);
+  lexicon.addLink(mleko, milk, 1, 0);
+  lexicon.addLink(belo, white, 1, 0); // belo does not give milk back
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, milch, mleko));
+  EXPECT_FALSE(links(lexicon, milch, belo));
+}
+
+TEST(LexiconTest, AnEntryWithoutALanguageTakesItFromAnotherSourcesEntryOfItsSense) {
+  Lexicon lexicon;
+  auto wikdict = makeEntry(German, "reiflich", 'a');
+  wikdict.source = 2;
+  const auto reiflichFr = lexicon.addEntry(wikdict);
+  const auto reiflichEn = lexicon.addEntry(makeEntry(German, "reiflich", 'a'));
+  const auto mur = lexicon.addEntry(makeEntry(French, "m\xc3\xbbr", 'a'));
+  const auto thorough = lexicon.addEntry(makeEntry(English, "thorough", 'a'));
+  lexicon.addLink(reiflichFr, mur, 2, 0);
+  lexicon.addLink(reiflichEn, thorough, 1, 0);
+  // Zug the move in a game and Zug the train (an emoji's name) both give
+  // English, but no word in common: other senses.
+  const auto zugMove = lexicon.addEntry(makeEntry(German, "Zug", 'm'));
+  auto emoji = makeEntry(German, "Zug", 'm');
+  emoji.source = 3;
+  const auto zugTrain = lexicon.addEntry(emoji);
+  const auto move = lexicon.addEntry(makeEntry(English, "move", 'n'));
+  const auto train = lexicon.addEntry(makeEntry(English, "train", 'n'));
+  const auto voz = lexicon.addEntry(makeEntry(Serbian, "voz", 'm'));
+  lexicon.addLink(zugMove, move, 1, 0);
+  lexicon.addLink(zugTrain, train, 3, 0);
+  lexicon.addLink(zugTrain, voz, 3, 0);
+  lexicon.addPivots(5);
+  const auto &all = lexicon.links();
+  const auto taken = std::find_if(all.begin(), all.end(),
+                                  [&](const Link &l) { return l.from == reiflichFr && l.to == thorough; });
+  ASSERT_NE(taken, all.end());
+  EXPECT_EQ(taken->via, German); // through an entry of its own language
+  EXPECT_GE(taken->rank, 100);
+  EXPECT_TRUE(links(lexicon, reiflichEn, mur));
+  EXPECT_FALSE(links(lexicon, zugMove, voz));
+}
+
+TEST(LexiconTest, AnUntypedEntryTakesTheTypeOfItsTranslationsWords) {
+  Lexicon lexicon;
+  const auto seeNoun = lexicon.addEntry(makeEntry(English, "see", 'n')); // a bishop's see
+  const auto seeUntyped = lexicon.addEntry(makeEntry(English, "see", '*'));
+  lexicon.addEntry(makeEntry(French, "voir", 'v'));
+  lexicon.addEntry(makeEntry(French, "visiter", 'v'));
+  translate(lexicon, seeUntyped, French, "voir", '*');
+  translate(lexicon, seeUntyped, French, "visiter", '*');
+  lexicon.adoptTypes();
+  EXPECT_EQ(lexicon.entry(seeUntyped).type, 'v');
+  EXPECT_EQ(lexicon.entry(seeNoun).type, 'n');
 }
 
 TEST(LexiconTest, AnUnresolvedTypeIsTakenFromAnotherEntryOfTheWord) {

@@ -106,6 +106,34 @@ TEST(ApertiumTest, FixtureLexiconAndEkavianTable) {
   EXPECT_EQ(forms.count("pas"), 0u);
 }
 
+TEST(ApertiumTest, EkavianFormsAreTakenOnlyWhereTheOldVowelAloneChanged) {
+  // The Serbian generator answers every analysis of a lemma; only a form that
+  // differs from the lemma as ijekavian from ekavian is its ekavian lemma.
+  const struct {
+    const char *ijekavian;
+    const char *form;
+    bool ekavian;
+  } cases[] = {
+      {"mlijeko", "mleko", true},
+      {"mjesto", "mesto", true},
+      {"dio", "deo", true},
+      {"grijač", "grejač", true},
+      {"bilješka", "beleška", true},
+      {"bijel", "beo", true},
+      {"izljev", "izliv", true},
+      {"utjecaj", "uticaj", true},
+      {"pas", "pas", true},
+      {"biti", "bijeni", false},
+      {"dati", "dani", false},
+      {"ikoji", "ikoje", false},
+      {"itko", "iko", false},
+      {"k", "k~", false},
+      {"drugačiji", "drukčiji", false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(isEkavianOf(c.ijekavian, c.form), c.ekavian) << c.ijekavian << " " << c.form;
+}
+
 TEST(CldrTest, SpokenNamesOfTheFixture) {
   const auto english = readCldrNames(DataDir / "cldr" / "en.xml");
   const auto serbian = readCldrNames(DataDir / "cldr" / "sr_Latn.xml");
