@@ -6,9 +6,10 @@
       `lumio-cli lookup --lang L WORD --json` (the service of the settings in
       the environment) and prints, per language, the words found and the
       found words translated into each other language and into all three.
-  coverage.py pivots --db DB [--sample N] [--seed S] --out FILE
-      writes N pivoted translations of the database, drawn at random with a
-      fixed seed, as "source -> via -> target" lines for a person to review.
+  coverage.py pivots --db DB [--sample N] [--seed S] [--language L] --out FILE
+      writes N pivoted translations of the database (from or into language
+      L only, if given), drawn at random with a fixed seed, as
+      "source -> via -> target" lines for a person to review.
   coverage.py account --db DB
       prints the user and password digest to log in with: the guest account
       when the database has it, else its first account.
@@ -151,12 +152,22 @@ def open_read_only(path):
 def via_entry(db, source_id, target_id, via_language):
     """The pivot-language entry a pivoted translation went through, as the
     importer chose it: the source's direct translations into that language by
-    rank, each with the other entries of its word and type, the first with a
-    direct translation to the target."""
-    candidates = db.execute(
-        "SELECT b.id, b.word, b.key, b.type FROM translation ab JOIN entry b ON b.id = ab.to_id "
-        "WHERE ab.from_id = ? AND ab.via_lang IS NULL AND b.lang = ? ORDER BY ab.rank, b.id",
-        (source_id, via_language)).fetchall()
+    rank (or, where it has none, those of the other entries of its word and
+    type), each with the other entries of its word and type, the first with a
+    direct translation to the target. A translation taken over from another
+    entry of the source's word is marked so."""
+    source_language, source_word, source_key, source_type = db.execute(
+        "SELECT lang, word, key, type FROM entry WHERE id = ?", (source_id,)).fetchone()
+    if via_language == source_language:
+        return "another entry of the word"
+    query = ("SELECT b.id, b.word, b.key, b.type FROM translation ab JOIN entry b ON b.id = ab.to_id "
+             "WHERE ab.from_id = ? AND ab.via_lang IS NULL AND b.lang = ? ORDER BY ab.rank, b.id")
+    candidates = db.execute(query, (source_id, via_language)).fetchall()
+    if not candidates:
+        for (sibling,) in db.execute(
+                "SELECT id FROM entry WHERE lang = ? AND key = ? AND word = ? AND type = ? AND is_stub = 0 "
+                "AND id != ? ORDER BY id", (source_language, source_key, source_word, source_type, source_id)):
+            candidates += db.execute(query, (sibling, via_language)).fetchall()
     for b_id, word, key, type_ in candidates:
         ids = [b_id] + [i for (i,) in db.execute(
             "SELECT id FROM entry WHERE lang = ? AND key = ? AND word = ? AND type = ? AND is_stub = 0 "
@@ -170,18 +181,26 @@ def via_entry(db, source_id, target_id, via_language):
 
 def pivots_command(args):
     db = open_read_only(args.db)
-    total = db.execute("SELECT count(*) FROM translation WHERE via_lang IS NOT NULL").fetchone()[0]
+    pivoted = "FROM translation t WHERE t.via_lang IS NOT NULL"
+    parameters = ()
+    if args.language:
+        language = CODES.index(args.language.upper())
+        pivoted += (" AND ((SELECT lang FROM entry WHERE id = t.from_id) = ?"
+                    " OR (SELECT lang FROM entry WHERE id = t.to_id) = ?)")
+        parameters = (language, language)
+    total = db.execute("SELECT count(*) " + pivoted, parameters).fetchone()[0]
     n = min(max(args.sample, 0), total)
     picks = set(random.Random(args.seed).sample(range(total), n))
     sample = []
-    cursor = db.execute("SELECT from_id, to_id, via_lang FROM translation WHERE via_lang IS NOT NULL "
-                        "ORDER BY from_id, to_id")
+    cursor = db.execute("SELECT t.from_id, t.to_id, t.via_lang " + pivoted + " ORDER BY t.from_id, t.to_id",
+                        parameters)
     for index, row in enumerate(cursor):
         if index in picks:
             sample.append(row)
     entry = lambda i: db.execute("SELECT word, lang, type, notes FROM entry WHERE id = ?", (i,)).fetchone()
     with open(args.out, "w", encoding="utf-8") as out:
-        out.write(f"# {n} of {total} pivoted translations of {os.path.basename(args.db)} (seed {args.seed}): "
+        scope = f" from or into {args.language.upper()}" if args.language else ""
+        out.write(f"# {n} of {total} pivoted translations{scope} of {os.path.basename(args.db)} (seed {args.seed}): "
                   "source word (language, type) -> via word (language) -> target word (language)\n")
         for source_id, target_id, via_language in sample:
             word, language, type_, notes = entry(source_id)
@@ -218,6 +237,7 @@ def main():
     pivots.add_argument("--sample", type=int, default=100)
     pivots.add_argument("--seed", type=int, default=1)
     pivots.add_argument("--out", required=True)
+    pivots.add_argument("--language", help="only translations from or into this language (YU, EN, DE, FR)")
     account = commands.add_parser("account")
     account.add_argument("--db", required=True)
     args = parser.parse_args()

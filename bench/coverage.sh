@@ -4,8 +4,9 @@
 # every word of bench/coverage/{yu,en,de,fr}.txt looked up as the window
 # looks it up. Prints per language the words found, the found words with a
 # translation into each other language, and those translated into all three.
-# Then writes a sample of pivoted translations (drawn with a fixed seed) for
-# a person to review. Figures only; nothing is asserted.
+# Then writes two samples of pivoted translations (drawn with a fixed seed)
+# for a person to review: of all, and of those from or into Serbian.
+# Figures only; nothing is asserted.
 #
 #   bench/coverage.sh [--fixture | DATABASE] [--misses FILE] [--pivot-sample N]
 #                     [--pivots FILE] [--seed S] [--jobs N]
@@ -16,7 +17,8 @@
 # database. --misses FILE lists the words not found or not translated into
 # all three other languages, with what they lack. --pivot-sample N (100;
 # 0 for none) pivoted translations go to --pivots FILE
-# (default ${TMPDIR:-/tmp}/lumio-coverage-pivots.txt). --jobs N lookups run
+# (default ${TMPDIR:-/tmp}/lumio-coverage-pivots.txt), as many of Serbian
+# ones beside it (FILE without .txt, then -yu.txt). --jobs N lookups run
 # at a time (default: the number of processors). The programs come from the
 # build folder LUMIO_BUILD_DIR (default ./build).
 set -euo pipefail
@@ -106,5 +108,7 @@ python3 "$here/coverage.py" lookup --cli "$cli" --lists "$here/coverage" --jobs 
   ${misses:+--misses "$misses"} || status=$?
 if [ "$pivot_sample" -gt 0 ]; then
   python3 "$here/coverage.py" pivots --db "$db" --sample "$pivot_sample" --seed "$seed" --out "$pivots"
+  python3 "$here/coverage.py" pivots --db "$db" --sample "$pivot_sample" --seed "$seed" --language YU \
+    --out "${pivots%.txt}-yu.txt"
 fi
 exit "$status"
