@@ -1,5 +1,6 @@
 #include "lexicon.h"
 
+#include "dictionary/languages.h"
 #include "typecodes.h"
 
 #include <algorithm>
@@ -82,6 +83,12 @@ std::uint32_t Lexicon::exampleEntry(std::uint8_t language, const std::string &te
   const std::uint32_t id = addEntry(std::move(entry));
   examples_.emplace(key, id);
   return id;
+}
+
+const std::vector<std::uint32_t> &Lexicon::entriesOf(std::uint8_t language, const std::string &word) const {
+  static const std::vector<std::uint32_t> none;
+  auto it = wordIndex_.find(wordIndexKey(language, word));
+  return it == wordIndex_.end() ? none : it->second;
 }
 
 std::uint32_t Lexicon::firstEntryOf(std::uint8_t language, const std::string &word) const {
@@ -197,8 +204,8 @@ public:
     return found;
   }
 
-  // How many of sense's third-language translations give its word as their
-  // first translation back: how much it is the word's main sense.
+  // How many of sense's translations into a third language give its word as
+  // their first translation back: how much it is the word's main sense.
   int mainSenseScore(std::uint32_t sense, std::uint8_t pairedLanguage) const {
     const LexEntry &word = lexicon_.entry(sense);
     int score = 0;
@@ -236,14 +243,14 @@ private:
 // several senses of the word; in each source A goes to
 // - the senses with a translation into a third language (Ufer) that
 //   translates into another word A is paired with (shore);
-// - where none fits, the word's main sense: the one with the most
-//   third-language translations whose first translation is the word (go:
-//   gehen, rather than hingehören);
+// - where none fits, the word's main senses: those whose third-language
+//   translations most often give the word as their first translation (go:
+//   gehen, rather than hingehören), unqualified ones first;
 // - where there is none either, a guess, ranked as one (GuessedRank): the
 //   first sense that no other entry fits.
-// Without evidence, a sense of a subject (bay [aero.]) is no choice while
-// the word has a general one. A itself translates into the first of them,
-// so its list names a word once.
+// A guess takes no sense of a subject (bay [aero.]) while the word has a
+// general one. A itself translates into the first of them, so its list
+// names a word once.
 void Lexicon::linkLexiconPairs() {
   // The pairs of each word, in the order given: their rank back.
   std::vector<std::string> words;
@@ -317,11 +324,17 @@ void Lexicon::linkLexiconPairs() {
         if (chosen.empty()) {
           int best = 0;
           for (std::uint32_t sense : group)
-            if (isGeneral(sense))
-              if (const int score = evidence.mainSenseScore(sense, entry(pair.from).language); score > best) {
-                best = score;
-                chosen.assign(1, sense);
-              }
+            if (const int score = evidence.mainSenseScore(sense, entry(pair.from).language); score > best) {
+              best = score;
+              chosen.assign(1, sense);
+            } else if (score == best && best > 0) {
+              chosen.push_back(sense);
+            }
+          // Of senses as much main, those without a qualifying note (Nacht
+          // rather than Abend "leisure period between afternoon and bedtime").
+          if (std::any_of(chosen.begin(), chosen.end(),
+                          [&](std::uint32_t c) { return entry(c).notes.empty(); }))
+            std::erase_if(chosen, [&](std::uint32_t c) { return !entry(c).notes.empty(); });
         }
         auto rank = std::uint8_t(std::min<size_t>(p, GuessedRank - 1));
         if (chosen.empty()) {
@@ -366,8 +379,8 @@ void Lexicon::addPivots(int maxPerList) {
   };
   // Entries of one word and type are taken for the same sense unless both
   // translate into a language and share no word there (Zug as a move in a
-  // game and Zug the train).
-  auto sameSense = [&](std::uint32_t x, std::uint32_t y) {
+  // game and Zug the train); with confirmed, only if they share a word.
+  auto sameSense = [&](std::uint32_t x, std::uint32_t y, bool confirmed) {
     std::array<bool, 4> shared{}, bothTranslate{};
     std::array<bool, 4> xTranslates{};
     for (auto k = start[x]; k < start[x + 1]; ++k)
@@ -382,17 +395,19 @@ void Lexicon::addPivots(int maxPerList) {
     for (size_t l = 0; l < 4; ++l)
       if (bothTranslate[l] && !shared[l])
         return false;
-    return true;
+    return !confirmed || std::find(shared.begin(), shared.end(), true) != shared.end();
   };
   // The entries of other sources for an entry's word, type and sense (the
-  // entries of one source are senses apart).
-  auto addSiblings = [&](std::uint32_t e, std::vector<std::uint32_t> &list) {
+  // entries of one source are senses apart). Serbian translations come from
+  // a lexicon that put them on the senses they fit: a sense without one was
+  // judged not to fit, so it takes Serbian only from a confirmed sibling.
+  auto addSiblings = [&](std::uint32_t e, std::uint8_t target, std::vector<std::uint32_t> &list) {
     const LexEntry &of = entry(e);
     if (auto it = wordIndex_.find(wordIndexKey(of.language, of.word)); it != wordIndex_.end())
       for (size_t s = 0; s < it->second.size() && list.size() < MaxCandidates; ++s) {
         const std::uint32_t sibling = it->second[s];
         const LexEntry &other = entry(sibling);
-        if (other.source != of.source && other.type == of.type && sameSense(e, sibling))
+        if (other.source != of.source && other.type == of.type && sameSense(e, sibling, target == Serbian))
           list.push_back(sibling);
       }
   };
@@ -408,11 +423,11 @@ void Lexicon::addPivots(int maxPerList) {
     std::array<bool, 4> hasDirect{};
     for (auto i = start[id]; i < start[id + 1]; ++i)
       hasDirect[entry(links_[order[i]].to).language] = true;
-    siblings.clear();
-    addSiblings(id, siblings);
     for (std::uint8_t target = 0; target < 4; ++target) {
       if (target == a.language || hasDirect[target])
         continue;
+      siblings.clear();
+      addSiblings(id, target, siblings);
       chosen.clear();
       auto choose = [&](const Link &link, std::int8_t through) {
         if (link.to == id || std::find(chosen.begin(), chosen.end(), link.to) != chosen.end())
@@ -426,7 +441,7 @@ void Lexicon::addPivots(int maxPerList) {
       for (std::uint32_t s : siblings)
         for (auto i = start[s];
              i < start[s + 1] && int(chosen.size()) < maxPerList && entry(s).domain == a.domain; ++i)
-          if (entry(links_[order[i]].to).language == target)
+          if (entry(links_[order[i]].to).language == target && links_[order[i]].rank < GuessedRank)
             choose(links_[order[i]], std::int8_t(a.language));
       if (!chosen.empty())
         continue;
@@ -443,7 +458,7 @@ void Lexicon::addPivots(int maxPerList) {
           // Each source has entries of its own for a word, so the pivot goes
           // on from the other entries of b's word and sense as well.
           via.assign(1, b);
-          addSiblings(b, via);
+          addSiblings(b, target, via);
           for (std::uint32_t v : via)
             for (auto j = start[v]; j < start[v + 1] && int(chosen.size()) < maxPerList; ++j) {
               const Link &bc = links_[order[j]];

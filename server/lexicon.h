@@ -71,6 +71,8 @@ public:
   const std::vector<Link> &links() const { return links_; }
   size_t pendingCount() const { return pending_.size(); }
 
+  // The real entries of a word in a language (no stubs, no examples).
+  const std::vector<std::uint32_t> &entriesOf(std::uint8_t language, const std::string &word) const;
   // The first real entry of a word in a language, or 0.
   std::uint32_t firstEntryOf(std::uint8_t language, const std::string &word) const;
 

@@ -52,6 +52,8 @@ constexpr auto Variants = std::to_array<Variant>({
     {"sretan", {"srećan", 'a'}},
     {"sretno", {"srećno", 'd'}},
     {"srpanj", {"jul", 'm'}},
+    {"stol", {"sto", 'm'}},
+    {"stolić", {"stočić", 'm'}},
     {"studeni", {"novembar", 'm'}},
     {"svibanj", {"maj", 'm'}},
     {"sudac", {"sudija", 'm'}},

@@ -169,15 +169,20 @@ TEST(LexiconTest, LexiconPairsHoldBothWaysOnTheSensesTheyFit) {
   const auto bankRiver = article(lexicon, English, German, "bank\nUfer <neut>\n", 1)[0];
   const auto bankVerb = article(lexicon, English, German, "bank <v>\neinzahlen <v>\n", 1)[0];
   const auto goNoun = article(lexicon, English, German, "go\nVersuch <masc>\n", 1)[0];
+  const auto nightEvening = article(lexicon, English, German,
+                                    "night\nAbend <masc>\n         Note: leisure time before bed\n", 1)[0];
+  const auto night = article(lexicon, English, German, "night\nNacht <fem>\n", 1)[0];
   article(lexicon, German, English, "Bank <fem, n>\nbank <n>\n", 2);
   article(lexicon, German, English, "Ufer <neut, n>\nshore <n>, bank <n>\n", 2);
+  article(lexicon, German, English, "Abend <masc, n>\nnight <n>\n", 2);
+  article(lexicon, German, English, "Nacht <fem, n>\nnight <n>\n", 2);
   const auto pair = [](const char *serbian, const char *english) {
     return LexiconPair{parseLexicalUnit(serbian), parseLexicalUnit(english)};
   };
   importApertium(lexicon,
                  {pair("obala<n><f>", "bank<n>"), pair("obala<n><f>", "shore<n>"),
                   pair("banka<n><f>", "bank<n>"), pair("ići<vblex>", "go<vblex>"),
-                  pair("kruh<n><mi>", "bread<n>")},
+                  pair("kruh<n><mi>", "bread<n>"), pair("noć<n><f>", "night<n>")},
                  {}, 9);
   lexicon.adoptTypes();
   lexicon.resolveTranslations();
@@ -185,6 +190,7 @@ TEST(LexiconTest, LexiconPairsHoldBothWaysOnTheSensesTheyFit) {
   const auto obala = serbianEntry(lexicon, "obala");
   const auto banka = serbianEntry(lexicon, "banka");
   const auto ici = serbianEntry(lexicon, "ići");
+  const auto noc = serbianEntry(lexicon, "noć");
   const struct {
     const char *what;
     std::uint32_t from;
@@ -199,6 +205,9 @@ TEST(LexiconTest, LexiconPairsHoldBothWaysOnTheSensesTheyFit) {
       {"bank (Bank) -> banka", bankMoney, banka, true},
       {"banka -> bank (Bank)", banka, bankMoney, true},
       {"bank (Ufer) -> banka", bankRiver, banka, false},
+      // Abend and Nacht both give night first; the sense with no note is the main one.
+      {"night (Nacht) -> noć", night, noc, true},
+      {"night (Abend, a note) -> noć", nightEvening, noc, false},
       // Parts of speech must agree.
       {"bank (v.) -> banka", bankVerb, banka, false},
       {"go (n.) -> ići", goNoun, ici, false},
@@ -226,6 +235,31 @@ TEST(LexiconTest, APivotIsKeptOnlyWhenItTranslatesBackIntoTheWordItCameThrough) 
   lexicon.addPivots(5);
   EXPECT_TRUE(links(lexicon, milch, mleko));
   EXPECT_FALSE(links(lexicon, milch, belo));
+}
+
+TEST(LexiconTest, ASenseWithoutSerbianTakesItOnlyFromAnEntryConfirmedAsItsSense) {
+  // Serbian sits on the senses it was judged to fit: Staat reaches "state" the
+  // nation, which has none, and another source's "state" with stanje (the
+  // condition) shares no language with it to confirm they are one sense.
+  Lexicon lexicon;
+  const auto staat = lexicon.addEntry(makeEntry(German, "Staat", 'm'));
+  const auto stateNation = lexicon.addEntry(makeEntry(English, "state", 'n'));
+  auto otherSource = makeEntry(English, "state", 'n');
+  otherSource.source = 3;
+  const auto stateCondition = lexicon.addEntry(otherSource);
+  const auto etat = lexicon.addEntry(makeEntry(French, "\xc3\xa9tat", 'm'));
+  const auto stanje = lexicon.addEntry(makeEntry(Serbian, "stanje", 'n'));
+  lexicon.addLink(staat, stateNation, 1, 0);
+  lexicon.addLink(stateNation, staat, 1, 0);
+  lexicon.addLink(stateCondition, etat, 3, 0);
+  lexicon.addLink(etat, stateCondition, 3, 0);
+  lexicon.addLink(stateCondition, stanje, 9, 0);
+  lexicon.addLink(stanje, stateCondition, 9, 0);
+  lexicon.addPivots(5);
+  EXPECT_FALSE(links(lexicon, staat, stanje));
+  EXPECT_FALSE(links(lexicon, stateNation, stanje));
+  // French, which no lexicon places on senses, still goes through it.
+  EXPECT_TRUE(links(lexicon, staat, etat));
 }
 
 TEST(LexiconTest, AnEntryWithoutALanguageTakesItFromAnotherSourcesEntryOfItsSense) {
