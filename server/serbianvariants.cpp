@@ -29,6 +29,7 @@ constexpr auto Variants = std::to_array<Variant>({
     {"kruh", {"hleb", 'm'}},
     {"krumpir", {"krompir", 'm'}},
     {"knjižnica", {"biblioteka", 'f'}},
+    {"kći", {"ćerka", 'f'}},
     {"lipanj", {"jun", 'm'}},
     {"listopad", {"oktobar", 'm'}},
     {"mrkva", {"šargarepa", 'f'}},
