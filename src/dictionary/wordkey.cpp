@@ -60,6 +60,20 @@ void appendLatin(QString &key, char16_t c) {
   }
 }
 
+// A letter of the Serbian Cyrillic alphabet, in either case, as its capital
+// (the letter itself is its key); 0 for any other character.
+char16_t cyrillicCapital(char16_t c) {
+  if (c >= 0x430 && c <= 0x448) // а .. ш
+    c -= 0x20;
+  else if (c >= 0x450 && c <= 0x45F) // ђ ј љ њ ћ џ among others
+    c -= 0x50;
+  const bool basic = c >= 0x410 && c <= 0x428 && c != 0x419;                   // А .. Ш without Й
+  const bool serbian = c == 0x402 || (c >= 0x408 && c <= 0x40B) || c == 0x40F; // Ђ Ј Љ Њ Ћ Џ
+  return basic || serbian ? c : 0;
+}
+
+// The key letter of a Latin letter of Serbian (upper case here) or of a
+// Serbian Cyrillic letter; 0 for any other character.
 char16_t serbianLetter(char16_t c) {
   switch (c) {
   case u'A': return 0x410;
@@ -94,10 +108,7 @@ char16_t serbianLetter(char16_t c) {
   case 0x161: return 0x428; // Š š
   case 0x17D:
   case 0x17E: return 0x416; // Ž ž
-  case 0x409:
-  case 0x40A:
-  case 0x40F: return c; // Љ Њ Џ
-  default: return 0;
+  default: return cyrillicCapital(c);
   }
 }
 

@@ -6,7 +6,8 @@ namespace lumio {
 
 // A word's key: the normalised form that names its cache file and that the
 // service compares. Latin keys use 0-9 and A-Z; Serbian keys use the thirty
-// Cyrillic capitals. Characters outside a rule's table are dropped.
+// Cyrillic capitals, from Serbian written in either script (čovek and
+// човек have one key). Characters outside a rule's table are dropped.
 QString LatinWordKey(QStringView word);
 QString SerbianWordKey(QStringView word);
 

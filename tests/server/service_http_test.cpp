@@ -465,13 +465,14 @@ TEST_F(ServiceTest, TranslationDocumentsListTheOtherLanguages) {
 }
 
 TEST_F(ServiceTest, NormalizedWordsAreKeys) {
-  // A Serbian key is in Cyrillic, which the key rule would drop.
+  // A Serbian key is in Cyrillic capitals.
   const json byKey = equal("YU", "ШЕЋЕР", true);
   const json byWord = equal("YU", "šećer");
   EXPECT_EQ(byKey.at("words"), byWord.at("words"));
   EXPECT_GT(byKey.at("count").get<int>(), 0);
-  // Not normalised, the same text keys to nothing.
-  EXPECT_EQ(equal("YU", "ШЕЋЕР").at("count"), 0);
+  // Serbian typed in Cyrillic, in either case, finds the same entries.
+  EXPECT_EQ(equal("YU", "ШЕЋЕР").at("words"), byWord.at("words"));
+  EXPECT_EQ(equal("YU", "шећер").at("words"), byWord.at("words"));
   // A normalised text that is no key goes through the key rule.
   EXPECT_EQ(equal("EN", "dog", true).at("words"), equal("EN", "DOG").at("words"));
 }
