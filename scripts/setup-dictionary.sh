@@ -16,10 +16,12 @@ fi
 install_data=$here/install-data.sh
 [ -x "$install_data" ] || install_data=$here/../share/lumio/install-data.sh
 
-if [ ! -s "$db" ]; then
+# Built once, and again when this lumio-service imports better data than
+# the database holds.
+if [ ! -s "$db" ] || ! "$service" check --db "$db" >&2; then
   "$install_data"
   mkdir -p "$(dirname "$db")"
-  echo "Building the dictionary database (once, about two minutes) into $db ..." >&2
+  echo "Building the dictionary database (about a minute) into $db ..." >&2
   "$service" import --out "$db.partial" >&2
   mv "$db.partial" "$db"
 fi

@@ -2,6 +2,7 @@
 // that builds its database from open dictionary data.
 #include "httpservice.h"
 #include "importer.h"
+#include "schema.h"
 #include "store.h"
 
 #include <QGuiApplication>
@@ -21,10 +22,13 @@ const char *Usage = R"(usage:
   lumio-service serve [--db FILE] [--port 8720] [--bind 127.0.0.1] [--threads 8] [--speech-app-id ID]
   lumio-service import [--out FILE] [--sources DIR...] [--no-examples] [--account USER:MD5]...
   lumio-service import --fixture [--out FILE]
+  lumio-service check [--db FILE]
 
 serve    answers the Lumio protocol from the database (default lumio.db)
 import   builds the database (default lumio.db, lumio-fixture.db with --fixture) from the
          installed data packages, or from the folders given with --sources
+check    exits with 0 when the database (default lumio.db) is what this import makes, else
+         says why and exits with 1
 )";
 
 int usageError(const std::string &message) {
@@ -132,6 +136,24 @@ int import(int &argc, char **argv, const std::vector<std::string> &args) {
   return 0;
 }
 
+int check(const std::vector<std::string> &args) {
+  std::string db = "lumio.db";
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--db" && takeValue(args, i, value))
+      db = value;
+    else
+      return usageError("unknown or incomplete option " + args[i]);
+  }
+  std::string reason;
+  if (!lumio::server::isCurrentDatabase(db, reason)) {
+    std::cout << "lumio-service: " << db << ": " << reason << std::endl;
+    return 1;
+  }
+  std::cout << "lumio-service: " << db << " is current" << std::endl;
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -144,6 +166,8 @@ int main(int argc, char **argv) {
   args.erase(args.begin());
   if (command == "serve")
     return serve(args);
+  if (command == "check")
+    return check(args);
   if (command == "import") {
     int qtArgc = 1;
     return import(qtArgc, argv, args);

@@ -45,6 +45,39 @@ CREATE VIRTUAL TABLE entry_fts USING fts5(word, notes, explanation, content='ent
 INSERT INTO entry_fts(entry_fts) VALUES('rebuild');
 )sql");
   db.exec("INSERT INTO meta(name, value) VALUES('schema', '" + std::to_string(SchemaVersion) + "')");
+  db.exec("INSERT INTO meta(name, value) VALUES('data', '" + std::to_string(DataVersion) + "')");
+}
+
+namespace {
+
+int metaVersion(Database &db, const char *name, int absent) {
+  Statement s = db.prepare(std::string("SELECT value FROM meta WHERE name = '") + name + "'");
+  return s.step() ? std::stoi(s.text(0)) : absent;
+}
+
+} // namespace
+
+int databaseLayout(const std::string &path) {
+  Database db(path, Database::Mode::ReadOnly);
+  return metaVersion(db, "schema", 0);
+}
+
+bool isCurrentDatabase(const std::string &path, std::string &reason) {
+  try {
+    Database db(path, Database::Mode::ReadOnly);
+    const int schema = metaVersion(db, "schema", 0);
+    const int data = metaVersion(db, "data", 1);
+    if (schema != SchemaVersion || data != DataVersion) {
+      reason = "made by another version of lumio-service import (layout " + std::to_string(schema) +
+               ", data " + std::to_string(data) + "; this one makes " + std::to_string(SchemaVersion) + ", " +
+               std::to_string(DataVersion) + ")";
+      return false;
+    }
+    return true;
+  } catch (const std::exception &e) {
+    reason = e.what();
+    return false;
+  }
 }
 
 } // namespace lumio::server

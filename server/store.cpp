@@ -243,16 +243,13 @@ std::vector<SourceRow> StoreSession::sources() {
   return rows;
 }
 
-int StoreSession::schemaVersion() {
-  Statement s = db_.prepare("SELECT value FROM meta WHERE name = 'schema'");
-  return s.step() ? std::stoi(s.text(0)) : 0;
-}
-
 Store::Store(std::string path) : path_(std::move(path)) {
-  auto session = std::make_unique<StoreSession>(path_);
-  if (session->schemaVersion() != SchemaVersion)
-    throw std::runtime_error(path_ + " is not a database of this version of lumio-service");
-  idle_.push_back(std::move(session));
+  // Checked before a session prepares its queries, which another layout may fail.
+  if (databaseLayout(path_) != SchemaVersion)
+    throw std::runtime_error(path_ +
+                             " is not a database of this version of lumio-service: build it anew with "
+                             "lumio-service import");
+  idle_.push_back(std::make_unique<StoreSession>(path_));
 }
 
 Store::Lease Store::lease() {

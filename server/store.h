@@ -72,7 +72,6 @@ public:
   std::optional<Blob> asset(std::string_view name);
   bool accountMatches(std::string_view user, std::string_view passmd5);
   std::vector<SourceRow> sources();
-  int schemaVersion();
 
 private:
   Database db_;

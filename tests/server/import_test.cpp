@@ -81,6 +81,27 @@ TEST(ImportTest, AFailedImportLeavesNoDatabase) {
   EXPECT_FALSE(std::filesystem::exists(out.toStdString() + ".part"));
 }
 
+TEST(ImportTest, CheckTellsWhetherTheDatabaseIsWhatThisImportMakes) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // The build's fixture database is current.
+  const QString fixture = QStringLiteral(LUMIO_BINARY_DIR "/server/lumio-fixture.db");
+  const auto current = test::runProgram(Program, {"check", "--db", fixture});
+  EXPECT_EQ(current.exitCode, 0) << current.out.toStdString();
+  // One of the first import, which wrote no data version, is to be rebuilt.
+  const QString old = dir.filePath("old.db");
+  {
+    Database db(old.toStdString(), Database::Mode::Create);
+    db.exec("CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    db.exec("INSERT INTO meta(name, value) VALUES('schema', '1')");
+  }
+  const auto outdated = test::runProgram(Program, {"check", "--db", old});
+  EXPECT_EQ(outdated.exitCode, 1);
+  EXPECT_TRUE(outdated.out.contains("data 1")) << outdated.out.toStdString();
+  EXPECT_EQ(test::runProgram(Program, {"check", "--db", dir.filePath("missing.db")}).exitCode, 1);
+  EXPECT_EQ(test::runProgram(Program, {"check", "--db"}).exitCode, 2);
+}
+
 TEST(ImportTest, WrongUsageExitsWithTwo) {
   EXPECT_EQ(test::runProgram(Program, {"import", "--account", "guest"}).exitCode, 2);
   EXPECT_EQ(test::runProgram(Program, {"serve", "--port"}).exitCode, 2);
