@@ -1,6 +1,7 @@
 #include "databasewriter.h"
 
 #include "dictionary/wordkey.h"
+#include "foldedkey.h"
 #include "schema.h"
 #include "serbianscript.h"
 #include "sqlitedb.h"
@@ -60,7 +61,8 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
 
     Statement entry = db.prepare("INSERT INTO entry(id, lang, word, key, sort_key, type, notes, explanation, "
                                  "glyphs, picture_id, source_id, is_stub) VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
-    Statement headword = db.prepare("INSERT INTO headword(lang, key, sort_key, word) VALUES(?,?,?,?)");
+    Statement headword =
+        db.prepare("INSERT INTO headword(lang, key, sort_key, word, folded) VALUES(?,?,?,?,?)");
     std::unordered_set<std::string> headwords;
     const auto &entries = content.lexicon->entries();
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -83,6 +85,7 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
       entry.run();
       if (!keyText.empty() && headwords.insert(char('0' + e.language) + e.word).second) {
         headword.bind(1, e.language).bind(2, keyText).bind(3, sortKey).bind(4, e.word);
+        headword.bind(5, foldedKey(e.language, key).toStdString());
         headword.run();
         counts.headwords[e.language]++;
       }

@@ -1,6 +1,7 @@
 #include "replies.h"
 
 #include "dictionary/languages.h"
+#include "foldedkey.h"
 #include "glyphtable.h"
 #include "serbianscript.h"
 
@@ -106,10 +107,34 @@ Json emptyWordFileReply() {
   return reply;
 }
 
-Json wordFileReply(StoreSession &store, int language, const QString &key) {
+namespace {
+
+// The entries of a key; where it has none, those of the keys that fold
+// alike (covek: čovek), each entry with its own spelling.
+std::vector<EntryRow> entriesFor(StoreSession &store, int language, const QString &key) {
+  if (key.isEmpty())
+    return {};
   const std::string keyText = key.toStdString();
+  auto entries = store.entriesOfKey(language, keyText, MaxEntries);
+  if (!entries.empty())
+    return entries;
+  for (const std::string &alike :
+       store.keysFoldedAs(language, foldedKey(language, key).toStdString(), MaxEntries)) {
+    if (alike == keyText)
+      continue;
+    auto more = store.entriesOfKey(language, alike, MaxEntries - int(entries.size()));
+    entries.insert(entries.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    if (entries.size() >= size_t(MaxEntries))
+      break;
+  }
+  return entries;
+}
+
+} // namespace
+
+Json wordFileReply(StoreSession &store, int language, const QString &key) {
   const std::string sortKey = sortKeyFor(language, key);
-  auto entries = key.isEmpty() ? std::vector<EntryRow>{} : store.entriesOfKey(language, keyText, MaxEntries);
+  auto entries = entriesFor(store, language, key);
   auto starts =
       key.isEmpty() ? std::vector<std::string>{} : store.wordsStartingWith(language, sortKey, MaxStarts);
 

@@ -21,9 +21,10 @@ CREATE TABLE entry(id INTEGER PRIMARY KEY, lang INTEGER NOT NULL, word TEXT NOT 
 CREATE TABLE translation(from_id INTEGER NOT NULL, to_id INTEGER NOT NULL, rank INTEGER NOT NULL,
                          via_lang INTEGER, source_id INTEGER NOT NULL,
                          PRIMARY KEY(from_id, to_id)) WITHOUT ROWID;
--- Distinct headwords with a non-empty key: prefixes, neighbours, "contains".
+-- Distinct headwords with a non-empty key: prefixes, neighbours, "contains";
+-- folded is the key without the distinctions often left out in typing.
 CREATE TABLE headword(id INTEGER PRIMARY KEY, lang INTEGER NOT NULL, key TEXT NOT NULL,
-                      sort_key TEXT NOT NULL, word TEXT NOT NULL);
+                      sort_key TEXT NOT NULL, word TEXT NOT NULL, folded TEXT NOT NULL);
 CREATE TABLE picture(id INTEGER PRIMARY KEY, mime TEXT NOT NULL, ext TEXT NOT NULL, width INTEGER NOT NULL,
                      height INTEGER NOT NULL, data BLOB NOT NULL, source_id INTEGER NOT NULL);
 -- Files the service hands out as they are (the glyph sheet).
@@ -37,6 +38,7 @@ void createIndexes(Database &db) {
   db.exec(R"sql(
 CREATE INDEX entry_by_key ON entry(lang, key);
 CREATE UNIQUE INDEX headword_by_sort_key ON headword(lang, sort_key, word);
+CREATE INDEX headword_by_folded_key ON headword(lang, folded);
 CREATE VIRTUAL TABLE headword_trigram USING fts5(key, content='headword', content_rowid='id',
                                                  tokenize='trigram');
 INSERT INTO headword_trigram(headword_trigram) VALUES('rebuild');

@@ -97,6 +97,7 @@ StoreSession::StoreSession(const std::string &path)
           db_.prepare("SELECT key FROM headword WHERE lang = ? AND sort_key > ? ORDER BY sort_key LIMIT 1")),
       starting_(db_.prepare("SELECT word, sort_key FROM headword WHERE lang = ? AND sort_key >= ? "
                             "AND sort_key < ? ORDER BY sort_key, word LIMIT ?")),
+      folded_(db_.prepare("SELECT DISTINCT key FROM headword WHERE lang = ? AND folded = ? LIMIT ?")),
       containingShort_(db_.prepare("SELECT word FROM headword WHERE lang = ? AND instr(key, ?) > 0 "
                                    "ORDER BY sort_key, word LIMIT ?")),
       containingTrigram_(
@@ -189,6 +190,11 @@ std::vector<std::string> StoreSession::wordsStartingWith(int language, std::stri
   for (auto &row : rows)
     words.push_back(std::move(row.second));
   return words;
+}
+
+std::vector<std::string> StoreSession::keysFoldedAs(int language, std::string_view folded, int limit) {
+  folded_.bind(1, language).bind(2, folded).bind(3, limit);
+  return readWords(folded_);
 }
 
 std::vector<std::string> StoreSession::wordsContaining(int language, std::string_view key, int limit) {

@@ -61,6 +61,8 @@ public:
   // The keys before and after a sort key in the language's order ("" at the ends).
   std::string previousKey(int language, std::string_view sortKey);
   std::string nextKey(int language, std::string_view sortKey);
+  // The keys whose folded key (see foldedKey) is folded, at most limit.
+  std::vector<std::string> keysFoldedAs(int language, std::string_view folded, int limit);
   // Headwords whose sort key begins with prefix, in alphabetical order.
   std::vector<std::string> wordsStartingWith(int language, std::string_view sortKeyPrefix, int limit);
   // Headwords whose key contains key (a trigram index for three letters and more).
@@ -83,6 +85,7 @@ private:
   Statement previous_;
   Statement next_;
   Statement starting_;
+  Statement folded_;
   Statement containingShort_;
   Statement containingTrigram_;
   Statement matching_;

@@ -477,6 +477,33 @@ TEST_F(ServiceTest, NormalizedWordsAreKeys) {
   EXPECT_EQ(equal("EN", "dog", true).at("words"), equal("EN", "DOG").at("words"));
 }
 
+TEST_F(ServiceTest, AWordTypedWithoutItsDiacriticsFindsTheEntriesOfItsWord) {
+  const struct {
+    const char *lang;
+    const char *typed;
+    const char *word; // the entries' own spelling, "" for none
+  } cases[] = {
+      {"YU", "secer", "\u0161e\u0107er"}, // šećer
+      {"YU", "SECER", "\u0161e\u0107er"},
+      {"YU", "\u0441\u0435\u0446\u0435\u0440", "\u0161e\u0107er"}, // сецер in Cyrillic
+      {"DE", "Hundeanhaenger", "Hundeanh\u00e4nger"},
+      {"DE", "Hundeanhanger", "Hundeanh\u00e4nger"}, // the key of ä is A already
+      {"EN", "dgo", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    const json reply = equal(c.lang, c.typed);
+    checkWordFile(reply, languageIndexOf(QString::fromLatin1(c.lang)));
+    if (!*c.word) {
+      EXPECT_EQ(reply.at("count"), 0);
+      continue;
+    }
+    ASSERT_GT(reply.at("count").get<int>(), 0);
+    for (const auto &entry : reply.at("words"))
+      EXPECT_EQ(entry.at("word"), c.word);
+  }
+}
+
 // The Serbian Cyrillic alphabet, written here independently of the service.
 int serbianRank(char16_t c) {
   static const std::u16string alphabet = u"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ";
