@@ -1,10 +1,12 @@
 #include "apertium.h"
 
+#include "atttransducer.h"
 #include "textutil.h"
 
 #include <QProcess>
 #include <QStringList>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -12,35 +14,6 @@
 namespace lumio::server {
 
 namespace {
-
-struct Arc {
-  int to;
-  std::string input;
-  std::string output;
-};
-
-std::string symbol(std::string_view text) {
-  if (text == "\xCE\xB5" || text == "@0@") // epsilon
-    return {};
-  if (text == "@_SPACE_@")
-    return " ";
-  if (text == "@_TAB_@")
-    return "\t";
-  return std::string(text);
-}
-
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t tab = line.find('\t', start);
-    parts.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-    if (tab == std::string_view::npos)
-      break;
-    start = tab + 1;
-  }
-  return parts;
-}
 
 bool isSkippedUnit(const LexicalUnit &unit) {
   if (unit.lemma.empty())
@@ -116,72 +89,13 @@ LexicalUnit parseLexicalUnit(std::string_view text) {
 }
 
 std::vector<LexiconPair> readAttLexicon(std::string_view attText) {
-  std::vector<std::vector<Arc>> arcs;
-  std::vector<bool> final;
-  auto ensure = [&](int state) {
-    if (state >= int(arcs.size())) {
-      arcs.resize(size_t(state) + 1);
-      final.resize(size_t(state) + 1, false);
-    }
-  };
-  for (auto line : splitLines(attText)) {
-    if (line.empty() || line == "--")
-      continue;
-    const auto parts = fields(line);
-    const int from = std::atoi(std::string(parts[0]).c_str());
-    if (from < 0)
-      continue;
-    ensure(from);
-    if (parts.size() <= 2) {
-      final[size_t(from)] = true;
-    } else if (parts.size() >= 4) {
-      const int to = std::atoi(std::string(parts[1]).c_str());
-      if (to < 0)
-        continue;
-      ensure(to);
-      arcs[size_t(from)].push_back({to, symbol(parts[2]), symbol(parts[3])});
-    }
-  }
-
   std::vector<LexiconPair> pairs;
-  if (arcs.empty())
-    return pairs;
-  // Depth-first over the paths, never entering a state already on the path.
-  struct Frame {
-    int state;
-    size_t next;
-    size_t inputSize;
-    size_t outputSize;
-  };
-  std::vector<Frame> stack{{0, 0, 0, 0}};
-  std::vector<bool> onPath(arcs.size(), false);
-  onPath[0] = true;
-  std::string input, output;
-  if (final[0])
-    pairs.push_back({parseLexicalUnit(input), parseLexicalUnit(output)});
-  while (!stack.empty()) {
-    Frame &top = stack.back();
-    if (top.next == arcs[size_t(top.state)].size()) {
-      onPath[size_t(top.state)] = false;
-      input.resize(top.inputSize);
-      output.resize(top.outputSize);
-      stack.pop_back();
-      continue;
-    }
-    const Arc &arc = arcs[size_t(top.state)][top.next++];
-    if (onPath[size_t(arc.to)])
-      continue;
-    const size_t inputSize = input.size(), outputSize = output.size();
-    input += arc.input;
-    output += arc.output;
-    onPath[size_t(arc.to)] = true;
-    if (final[size_t(arc.to)]) {
+  for (const AttTransducer &section : readAttSections(attText))
+    forEachPath(section, SIZE_MAX, [&](const std::string &input, const std::string &output) {
       LexiconPair pair{parseLexicalUnit(input), parseLexicalUnit(output)};
       if (!isSkippedUnit(pair.left) && !isSkippedUnit(pair.right))
         pairs.push_back(std::move(pair));
-    }
-    stack.push_back({arc.to, 0, inputSize, outputSize});
-  }
+    });
   return pairs;
 }
 
