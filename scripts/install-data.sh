@@ -8,7 +8,7 @@ packages=(
   dict-freedict-eng-fra dict-freedict-fra-eng
   dict-freedict-deu-fra dict-freedict-fra-deu
   dict-freedict-eng-srp dict-freedict-srp-eng
-  apertium-hbs-eng lttoolbox lttoolbox-dev
+  apertium-hbs-eng apertium-fr-es lttoolbox lttoolbox-dev
   unicode-cldr-core fonts-noto-color-emoji
 )
 

@@ -6,9 +6,28 @@
 #include "serbianscript.h"
 #include "sqlitedb.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace lumio::server {
+
+namespace {
+
+// How well known each word is, by language and word: the number of direct
+// translations of its entries.
+std::unordered_map<std::string, std::uint32_t> directTranslationCounts(const Lexicon &lexicon) {
+  const auto &entries = lexicon.entries();
+  std::vector<std::uint32_t> ofEntry(entries.size() + 1, 0); // by entry id
+  for (const Link &l : lexicon.links())
+    if (l.via < 0 && l.from < ofEntry.size())
+      ++ofEntry[l.from];
+  std::unordered_map<std::string, std::uint32_t> ofWord;
+  for (size_t i = 0; i < entries.size(); ++i)
+    ofWord[char('0' + entries[i].language) + entries[i].word] += ofEntry[i + 1];
+  return ofWord;
+}
+
+} // namespace
 
 WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseContent &content) {
   const std::filesystem::path temporary = target.string() + ".part";
@@ -62,9 +81,11 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
     Statement entry = db.prepare("INSERT INTO entry(id, lang, word, key, sort_key, type, notes, explanation, "
                                  "glyphs, picture_id, source_id, is_stub) VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
     Statement headword =
-        db.prepare("INSERT INTO headword(lang, key, sort_key, word, folded) VALUES(?,?,?,?,?)");
+        db.prepare("INSERT INTO headword(lang, key, sort_key, word, folded, known) VALUES(?,?,?,?,?,?)");
     std::unordered_set<std::string> headwords;
+    std::unordered_map<std::string, std::string> headwordOfKey; // language and key: the first word
     const auto &entries = content.lexicon->entries();
+    const auto known = directTranslationCounts(*content.lexicon);
     for (size_t i = 0; i < entries.size(); ++i) {
       const LexEntry &e = entries[i];
       const QString key = WordKeyFor(e.language, QString::fromStdString(e.word));
@@ -86,7 +107,9 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
       if (!keyText.empty() && headwords.insert(char('0' + e.language) + e.word).second) {
         headword.bind(1, e.language).bind(2, keyText).bind(3, sortKey).bind(4, e.word);
         headword.bind(5, foldedKey(e.language, key).toStdString());
+        headword.bind(6, std::int64_t(known.at(char('0' + e.language) + e.word)));
         headword.run();
+        headwordOfKey.try_emplace(char('0' + e.language) + keyText, e.word);
         counts.headwords[e.language]++;
       }
     }
@@ -101,6 +124,22 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
         translation.bindNull(4);
       translation.bind(5, l.source);
       translation.run();
+    }
+    if (content.forms) {
+      Statement form = db.prepare("INSERT OR IGNORE INTO form(lang, key, lemma_key, lemma) VALUES(?,?,?,?)");
+      for (std::uint8_t language = 0; language < 4; ++language)
+        for (const WordForm &f : (*content.forms)[language]) {
+          const std::string formKey = WordKeyFor(language, QString::fromStdString(f.form)).toStdString();
+          const std::string lemmaKey = WordKeyFor(language, QString::fromStdString(f.lemma)).toStdString();
+          const auto lemma = headwordOfKey.find(char('0' + language) + lemmaKey);
+          if (formKey.empty() || formKey == lemmaKey || lemma == headwordOfKey.end())
+            continue;
+          // The lemma as the analyser spells it where that is a headword (gehen, not Gehen).
+          const bool spelledAlike = headwords.count(char('0' + language) + f.lemma) > 0;
+          form.bind(1, language).bind(2, formKey).bind(3, lemmaKey);
+          form.bind(4, spelledAlike ? f.lemma : lemma->second);
+          counts.forms[language] += std::uint64_t(form.run());
+        }
     }
     db.exec("COMMIT");
     createIndexes(db);

@@ -2,6 +2,7 @@
 
 #include "lexicon.h"
 #include "sourceimport.h"
+#include "wordforms.h"
 
 #include <QByteArray>
 
@@ -29,12 +30,15 @@ struct DatabaseContent {
   const Lexicon *lexicon = nullptr;
   std::vector<SourceInfo> sources; // source id = position + 1
   const std::vector<StoredPicture> *pictures = nullptr;
+  // Inflected forms by language; a form is kept where its lemma is a headword.
+  const std::array<std::vector<WordForm>, 4> *forms = nullptr;
   QByteArray glyphSheet;
   std::vector<Account> accounts;
 };
 
 struct WrittenCounts {
   std::array<std::uint64_t, 4> headwords{};
+  std::array<std::uint64_t, 4> forms{};
 };
 
 // Writes a new database beside the target and moves it into place when

@@ -125,7 +125,17 @@ void readIndentedLine(std::string_view line, ArticleSense &sense) {
         sense.examples.push_back(std::move(example));
     }
   }
-  // Synonyms and "see:" cross-references are not kept.
+  // Synonyms are not kept; "see:" lines belong to the article (readCrossReferences).
+}
+
+void readCrossReferences(std::string_view line, std::vector<std::string> &words) {
+  for (size_t open = line.find('{'); open != std::string_view::npos; open = line.find('{', open + 1)) {
+    const size_t close = line.find('}', open);
+    if (close == std::string_view::npos)
+      break;
+    if (std::string word = squeezed(line.substr(open + 1, close - open - 1)); !word.empty())
+      words.push_back(std::move(word));
+  }
 }
 
 void appendExplanation(ArticleSense &sense, std::string_view line) {
@@ -243,7 +253,9 @@ Article parseArticle(std::string_view text) {
       expectTranslations = false;
     } else if (raw.front() == ' ' || raw.front() == '\t') {
       // WikDict's stray sub-sense numbers (" 3.") carry on the definition.
-      if (!isSenseNumber(line))
+      if (startsWith(line, "see:"))
+        readCrossReferences(line.substr(4), article.crossReferences);
+      else if (!isSenseNumber(line))
         readIndentedLine(line, article.senses.back());
     } else {
       appendExplanation(article.senses.back(), line);

@@ -34,6 +34,9 @@ struct Article {
   // Abbreviations given with the headword: "computed axial tomography (CAT)".
   std::vector<std::string> abbreviations;
   std::vector<ArticleSense> senses;
+  // The words of its "see: {...}, {...}" lines: related words, and for an
+  // inflected form of Ding its lemma among them.
+  std::vector<std::string> crossReferences;
 };
 
 // Reads one article of FreeDict's dictd files (Ding, WikDict and the smaller

@@ -8,6 +8,7 @@
 #include "glyphsheet.h"
 #include "lexicon.h"
 #include "sourceimport.h"
+#include "wordforms.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace lumio::server {
 
@@ -72,6 +74,7 @@ const std::vector<std::filesystem::path> &subFolders() {
                                                           "common/annotations",
                                                           "apertium",
                                                           "apertium-hbs-eng",
+                                                          "apertium-fr-es",
                                                           "truetype/noto",
                                                           "noto"};
   return folders;
@@ -120,7 +123,7 @@ struct FreeDictSource {
 };
 
 void readFreeDict(const FreeDictSource &dict, const SourceFiles &files, const ImportOptions &options,
-                  Lexicon &lexicon, Progress &progress) {
+                  Lexicon &lexicon, Progress &progress, const ArticleVisitor &visit = {}) {
   const auto index = files.find(std::string(dict.file) + ".index");
   if (!index) {
     if (options.fixture)
@@ -132,28 +135,49 @@ void readFreeDict(const FreeDictSource &dict, const SourceFiles &files, const Im
   DictdFile dictionary(base);
   const size_t before = lexicon.entries().size();
   const size_t added =
-      importFreeDict(lexicon, dictionary, {dict.from, dict.to, dict.source, options.examples});
+      importFreeDict(lexicon, dictionary, {dict.from, dict.to, dict.source, options.examples}, visit);
   std::ostringstream counts;
   counts << dictionary.size() << " articles, " << added << " senses, "
          << lexicon.entries().size() - before - added << " examples";
   progress.step(dict.file, counts.str());
 }
 
+std::string fileText(const std::filesystem::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The fixture's table of ekavian lemmas, else the package's generator.
+EkavianConverter ekavianConverter(const SourceFiles &files) {
+  if (auto table = files.find("ekavian.tsv"))
+    return tableEkavianConverter(*table);
+  auto analyser = files.find("hbs-eng.automorf.bin");
+  auto generator = files.find("eng-hbs_SR.autogen.bin");
+  if (analyser && generator)
+    return apertiumEkavianConverter(*analyser, *generator);
+  return {};
+}
+
+// The ekavian lemmas of units, or none (with a note) when they cannot be made.
+std::unordered_map<std::string, std::string>
+ekavianLemmas(const SourceFiles &files, const std::vector<LexicalUnit> &units, Progress &progress) {
+  if (EkavianConverter ekavian = ekavianConverter(files)) {
+    try {
+      return ekavian(units);
+    } catch (const std::exception &e) {
+      progress.note(std::string("  ekavian forms unavailable: ") + e.what());
+    }
+  }
+  return {};
+}
+
 void readApertium(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
                   Progress &progress) {
   std::string att;
-  EkavianConverter ekavian;
   if (auto text = files.find("hbs-eng.att")) {
-    std::ifstream in(*text, std::ios::binary);
-    att.assign(std::istreambuf_iterator<char>(in), {});
-    if (auto table = files.find("ekavian.tsv"))
-      ekavian = tableEkavianConverter(*table);
+    att = fileText(*text);
   } else if (auto binary = files.find("hbs-eng.autobil.bin")) {
     att = printTransducer(*binary);
-    auto analyser = files.find("hbs-eng.automorf.bin");
-    auto generator = files.find("eng-hbs_SR.autogen.bin");
-    if (analyser && generator)
-      ekavian = apertiumEkavianConverter(*analyser, *generator);
   } else {
     if (options.fixture)
       throw std::runtime_error("missing fixture source hbs-eng.att");
@@ -164,14 +188,7 @@ void readApertium(const SourceFiles &files, const ImportOptions &options, Lexico
   std::vector<LexicalUnit> lemmas;
   for (const auto &pair : pairs)
     lemmas.push_back(pair.left);
-  std::unordered_map<std::string, std::string> forms;
-  if (ekavian) {
-    try {
-      forms = ekavian(lemmas);
-    } catch (const std::exception &e) {
-      progress.note(std::string("  ekavian forms unavailable: ") + e.what());
-    }
-  }
+  const auto forms = ekavianLemmas(files, lemmas, progress);
   const size_t added = importApertium(lexicon, pairs, forms, ApertiumHbsEng);
   std::ostringstream counts;
   counts << pairs.size() << " pairs, " << added << " lemmas, " << forms.size() << " made ekavian";
@@ -216,15 +233,93 @@ void readCldr(const SourceFiles &files, const ImportOptions &options, Lexicon &l
   progress.step("cldr-annotations", counts.str());
 }
 
+// The inflected forms of a language's analyser: the package's compiled one,
+// or the fixture's expanded one.
+struct AnalyserFiles {
+  std::uint8_t language;
+  const char *name;     // for progress and errors
+  const char *compiled; // lt-print reads it
+  const char *expanded; // "form:lemma<tags>" lines
+};
+
+std::vector<WordForm> analyserForms(const AnalyserFiles &analyser, const SourceFiles &files,
+                                    const ImportOptions &options, Progress &progress) {
+  if (auto expanded = files.find(analyser.expanded))
+    return readExpandedAnalyserForms(fileText(*expanded));
+  if (options.fixture)
+    throw std::runtime_error(std::string("missing fixture source ") + analyser.expanded);
+  if (auto compiled = files.find(analyser.compiled)) {
+    try {
+      return readAnalyserForms(printTransducer(*compiled));
+    } catch (const std::exception &e) {
+      progress.note(std::string("  no forms of ") + analyser.name + ": " + e.what());
+      return {};
+    }
+  }
+  progress.note(std::string("  no forms of ") + analyser.name + ": " + analyser.compiled + " not installed");
+  return {};
+}
+
+// Serbian forms have ijekavian lemmas of both standards (ljudi: čovjek);
+// the dictionary lists them as Serbian words (čovek).
+void makeLemmasSerbian(std::vector<WordForm> &forms, const SourceFiles &files, Progress &progress) {
+  std::vector<LexicalUnit> lemmas;
+  std::unordered_set<std::string> asked;
+  for (const WordForm &form : forms)
+    if (asked.insert(form.lemma + '<' + form.partOfSpeech).second)
+      lemmas.push_back({form.lemma, {form.partOfSpeech}});
+  const auto ekavian = ekavianLemmas(files, lemmas, progress);
+  for (WordForm &form : forms)
+    form.lemma = serbianLemma(form.lemma, ekavian);
+}
+
+// The German forms the Ding articles give away, once every lemma is known.
+std::vector<WordForm> germanForms(const std::vector<Article> &articles, const Lexicon &lexicon) {
+  const LemmaTest isLemma = [&lexicon](const std::string &word, WordClass wordClass) {
+    for (std::uint32_t id : lexicon.entriesOf(German, word)) {
+      const char type = lexicon.entry(id).type;
+      if (wordClass == WordClass::Noun ? (type == 'm' || type == 'f' || type == 'n')
+                                       : type == (wordClass == WordClass::Verb ? 'v' : 'a'))
+        return true;
+    }
+    return false;
+  };
+  std::vector<WordForm> forms = germanIrregularForms();
+  for (const Article &article : articles)
+    for (WordForm &form : germanFormsOf(article, isLemma))
+      forms.push_back(std::move(form));
+  return forms;
+}
+
+std::array<std::vector<WordForm>, 4> readWordForms(const SourceFiles &files, const ImportOptions &options,
+                                                   const std::vector<Article> &germanArticles,
+                                                   const Lexicon &lexicon, Progress &progress) {
+  static const std::array<AnalyserFiles, 3> analysers{{
+      {Serbian, "apertium-hbs-eng (Serbo-Croatian)", "hbs-eng.automorf.bin", "hbs-forms.txt"},
+      {English, "apertium-hbs-eng (English)", "eng-hbs.automorf.bin", "eng-forms.txt"},
+      {French, "apertium-fr-es (French)", "fr-es.automorf.bin", "fra-forms.txt"},
+  }};
+  std::array<std::vector<WordForm>, 4> forms;
+  for (const AnalyserFiles &analyser : analysers)
+    forms[analyser.language] = analyserForms(analyser, files, options, progress);
+  makeLemmasSerbian(forms[Serbian], files, progress);
+  forms[German] = germanForms(germanArticles, lexicon);
+  std::ostringstream counts;
+  for (size_t language = 0; language < 4; ++language)
+    counts << (language ? ", " : "") << LanguageCodes[language].data() << " " << forms[language].size();
+  progress.step("word forms", counts.str());
+  return forms;
+}
+
 void printSummary(std::ostream &out, const LexiconCounts &counts, const WrittenCounts &written) {
   out << "\n"
       << std::left << std::setw(10) << "language" << std::right << std::setw(12) << "headwords"
-      << std::setw(12) << "entries" << std::setw(12) << "stubs"
+      << std::setw(12) << "entries" << std::setw(12) << "stubs" << std::setw(12) << "forms"
       << "\n";
   for (size_t l = 0; l < 4; ++l)
     out << std::left << std::setw(10) << LanguageCodes[l].data() << std::right << std::setw(12)
         << written.headwords[l] << std::setw(12) << counts.entries[l] << std::setw(12) << counts.stubs[l]
-        << "\n";
+        << std::setw(12) << written.forms[l] << "\n";
   out << "\n"
       << std::left << std::setw(10) << "direction" << std::right << std::setw(14) << "translations"
       << std::setw(12) << "direct" << std::setw(12) << "pivoted"
@@ -245,7 +340,7 @@ void printSummary(std::ostream &out, const LexiconCounts &counts, const WrittenC
 Account guestAccount() { return {"guest@lumio.local", "06fcb407b8d7586c216857eaae12b504"}; }
 
 std::vector<std::filesystem::path> defaultSourceDirs() {
-  return {"/usr/share/dictd", "/usr/share/apertium/apertium-hbs-eng",
+  return {"/usr/share/dictd", "/usr/share/apertium/apertium-hbs-eng", "/usr/share/apertium/apertium-fr-es",
           "/usr/share/unicode/cldr/common/annotations", "/usr/share/fonts/truetype/noto"};
 }
 
@@ -266,12 +361,26 @@ void runImport(const ImportOptions &options, std::ostream &out) {
       {"freedict-fra-deu", French, German, FraDeu},
       {"freedict-srp-eng", Serbian, English, SrpEng},
   }};
+  // Ding's inflected forms point to their lemmas; they are read once all
+  // lemmas are known.
+  std::vector<Article> germanFormArticles;
+  const ArticleVisitor keepForms = [&germanFormArticles](const Article &article) {
+    const std::string &word = article.headword.word;
+    if (!article.crossReferences.empty() &&
+        (word.find(' ') == std::string::npos || word.starts_with("er/sie "))) {
+      Article kept;
+      kept.headword = article.headword;
+      kept.crossReferences = article.crossReferences;
+      germanFormArticles.push_back(std::move(kept));
+    }
+  };
   for (size_t i = 0; i < 4; ++i)
     readFreeDict(dictionaries[i], files, options, lexicon, progress);
   readApertium(files, options, lexicon, progress);
   readCldr(files, options, lexicon, pictures, progress);
   for (size_t i = 4; i < dictionaries.size(); ++i)
-    readFreeDict(dictionaries[i], files, options, lexicon, progress);
+    readFreeDict(dictionaries[i], files, options, lexicon, progress,
+                 dictionaries[i].source == DeuEng ? keepForms : ArticleVisitor());
   if (lexicon.entries().empty())
     throw std::runtime_error("no source found: install the data packages or name folders with --sources");
 
@@ -293,8 +402,12 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     progress.step("pivots", counts.str());
   }
 
+  const auto forms = readWordForms(files, options, germanFormArticles, lexicon, progress);
+  germanFormArticles = {};
+
   DatabaseContent content;
   content.lexicon = &lexicon;
+  content.forms = &forms;
   content.sources = sourceTable();
   content.pictures = &pictures;
   content.glyphSheet = drawGlyphSheet();

@@ -5,6 +5,7 @@
 #include "glyphtable.h"
 #include "serbianscript.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <iterator>
@@ -109,34 +110,66 @@ Json emptyWordFileReply() {
 
 namespace {
 
-// The entries of a key; where it has none, those of the keys that fold
-// alike (covek: čovek), each entry with its own spelling.
-std::vector<EntryRow> entriesFor(StoreSession &store, int language, const QString &key) {
+// What a typed key finds: its entries; where it has none, those of the
+// lemmas it is a form of (went: go), else those of the keys that fold alike
+// (covek: čovek), each entry with its own spelling. Its lemmas lead the
+// suggestions, and where nothing is found the words spelled like it do.
+struct Lookup {
+  std::vector<EntryRow> entries;
+  std::vector<std::string> suggestions;
+};
+
+void append(std::vector<EntryRow> &entries, std::vector<EntryRow> &&more) {
+  entries.insert(entries.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+Lookup lookUp(StoreSession &store, int language, const QString &key) {
+  Lookup found;
   if (key.isEmpty())
-    return {};
+    return found;
   const std::string keyText = key.toStdString();
-  auto entries = store.entriesOfKey(language, keyText, MaxEntries);
-  if (!entries.empty())
-    return entries;
-  for (const std::string &alike :
-       store.keysFoldedAs(language, foldedKey(language, key).toStdString(), MaxEntries)) {
-    if (alike == keyText)
-      continue;
-    auto more = store.entriesOfKey(language, alike, MaxEntries - int(entries.size()));
-    entries.insert(entries.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    if (entries.size() >= size_t(MaxEntries))
-      break;
+  found.entries = store.entriesOfKey(language, keyText, MaxEntries);
+  const bool isHeadword = !found.entries.empty(); // ging is a word and a form of gehen
+  for (const Lemma &lemma : store.lemmasOf(language, keyText, MaxLemmas)) {
+    found.suggestions.push_back(lemma.word);
+    if (!isHeadword && found.entries.size() < size_t(MaxEntries))
+      append(found.entries, store.entriesOfKey(language, lemma.key, MaxEntries - int(found.entries.size())));
   }
-  return entries;
+  if (found.entries.empty())
+    for (const std::string &alike :
+         store.keysFoldedAs(language, foldedKey(language, key).toStdString(), MaxEntries)) {
+      if (alike != keyText && found.entries.size() < size_t(MaxEntries))
+        append(found.entries, store.entriesOfKey(language, alike, MaxEntries - int(found.entries.size())));
+    }
+  if (found.entries.empty())
+    for (std::string &word : store.wordsSpelledLike(language, keyText, MaxSpellingSuggestions))
+      found.suggestions.push_back(std::move(word));
+  return found;
+}
+
+// The suggestions, then the headwords that begin with the key, each once.
+std::vector<std::string> startsOf(StoreSession &store, int language, const std::string &sortKey,
+                                  std::vector<std::string> &&suggestions) {
+  std::vector<std::string> starts;
+  auto add = [&starts](std::string &word) {
+    if (starts.size() < size_t(MaxStarts) && std::find(starts.begin(), starts.end(), word) == starts.end())
+      starts.push_back(std::move(word));
+  };
+  for (std::string &word : suggestions)
+    add(word);
+  for (std::string &word : store.wordsStartingWith(language, sortKey, MaxStarts))
+    add(word);
+  return starts;
 }
 
 } // namespace
 
 Json wordFileReply(StoreSession &store, int language, const QString &key) {
   const std::string sortKey = sortKeyFor(language, key);
-  auto entries = entriesFor(store, language, key);
-  auto starts =
-      key.isEmpty() ? std::vector<std::string>{} : store.wordsStartingWith(language, sortKey, MaxStarts);
+  Lookup found = lookUp(store, language, key);
+  auto &entries = found.entries;
+  auto starts = key.isEmpty() ? std::vector<std::string>{}
+                              : startsOf(store, language, sortKey, std::move(found.suggestions));
 
   Json::object_t reply;
   reply.reserve(7 + entries.size());

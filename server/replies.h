@@ -17,6 +17,10 @@ using Json = nlohmann::ordered_json;
 // Limits of the lists in a reply.
 inline constexpr int MaxEntries = 100;
 inline constexpr int MaxStarts = 50;
+// The lemmas an inflected form leads to, and the words spelled like a key
+// that finds nothing, offered first among the starts.
+inline constexpr int MaxLemmas = 8;
+inline constexpr int MaxSpellingSuggestions = 10;
 inline constexpr int MaxTranslationsPerList = 25;
 inline constexpr int MaxContainsTerms = 100;
 inline constexpr int MaxFullTextTerms = 50;

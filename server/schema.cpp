@@ -23,8 +23,14 @@ CREATE TABLE translation(from_id INTEGER NOT NULL, to_id INTEGER NOT NULL, rank 
                          PRIMARY KEY(from_id, to_id)) WITHOUT ROWID;
 -- Distinct headwords with a non-empty key: prefixes, neighbours, "contains";
 -- folded is the key without the distinctions often left out in typing.
+-- known counts the direct translations of the word's entries: a well-known
+-- word has many, and leads among suggestions alike in spelling.
 CREATE TABLE headword(id INTEGER PRIMARY KEY, lang INTEGER NOT NULL, key TEXT NOT NULL,
-                      sort_key TEXT NOT NULL, word TEXT NOT NULL, folded TEXT NOT NULL);
+                      sort_key TEXT NOT NULL, word TEXT NOT NULL, folded TEXT NOT NULL,
+                      known INTEGER NOT NULL);
+-- Inflected forms and the headwords they are forms of (WENT: GO, go).
+CREATE TABLE form(lang INTEGER NOT NULL, key TEXT NOT NULL, lemma_key TEXT NOT NULL, lemma TEXT NOT NULL,
+                  PRIMARY KEY(lang, key, lemma_key)) WITHOUT ROWID;
 CREATE TABLE picture(id INTEGER PRIMARY KEY, mime TEXT NOT NULL, ext TEXT NOT NULL, width INTEGER NOT NULL,
                      height INTEGER NOT NULL, data BLOB NOT NULL, source_id INTEGER NOT NULL);
 -- Files the service hands out as they are (the glyph sheet).

@@ -7,7 +7,7 @@
 namespace lumio::server {
 
 // The version of the database layout; the service refuses other versions.
-inline constexpr int SchemaVersion = 2;
+inline constexpr int SchemaVersion = 3;
 // The version of what the import puts in it, raised when the same sources
 // give better entries or translations; a database of an older one still
 // serves, and setting up rebuilds it. Databases that name none are of 1.

@@ -147,11 +147,24 @@ size_t importArticle(Lexicon &lexicon, const Article &article, const FreeDictOpt
   return added;
 }
 
-size_t importFreeDict(Lexicon &lexicon, const DictdFile &dictionary, const FreeDictOptions &options) {
+size_t importFreeDict(Lexicon &lexicon, const DictdFile &dictionary, const FreeDictOptions &options,
+                      const ArticleVisitor &visit) {
   size_t added = 0;
-  for (size_t i = 0; i < dictionary.size(); ++i)
-    added += importArticle(lexicon, parseArticle(dictionary.article(i)), options);
+  for (size_t i = 0; i < dictionary.size(); ++i) {
+    const Article article = parseArticle(dictionary.article(i));
+    added += importArticle(lexicon, article, options);
+    if (visit)
+      visit(article);
+  }
   return added;
+}
+
+std::string serbianLemma(const std::string &lemma,
+                         const std::unordered_map<std::string, std::string> &ekavian) {
+  std::string word = ekavianWords(lemma, ekavian);
+  if (auto serbian = serbianWordFor(word))
+    return std::string(serbian->word);
+  return word;
 }
 
 size_t importApertium(Lexicon &lexicon, const std::vector<LexiconPair> &pairs,

@@ -6,8 +6,10 @@
 #include "lexicon.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lumio::server {
@@ -31,7 +33,10 @@ struct FreeDictOptions {
 // with its headword), with its translations pending; Serbian text is
 // written in Latin. Returns the number of entries added.
 size_t importArticle(Lexicon &lexicon, const Article &article, const FreeDictOptions &options);
-size_t importFreeDict(Lexicon &lexicon, const DictdFile &dictionary, const FreeDictOptions &options);
+// visit, when given, sees each article as read.
+using ArticleVisitor = std::function<void(const Article &)>;
+size_t importFreeDict(Lexicon &lexicon, const DictdFile &dictionary, const FreeDictOptions &options,
+                      const ArticleVisitor &visit = {});
 
 // Adds one Serbian entry per Apertium lemma and type, with its English
 // translations as lexicon pairs (they translate back); lemmas are written in
@@ -40,6 +45,12 @@ size_t importFreeDict(Lexicon &lexicon, const DictdFile &dictionary, const FreeD
 // added.
 size_t importApertium(Lexicon &lexicon, const std::vector<LexiconPair> &pairs,
                       const std::unordered_map<std::string, std::string> &ekavian, std::uint16_t source);
+
+// A Serbo-Croatian lemma as the dictionary lists it: ekavian where the table
+// has it (as a whole, else word by word), and in Serbian's own word (kruh:
+// hleb).
+std::string serbianLemma(const std::string &lemma,
+                         const std::unordered_map<std::string, std::string> &ekavian);
 
 // The CLDR emoji names of the four languages (indexed by language), and where
 // the pictures come from: an emoji font, or, with none, a small drawn picture.

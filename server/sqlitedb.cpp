@@ -84,10 +84,12 @@ bool Statement::step() {
   fail(db_, "step");
 }
 
-void Statement::run() {
+int Statement::run() {
   while (step()) {
   }
+  const int changed = sqlite3_changes(db_);
   reset();
+  return changed;
 }
 
 void Statement::reset() {

@@ -56,8 +56,9 @@ public:
 
   // True while a row is available.
   bool step();
-  // Runs a statement that returns no rows, then resets it.
-  void run();
+  // Runs a statement that returns no rows, then resets it; the rows it
+  // changed.
+  int run();
   void reset();
 
   std::int64_t integer(int column) const;

@@ -76,7 +76,7 @@ std::vector<EntryRow> readOrderedEntries(Statement &s) {
 
 } // namespace
 
-StoreSession::StoreSession(const std::string &path)
+StoreSession::StoreSession(const std::string &path, std::shared_ptr<SpellingIndexes> spelling)
     : db_(path, Database::Mode::ReadOnly), begin_(db_.prepare("BEGIN")), commit_(db_.prepare("COMMIT")),
       // In id order, the order of the key's index; readOrderedEntries puts
       // stubs after the real entries, and parts of compounds ("Wasser-")
@@ -98,6 +98,15 @@ StoreSession::StoreSession(const std::string &path)
       starting_(db_.prepare("SELECT word, sort_key FROM headword WHERE lang = ? AND sort_key >= ? "
                             "AND sort_key < ? ORDER BY sort_key, word LIMIT ?")),
       folded_(db_.prepare("SELECT DISTINCT key FROM headword WHERE lang = ? AND folded = ? LIMIT ?")),
+      lemmas_(db_.prepare("SELECT lemma_key, lemma FROM form WHERE lang = ? AND key = ? LIMIT ?")),
+      // One word a key, the best known; no phrases, no parts of compounds
+      // ("Wasser-", "Haus…"). SQLite takes the other columns from the row
+      // of the maximum.
+      spelling_(
+          db_.prepare("SELECT id, key, max(known) FROM headword WHERE lang = ? AND instr(word, ' ') = 0 "
+                      "AND word NOT LIKE '%-' AND word NOT LIKE '-%' AND word NOT LIKE '%…' "
+                      "GROUP BY key")),
+      headwordById_(db_.prepare("SELECT word FROM headword WHERE id = ?")),
       containingShort_(db_.prepare("SELECT word FROM headword WHERE lang = ? AND instr(key, ?) > 0 "
                                    "ORDER BY sort_key, word LIMIT ?")),
       containingTrigram_(
@@ -109,7 +118,8 @@ StoreSession::StoreSession(const std::string &path)
                             "GROUP BY word ORDER BY min(score), word LIMIT ?")),
       picture_(db_.prepare("SELECT mime, data FROM picture WHERE id = ?")),
       asset_(db_.prepare("SELECT mime, data FROM asset WHERE name = ?")),
-      account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")) {
+      account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")),
+      spellingIndexes_(std::move(spelling)) {
   // Pages are read from a mapping of the file (shared by every session
   // through the system's page cache) instead of being copied in with a
   // system call each. SQLite caps the size at its own limit.
@@ -197,6 +207,42 @@ std::vector<std::string> StoreSession::keysFoldedAs(int language, std::string_vi
   return readWords(folded_);
 }
 
+std::vector<Lemma> StoreSession::lemmasOf(int language, std::string_view key, int limit) {
+  lemmas_.bind(1, language).bind(2, key).bind(3, limit);
+  std::vector<Lemma> lemmas;
+  while (lemmas_.step())
+    lemmas.push_back({lemmas_.text(0), lemmas_.text(1)});
+  lemmas_.reset();
+  return lemmas;
+}
+
+const SpellingIndex &SpellingIndexes::of(int language, StoreSession &session) {
+  const size_t l = size_t(language);
+  std::call_once(loaded_.at(l), [&] {
+    session.readSpellingIndex(language, indexes_[l]);
+    indexes_[l].finish();
+  });
+  return indexes_[l];
+}
+
+void StoreSession::readSpellingIndex(int language, SpellingIndex &index) {
+  spelling_.bind(1, language);
+  while (spelling_.step())
+    index.add(spelling_.text(1), spelling_.integer(0), std::uint32_t(spelling_.integer(2)));
+  spelling_.reset();
+}
+
+std::vector<std::string> StoreSession::wordsSpelledLike(int language, std::string_view key, int limit) {
+  std::vector<std::string> words;
+  for (std::int64_t id : spellingIndexes_->of(language, *this).closest(key, size_t(limit))) {
+    headwordById_.bind(1, id);
+    if (headwordById_.step())
+      words.push_back(headwordById_.text(0));
+    headwordById_.reset();
+  }
+  return words;
+}
+
 std::vector<std::string> StoreSession::wordsContaining(int language, std::string_view key, int limit) {
   if (key.empty())
     return {};
@@ -255,7 +301,7 @@ Store::Store(std::string path) : path_(std::move(path)) {
     throw std::runtime_error(path_ +
                              " is not a database of this version of lumio-service: build it anew with "
                              "lumio-service import");
-  idle_.push_back(std::make_unique<StoreSession>(path_));
+  idle_.push_back(std::make_unique<StoreSession>(path_, spelling_));
 }
 
 Store::Lease Store::lease() {
@@ -267,7 +313,7 @@ Store::Lease Store::lease() {
       return Lease(*this, std::move(session));
     }
   }
-  return Lease(*this, std::make_unique<StoreSession>(path_));
+  return Lease(*this, std::make_unique<StoreSession>(path_, spelling_));
 }
 
 Store::Lease::Lease(Store &store, std::unique_ptr<StoreSession> session)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "spellingindex.h"
 #include "sqlitedb.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -40,11 +42,31 @@ struct SourceRow {
   std::string url;
 };
 
+// An inflected form's lemma: its key and its word.
+struct Lemma {
+  std::string key;
+  std::string word;
+};
+
+class StoreSession;
+
+// The spelling indexes of the four languages, each read from the database
+// at its first use and then shared by every session.
+class SpellingIndexes {
+public:
+  const SpellingIndex &of(int language, StoreSession &session);
+
+private:
+  std::array<std::once_flag, 4> loaded_;
+  std::array<SpellingIndex, 4> indexes_;
+};
+
 // One read-only connection to the database with its prepared statements;
 // used by one thread at a time.
 class StoreSession {
 public:
-  explicit StoreSession(const std::string &path);
+  explicit StoreSession(const std::string &path,
+                        std::shared_ptr<SpellingIndexes> spelling = std::make_shared<SpellingIndexes>());
 
   // A read transaction around the queries of one request: they see one
   // state of the file. endRead() is false when the session cannot be used
@@ -63,6 +85,13 @@ public:
   std::string nextKey(int language, std::string_view sortKey);
   // The keys whose folded key (see foldedKey) is folded, at most limit.
   std::vector<std::string> keysFoldedAs(int language, std::string_view folded, int limit);
+  // The lemmas of which key is an inflected form (WENT: GO).
+  std::vector<Lemma> lemmasOf(int language, std::string_view key, int limit);
+  // The single-word headwords whose keys are within two edits of key, the
+  // nearest first, among them the best known.
+  std::vector<std::string> wordsSpelledLike(int language, std::string_view key, int limit);
+  // Fills index with the language's single-word headwords.
+  void readSpellingIndex(int language, SpellingIndex &index);
   // Headwords whose sort key begins with prefix, in alphabetical order.
   std::vector<std::string> wordsStartingWith(int language, std::string_view sortKeyPrefix, int limit);
   // Headwords whose key contains key (a trigram index for three letters and more).
@@ -86,12 +115,16 @@ private:
   Statement next_;
   Statement starting_;
   Statement folded_;
+  Statement lemmas_;
+  Statement spelling_;
+  Statement headwordById_;
   Statement containingShort_;
   Statement containingTrigram_;
   Statement matching_;
   Statement picture_;
   Statement asset_;
   Statement account_;
+  std::shared_ptr<SpellingIndexes> spellingIndexes_;
 };
 
 // The database of the service: a pool of read-only sessions, one per worker
@@ -123,6 +156,7 @@ public:
 
 private:
   std::string path_;
+  std::shared_ptr<SpellingIndexes> spelling_ = std::make_shared<SpellingIndexes>();
   std::mutex mutex_;
   std::vector<std::unique_ptr<StoreSession>> idle_;
 };

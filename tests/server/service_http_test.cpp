@@ -504,6 +504,66 @@ TEST_F(ServiceTest, AWordTypedWithoutItsDiacriticsFindsTheEntriesOfItsWord) {
   }
 }
 
+std::vector<std::string> wordsOf(const json &reply) {
+  std::vector<std::string> words;
+  for (const auto &entry : reply.at("words"))
+    words.push_back(entry.at("word"));
+  return words;
+}
+
+TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWordsSpelledLikeIt) {
+  const struct {
+    const char *lang;
+    const char *typed;
+    const char *word;    // every entry's spelling (any case), "" for no entries
+    const char *leading; // the first of "starts", "" for none
+  } cases[] = {
+      // Forms of the analysers' readings; Serbian lemmas ekavian and Serbian.
+      {"EN", "women", "woman", "woman"},
+      {"EN", "Ran", "run", "run"},
+      {"EN", "better", "good", "good"},
+      {"YU", "knjige", "knjiga", "knjiga"},
+      {"YU", "КЊИГЕ", "knjiga", "knjiga"}, // КЊИГЕ
+      {"YU", "mlijeka", "mleko", "mleko"},
+      {"YU", "kruha", "hleb", "hleb"},
+      {"FR", "chiens", "chien", "chien"},
+      {"FR", "travaillé", "travailler", "travailler"},
+      // A form that is a headword too keeps its entries; its lemma leads.
+      {"EN", "hearts", "hearts", "heart"},
+      {"EN", "worked", "worked", "work"},
+      {"DE", "Häuser", "Häuser", "Haus"},
+      {"DE", "gearbeitet", "gearbeitet", "arbeiten"},
+      // A form whose lemma is no headword finds nothing.
+      {"EN", "mice", "", ""},
+      // Mistyped: the nearest headwords; none within two edits, none at all.
+      {"EN", "beatiful", "", "beautiful"},
+      {"DE", "Hudn", "", "Hund"},
+      {"FR", "maisson", "", "maison"},
+      {"YU", "jabukka", "", "jabuka"},
+      {"EN", "qqqqqxz", "", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    const json reply = equal(c.lang, c.typed);
+    checkWordFile(reply, languageIndexOf(QString::fromLatin1(c.lang)));
+    const auto words = wordsOf(reply);
+    if (*c.word) {
+      ASSERT_FALSE(words.empty());
+      for (const std::string &word : words)
+        EXPECT_EQ(QString::fromStdString(word).toLower(), QString::fromUtf8(c.word).toLower());
+    } else {
+      EXPECT_TRUE(words.empty());
+    }
+    const auto &starts = reply.at("starts");
+    if (*c.leading) {
+      ASSERT_FALSE(starts.empty());
+      EXPECT_EQ(starts.at(0), c.leading);
+    } else {
+      EXPECT_TRUE(starts.empty()) << starts.dump();
+    }
+  }
+}
+
 // The Serbian Cyrillic alphabet, written here independently of the service.
 int serbianRank(char16_t c) {
   static const std::u16string alphabet = u"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ";

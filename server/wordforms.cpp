@@ -1,0 +1,191 @@
+#include "wordforms.h"
+
+#include "atttransducer.h"
+#include "textutil.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+namespace lumio::server {
+
+namespace {
+
+// The parts of speech whose forms are looked up by their lemma.
+bool isInflectedPartOfSpeech(std::string_view tag) {
+  static constexpr std::array<std::string_view, 10> tags{"n",    "vblex", "vbser", "vbhaver", "vbmod",
+                                                         "vaux", "adj",   "adv",   "prn",     "det"};
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+// Collects the forms of "form" -> "lemma<pos><...>" readings, each once.
+class FormCollector {
+public:
+  explicit FormCollector(std::vector<WordForm> &forms) : forms_(forms) {}
+
+  void add(std::string_view form, std::string_view analysis) {
+    // Joined analyses ("can<vaux>+not<adv>") and multi-word lemmas with a
+    // fixed part ("take<vblex># off") are no single word's forms.
+    if (analysis.find_first_of("+#") != std::string_view::npos)
+      return;
+    const size_t open = analysis.find('<');
+    if (open == std::string_view::npos || open == 0)
+      return;
+    const size_t close = analysis.find('>', open);
+    if (close == std::string_view::npos)
+      return;
+    const std::string_view lemma = analysis.substr(0, open);
+    const std::string_view tag = analysis.substr(open + 1, close - open - 1);
+    if (form.empty() || form == lemma || !isInflectedPartOfSpeech(tag))
+      return;
+    std::string seenKey;
+    seenKey.append(form).append("\t").append(lemma).append("\t").append(tag);
+    if (seen_.insert(std::move(seenKey)).second)
+      forms_.push_back({std::string(form), std::string(lemma), std::string(tag)});
+  }
+
+private:
+  std::vector<WordForm> &forms_;
+  std::unordered_set<std::string> seen_;
+};
+
+// Lower case with umlauts as their vowels and ß as ss, for comparing German
+// stems: Häuser -> hauser.
+std::string germanStem(std::string_view word) {
+  std::string stem;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c == 0xC3 && i + 1 < word.size()) {
+      const unsigned char next = static_cast<unsigned char>(word[i + 1]);
+      const char *plain = nullptr;
+      switch (next) {
+      case 0xA4:
+      case 0x84: plain = "a"; break; // ä Ä
+      case 0xB6:
+      case 0x96: plain = "o"; break; // ö Ö
+      case 0xBC:
+      case 0x9C: plain = "u"; break;  // ü Ü
+      case 0x9F: plain = "ss"; break; // ß
+      default: break;
+      }
+      if (plain) {
+        stem += plain;
+        ++i;
+        continue;
+      }
+    }
+    stem += (c < 0x80) ? char(std::tolower(c)) : char(c);
+  }
+  return stem;
+}
+
+size_t sharedBeginning(std::string_view a, std::string_view b) {
+  size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n])
+    ++n;
+  return n;
+}
+
+bool hasTag(const ArticleItem &item, std::string_view tag) {
+  return std::find(item.tags.begin(), item.tags.end(), tag) != item.tags.end();
+}
+
+} // namespace
+
+std::vector<WordForm> readAnalyserForms(std::string_view attText, size_t sectionLimit) {
+  std::vector<WordForm> forms;
+  for (const AttTransducer &section : readAttSections(attText)) {
+    std::vector<WordForm> sectionForms;
+    FormCollector collector(sectionForms);
+    const bool complete =
+        forEachPath(section, sectionLimit, [&](const std::string &input, const std::string &output) {
+          collector.add(input, output);
+        });
+    if (complete)
+      forms.insert(forms.end(), std::make_move_iterator(sectionForms.begin()),
+                   std::make_move_iterator(sectionForms.end()));
+  }
+  return forms;
+}
+
+std::vector<WordForm> readExpandedAnalyserForms(std::string_view text) {
+  std::vector<WordForm> forms;
+  FormCollector collector(forms);
+  for (auto line : splitLines(text)) {
+    line = trimmed(line);
+    const size_t colon = line.find(':');
+    if (line.empty() || line.front() == '#' || colon == std::string_view::npos)
+      continue;
+    collector.add(line.substr(0, colon), line.substr(colon + 1));
+  }
+  return forms;
+}
+
+std::vector<WordForm> germanFormsOf(const Article &article, const LemmaTest &isLemma) {
+  std::string_view form = article.headword.word;
+  if (startsWith(form, "er/sie "))
+    form.remove_prefix(7);
+  if (form.empty() || form.find(' ') != std::string_view::npos || article.crossReferences.empty())
+    return {};
+  const ArticleItem &head = article.headword;
+  const bool plural = hasTag(head, "pl");
+  // A headword tagged as a verb or a noun in the singular is a lemma itself.
+  if (!plural && (hasTag(head, "v") || hasTag(head, "n") || hasTag(head, "masc") || hasTag(head, "fem") ||
+                  hasTag(head, "neut")))
+    return {};
+
+  const std::string stem = germanStem(form);
+  const bool participle = startsWith(stem, "ge");
+  const std::string *best = nullptr;
+  size_t bestShared = plural ? 1 : 0; // a plural shares more than its first letter
+  for (const std::string &candidate : article.crossReferences) {
+    if (candidate == form || candidate.find(' ') != std::string::npos)
+      continue;
+    const std::string candidateStem = germanStem(candidate);
+    size_t shared = sharedBeginning(stem, candidateStem);
+    if (participle && !startsWith(candidateStem, "ge")) {
+      shared = std::max(shared, sharedBeginning(std::string_view(stem).substr(2), candidateStem));
+      if (stem.ends_with(candidateStem)) // gegessen: essen
+        shared = std::max(shared, candidateStem.size());
+    }
+    const bool fits = plural
+                          ? isLemma(candidate, WordClass::Noun)
+                          : isLemma(candidate, WordClass::Verb) ||
+                                (stem.starts_with(candidateStem) && isLemma(candidate, WordClass::Adjective));
+    if (shared > bestShared && fits) {
+      best = &candidate;
+      bestShared = shared;
+    }
+  }
+  if (!best)
+    return {};
+  return {{std::string(form), *best, plural ? "n" : ""}};
+}
+
+std::vector<WordForm> germanIrregularForms() {
+  static const struct {
+    const char *lemma;
+    const char *partOfSpeech;
+    const char *forms;
+  } table[] = {
+      {"sein", "vbser", "bin bist ist sind seid war warst waren wart gewesen sei seien wäre wären"},
+      {"haben", "vbhaver", "habe hast hat habt hatte hattest hatten hattet gehabt hätte hätten"},
+      {"werden", "vaux", "werde wirst wird werdet wurde wurdest wurden wurdet geworden würde würden"},
+      {"können", "vbmod", "kann kannst könnt konnte konntest konnten gekonnt könnte könnten"},
+      {"müssen", "vbmod", "muss musst müsst musste musstest mussten gemusst müsste müssten"},
+      {"dürfen", "vbmod", "darf darfst dürft durfte durften gedurft dürfte dürften"},
+      {"wollen", "vbmod", "will willst wollt wollte wolltest wollten gewollt"},
+      {"sollen", "vbmod", "soll sollst sollt sollte solltest sollten gesollt"},
+      {"mögen", "vbmod", "mag magst mögt mochte mochtest mochten gemocht möchte möchtest möchten"},
+      {"wissen", "vblex", "weiß weißt wisst wusste wusstest wussten gewusst wüsste"},
+      {"gut", "adj", "besser beste besten bester bestes"},
+      {"viel", "adj", "mehr meiste meisten"},
+  };
+  std::vector<WordForm> forms;
+  for (const auto &row : table)
+    for (auto form : splitTopLevel(row.forms, " "))
+      forms.push_back({std::string(form), row.lemma, row.partOfSpeech});
+  return forms;
+}
+
+} // namespace lumio::server
