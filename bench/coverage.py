@@ -6,6 +6,11 @@
       `lumio-cli lookup --lang L WORD --json` (the service of the settings in
       the environment) and prints, per language, the words found and the
       found words translated into each other language and into all three.
+  coverage.py forms --cli LUMIO_CLI --lists DIR [--jobs N] [--misses FILE]
+      looks every typed form of DIR/KIND-LANGUAGE.txt (lines "typed<TAB>meant")
+      up in its language as typed and prints, per list, the forms whose reply
+      has an entry of the meant word (found), those whose reply suggests it
+      among its starts (suggested), and either.
   coverage.py pivots --db DB [--sample N] [--seed S] [--language L] --out FILE
       writes N pivoted translations of the database (from or into language
       L only, if given), drawn at random with a fixed seed, as
@@ -53,6 +58,12 @@ def read_list(path):
 
 def look_up(cli, language, word):
     """(entries, None) or (None, reason)."""
+    reply, failure = look_up_reply(cli, language, word)
+    return (None, failure) if failure else (reply.get("entries", []), None)
+
+
+def look_up_reply(cli, language, word):
+    """(the reply of `lumio-cli lookup --json`, None) or (None, reason)."""
     try:
         run = subprocess.run([cli, "lookup", "--lang", CODES[language], word, "--json"],
                              capture_output=True, timeout=120)
@@ -66,7 +77,7 @@ def look_up(cli, language, word):
         return None, f"unreadable output: {e}"
     if reply.get("result") != "ok":
         return None, f"the service answered \"{reply.get('result')}\""
-    return reply.get("entries", []), None
+    return reply, None
 
 
 def judge(language, word, entries):
@@ -141,6 +152,95 @@ def lookup_command(args):
                         lacking = [CODES[t] for t in other_languages(language) if t not in j["reached"]]
                         out.write(f"{code}\t{word}\tlacks {' '.join(lacking)} ({j['entries']} entries)\n")
         print(f"misses written to {args.misses}")
+    return 1 if failures else 0
+
+
+# The kinds of form lists, in the order of the table; others follow by name.
+FORM_KINDS = ["inflected", "cyrillic", "undiacritic", "umlaut", "misspelt"]
+
+
+def read_form_list(path):
+    """[(typed, meant)] of a list of lines "typed<TAB>meant"."""
+    forms = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 2 or not fields[0].strip() or not fields[1].strip():
+            raise ValueError(f"{path}:{number}: not \"typed<TAB>meant\": {line!r}")
+        forms.append((fields[0].strip(), fields[1].strip()))
+    return forms
+
+
+def form_lists(folder):
+    """[(kind, language, path)] of the folder's KIND-LANGUAGE.txt, in table order."""
+    lists = []
+    for path in folder.glob("*.txt"):
+        kind, _, name = path.stem.rpartition("-")
+        if not kind or name not in LISTS:
+            raise ValueError(f"{path}: not named KIND-LANGUAGE.txt (LANGUAGE one of {', '.join(LISTS)})")
+        lists.append((kind, LISTS.index(name), path))
+    order = lambda k: (FORM_KINDS.index(k) if k in FORM_KINDS else len(FORM_KINDS), k)
+    return sorted(lists, key=lambda item: (order(item[0]), item[1]))
+
+
+def forms_command(args):
+    folder = pathlib.Path(args.lists)
+    jobs = max(1, args.jobs)
+    try:
+        lists = [(kind, language, read_form_list(path)) for kind, language, path in form_lists(folder)]
+    except (OSError, ValueError) as e:
+        print(e, file=sys.stderr)
+        return 2
+    results = []  # (kind, language, [(typed, meant, reply or None, failure)])
+    for kind, language, forms in lists:
+        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+            replies = list(pool.map(lambda f: look_up_reply(args.cli, language, f[0]), forms))
+        results.append((kind, language, [(t, m, r, f) for (t, m), (r, f) in zip(forms, replies)]))
+
+    print(f"{'kind':<13}{'lang':<5}{'listed':>7}  {'found':<12}  {'own word':<12}  {'suggested':<12}  "
+          "found or suggested")
+    shown = lambda items: ", ".join(list(dict.fromkeys(items))[:8]) or "-"
+    failures = 0
+    misses = []
+    for kind, language, rows in results:
+        found = own = suggested = either = 0
+        for typed, meant, reply, failure in rows:
+            if failure:
+                failures += 1
+                misses.append((kind, language, typed, meant, f"lookup failed: {failure}"))
+                continue
+            words = [e["word"] for e in reply.get("entries", [])]
+            starts = reply.get("starts", [])
+            # A form that is a headword too (children, ging; or keys alike:
+            # hatte, Hätte) shows its own entries, its lemma first among the
+            # starts.
+            is_own = meant not in words and bool(words) and bool(starts) and starts[0] == meant
+            is_found = meant in words or is_own
+            is_suggested = meant in starts
+            found += is_found
+            own += is_own
+            suggested += is_suggested
+            either += is_found or is_suggested
+            if not (is_found or is_suggested):
+                misses.append((kind, language, typed, meant,
+                               f"entries: {shown(words)}\tstarts: {shown(starts)}"))
+        total = len(rows)
+        print(f"{kind:<13}{CODES[language]:<5}{total:>7}  {cell(found, total)}  {cell(own, total)}  "
+              f"{cell(suggested, total)}  {cell(either, total)}")
+    print("found: an entry of the reply is the meant word (exactly, as the dictionary spells it), or")
+    print("own word: the typed form is a headword itself, its entries came back and the meant word leads the starts;")
+    print("suggested: the reply's starts hold it (found forms may be suggested too).")
+    if failures:
+        print(f"{failures} lookups failed (see the form misses file or the messages above)")
+
+    if args.misses:
+        with open(args.misses, "w", encoding="utf-8") as out:
+            out.write(f"# Forms of {folder} neither found nor suggested: kind, language, typed, meant, "
+                      "then the reply's entries and starts (the first eight of each)\n")
+            for kind, language, typed, meant, what in misses:
+                out.write(f"{kind}\t{CODES[language]}\t{typed}\t{meant}\t{what}\n")
+        print(f"form misses written to {args.misses}")
     return 1 if failures else 0
 
 
@@ -232,6 +332,11 @@ def main():
     lookup.add_argument("--lists", required=True)
     lookup.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     lookup.add_argument("--misses")
+    forms = commands.add_parser("forms")
+    forms.add_argument("--cli", required=True)
+    forms.add_argument("--lists", required=True)
+    forms.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    forms.add_argument("--misses")
     pivots = commands.add_parser("pivots")
     pivots.add_argument("--db", required=True)
     pivots.add_argument("--sample", type=int, default=100)
@@ -241,7 +346,9 @@ def main():
     account = commands.add_parser("account")
     account.add_argument("--db", required=True)
     args = parser.parse_args()
-    return {"lookup": lookup_command, "pivots": pivots_command, "account": account_command}[args.command](args)
+    commands = {"lookup": lookup_command, "forms": forms_command, "pivots": pivots_command,
+                "account": account_command}
+    return commands[args.command](args)
 
 
 if __name__ == "__main__":

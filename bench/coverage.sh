@@ -6,10 +6,18 @@
 # translation into each other language, and those translated into all three.
 # Then writes two samples of pivoted translations (drawn with a fixed seed)
 # for a person to review: of all, and of those from or into Serbian.
+# Last the forgiving lookup: every typed form of the lists
+# bench/coverage/forms/KIND-LANGUAGE.txt (inflected forms, Serbian in
+# Cyrillic or without diacritics, German with ae oe ue, misspelt words; lines
+# "typed<TAB>meant") looked up as typed in its language, with per list the
+# forms whose reply has an entry of the meant word (or, for a form that is
+# a headword itself, its own entries with the meant word first among the
+# starts), those whose reply suggests it among its starts, and either.
 # Figures only; nothing is asserted.
 #
 #   bench/coverage.sh [--fixture | DATABASE] [--misses FILE] [--pivot-sample N]
-#                     [--pivots FILE] [--seed S] [--jobs N]
+#                     [--pivots FILE] [--seed S] [--forms-only]
+#                     [--form-misses FILE] [--jobs N]
 #
 # DATABASE defaults to LUMIO_BENCH_DB, else the database scripts/run.sh
 # builds (~/.local/share/brevant/lumio-service/lumio.db, under
@@ -18,13 +26,16 @@
 # all three other languages, with what they lack. --pivot-sample N (100;
 # 0 for none) pivoted translations go to --pivots FILE
 # (default ${TMPDIR:-/tmp}/lumio-coverage-pivots.txt), as many of Serbian
-# ones beside it (FILE without .txt, then -yu.txt). --jobs N lookups run
-# at a time (default: the number of processors). The programs come from the
-# build folder LUMIO_BUILD_DIR (default ./build).
+# ones beside it (FILE without .txt, then -yu.txt). --forms-only measures
+# the forms alone (no common words, no pivot samples). --form-misses FILE
+# lists the forms neither found nor suggested, with the entries and starts
+# their lookup gave instead. --jobs N lookups run at a time (default: the
+# number of processors). The programs come from the build folder
+# LUMIO_BUILD_DIR (default ./build).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${LUMIO_BUILD_DIR:-$(dirname "$here")/build}
-usage="usage: bench/coverage.sh [--fixture | DATABASE] [--misses FILE] [--pivot-sample N] [--pivots FILE] [--seed S] [--jobs N]"
+usage="usage: bench/coverage.sh [--fixture | DATABASE] [--misses FILE] [--pivot-sample N] [--pivots FILE] [--seed S] [--forms-only] [--form-misses FILE] [--jobs N]"
 
 db=""
 fixture=0
@@ -32,6 +43,8 @@ misses=""
 pivot_sample=100
 pivots=${TMPDIR:-/tmp}/lumio-coverage-pivots.txt
 seed=1
+forms_only=0
+form_misses=""
 jobs=$(nproc 2>/dev/null || echo 2)
 while [ $# -gt 0 ]; do
   case $1 in
@@ -40,6 +53,8 @@ while [ $# -gt 0 ]; do
     --pivot-sample) pivot_sample=${2:?$usage}; shift ;;
     --pivots) pivots=${2:?$usage}; shift ;;
     --seed) seed=${2:?$usage}; shift ;;
+    --forms-only) forms_only=1 ;;
+    --form-misses) form_misses=${2:?$usage}; shift ;;
     --jobs) jobs=${2:?$usage}; shift ;;
     -h|--help) echo "$usage"; exit 0 ;;
     -*) echo "$usage" >&2; exit 2 ;;
@@ -102,13 +117,21 @@ mkdir -p "$work/config/brevant" "$work/cache" "$work/data" "$work/tmp"
 } >"$work/config/brevant/lumio.conf"
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
 
-echo "lumio coverage of common words: $db"
 status=0
-python3 "$here/coverage.py" lookup --cli "$cli" --lists "$here/coverage" --jobs "$jobs" \
-  ${misses:+--misses "$misses"} || status=$?
-if [ "$pivot_sample" -gt 0 ]; then
-  python3 "$here/coverage.py" pivots --db "$db" --sample "$pivot_sample" --seed "$seed" --out "$pivots"
-  python3 "$here/coverage.py" pivots --db "$db" --sample "$pivot_sample" --seed "$seed" --language YU \
-    --out "${pivots%.txt}-yu.txt"
+if [ "$forms_only" = 0 ]; then
+  echo "lumio coverage of common words: $db"
+  python3 "$here/coverage.py" lookup --cli "$cli" --lists "$here/coverage" --jobs "$jobs" \
+    ${misses:+--misses "$misses"} || status=$?
+  if [ "$pivot_sample" -gt 0 ]; then
+    python3 "$here/coverage.py" pivots --db "$db" --sample "$pivot_sample" --seed "$seed" --out "$pivots"
+    python3 "$here/coverage.py" pivots --db "$db" --sample "$pivot_sample" --seed "$seed" --language YU \
+      --out "${pivots%.txt}-yu.txt"
+  fi
+  echo
 fi
+echo "lumio coverage of typed forms (forgiving lookup): $db"
+forms_status=0
+python3 "$here/coverage.py" forms --cli "$cli" --lists "$here/coverage/forms" --jobs "$jobs" \
+  ${form_misses:+--misses "$form_misses"} || forms_status=$?
+[ "$status" != 0 ] || status=$forms_status
 exit "$status"

@@ -3,8 +3,9 @@
 // Reports good replies (status 200) per second and each client's median and
 // 99th-percentile latency of them (averaged over the clients); beside them,
 // the service's own work for one request answered from memory, without
-// socket or client. Failed requests count in none of these figures: they
-// have a column of their own and a list after the report.
+// socket or client, for a headword and for a mistyped one that every
+// fallback of the lookup sees (median and 90th percentile). Failed requests count in none of these figures:
+// they have a column of their own and a list after the report.
 //
 //   LUMIO_BENCH_DB=lumio.db service_bench
 //
@@ -28,6 +29,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -228,6 +230,56 @@ void BM_EqualAnsweredInMemory(benchmark::State &state) {
   noteFailures(state, "BM_EqualAnsweredInMemory", failures);
 }
 BENCHMARK(BM_EqualAnsweredInMemory)->MinTime(3.0);
+
+// A word mistyped as people do: two neighbours swapped in the middle and the
+// last letter doubled, so that its key misses and every fallback runs (forms,
+// folded keys, words spelled alike). Words of other than ASCII letters stay
+// as they are and mostly hit.
+std::string mistyped(std::string word) {
+  if (word.size() < 5 || !std::all_of(word.begin(), word.end(),
+                                      [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    return word;
+  std::swap(word[word.size() / 2], word[word.size() / 2 + 1]);
+  word.push_back(word.back());
+  return word;
+}
+
+// A word that finds nothing under its own key: the lookups that follow (its
+// lemmas, its folded key, the words spelled like it) are what this times.
+// Prints the median of single requests, the figure the goal is set in.
+void BM_MissAnsweredInMemory(benchmark::State &state) {
+  std::vector<std::string> requests;
+  for (const Word &w : service->words())
+    if (std::string typo = mistyped(w.word); typo != w.word)
+      requests.push_back(equalRequest({w.lang, typo}));
+  if (requests.empty()) {
+    state.SkipWithError("no words to mistype");
+    return;
+  }
+  for (const char *language : {"YU", "EN", "DE", "FR"}) { // the spelling indexes are read at the first miss
+    MemoryStream stream(equalRequest({language, "qqqqqqzz"}));
+    service->http().answerStream(stream);
+  }
+  std::vector<double> micros;
+  size_t next = 0;
+  std::int64_t failures = 0;
+  for (auto _ : state) {
+    MemoryStream stream(requests[next++ % requests.size()]);
+    const auto start = std::chrono::steady_clock::now();
+    const bool answered = service->http().answerStream(stream);
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    if (!answered || stream.answer().rfind("HTTP/1.1 200 ", 0) != 0)
+      ++failures;
+  }
+  std::sort(micros.begin(), micros.end());
+  state.SetItemsProcessed(state.iterations() - failures);
+  state.counters["median_us"] = micros.empty() ? 0.0 : micros[micros.size() / 2];
+  state.counters["p90_us"] = micros.empty() ? 0.0 : micros[micros.size() * 9 / 10];
+  state.counters["failures"] = double(failures);
+  noteFailures(state, "BM_MissAnsweredInMemory", failures);
+}
+BENCHMARK(BM_MissAnsweredInMemory)->MinTime(3.0);
 
 // A keep-alive HTTP/1.1 connection over a plain socket that sends prepared
 // requests and reads each reply by its Content-Length: a client that costs
