@@ -413,6 +413,30 @@ TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
   EXPECT_EQ(server.requestCount(), 2) << "F4 has no word";
 }
 
+TEST_F(TypingTest, AnInflectedFormShowsItsLemmasEntriesInTheirOwnSpelling) {
+  // The service answers a form with the entries of its lemma (ran: run) and
+  // the lemma first among the starts.
+  server.setReply(QStringLiteral("EN"), QStringLiteral("ran"), fixture("en-run.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("RUN"), fixture("en-run.json"));
+  type(QStringLiteral("ran"));
+  tickAfter(2000);
+  waitForFetches();
+  EXPECT_EQ(window.WordEntered(), "ran");
+  ASSERT_FALSE(lookup.model().WordImages.isEmpty());
+  EXPECT_EQ(window.SelectWord(), 0);
+  // The header keeps the typed text; the entries are drawn as the lemma.
+  EXPECT_EQ(window.CapCaption(), "ran");
+  EXPECT_EQ(lookup.model().TranslatedWord, "run");
+  EXPECT_EQ(lookup.model().WordImages.first().e.w, "run");
+
+  window.UpdateCommands();
+  EXPECT_EQ(window.command(QStringLiteral("f1"))->text(), "run");
+  key(Qt::Key_F1);
+  EXPECT_EQ(equalRequests(QStringLiteral("RUN")), 1) << "the pick's key is asked for";
+  EXPECT_EQ(window.CapCaption(), "run");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(TypingTest, ReselectWordKeepsTheSelectedEntry) {
   type(QStringLiteral("light"));
   tickAfter(2000);
