@@ -74,6 +74,7 @@ int serve(const std::vector<std::string> &args) {
 
   try {
     lumio::server::Store store(db);
+    store.readIndexesInBackground();
     lumio::server::HttpService service(store, config);
     const int port = service.bind();
     std::thread stopper([&service, stopSignals] {

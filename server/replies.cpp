@@ -147,18 +147,22 @@ Lookup lookUp(StoreSession &store, int language, const QString &key) {
   return found;
 }
 
-// The suggestions, then the headwords that begin with the key, each once.
+// The suggestions, then the headwords that begin with the key, each once
+// (those are distinct already).
 std::vector<std::string> startsOf(StoreSession &store, int language, const std::string &sortKey,
                                   std::vector<std::string> &&suggestions) {
   std::vector<std::string> starts;
-  auto add = [&starts](std::string &word) {
+  for (std::string &word : suggestions)
     if (starts.size() < size_t(MaxStarts) && std::find(starts.begin(), starts.end(), word) == starts.end())
       starts.push_back(std::move(word));
-  };
-  for (std::string &word : suggestions)
-    add(word);
-  for (std::string &word : store.wordsStartingWith(language, sortKey, MaxStarts))
-    add(word);
+  const auto suggested = starts.end() - starts.begin();
+  for (std::string &word : store.wordsStartingWith(language, sortKey, MaxStarts)) {
+    if (starts.size() == size_t(MaxStarts))
+      break;
+    if (suggested == 0 ||
+        std::find(starts.begin(), starts.begin() + suggested, word) == starts.begin() + suggested)
+      starts.push_back(std::move(word));
+  }
   return starts;
 }
 

@@ -57,12 +57,14 @@ void SpellingIndex::add(std::string_view key, std::int64_t id, std::uint32_t kno
   const std::u16string letters = utf16(key);
   if (letters.empty() || letters.size() > MaxKeyLength)
     return;
-  words_.push_back(
-      {letterBits(letters), std::uint32_t(text_.size()), std::uint16_t(letters.size()), known, id});
+  words_.push_back({letterBits(letters), std::uint32_t(text_.size()), std::uint16_t(letters.size()), known,
+                    std::uint32_t(id)});
   text_ += letters;
 }
 
 void SpellingIndex::finish() {
+  words_.shrink_to_fit();
+  text_.shrink_to_fit();
   std::stable_sort(words_.begin(), words_.end(),
                    [](const Word &a, const Word &b) { return a.length < b.length; });
   byLength_.assign(MaxKeyLength + 2, words_.size());

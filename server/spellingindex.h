@@ -37,7 +37,7 @@ private:
     std::uint32_t offset;  // of its key in text_
     std::uint16_t length;
     std::uint32_t known;
-    std::int64_t id;
+    std::uint32_t id; // headword ids fit
   };
   std::u16string text_;
   std::vector<Word> words_;      // by length after finish()

@@ -4,6 +4,7 @@
 #include "typecodes.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -76,7 +77,7 @@ std::vector<EntryRow> readOrderedEntries(Statement &s) {
 
 } // namespace
 
-StoreSession::StoreSession(const std::string &path, std::shared_ptr<SpellingIndexes> spelling)
+StoreSession::StoreSession(const std::string &path, std::shared_ptr<SharedIndexes> shared)
     : db_(path, Database::Mode::ReadOnly), begin_(db_.prepare("BEGIN")), commit_(db_.prepare("COMMIT")),
       // In id order, the order of the key's index; readOrderedEntries puts
       // stubs after the real entries, and parts of compounds ("Wasser-")
@@ -118,8 +119,7 @@ StoreSession::StoreSession(const std::string &path, std::shared_ptr<SpellingInde
                             "GROUP BY word ORDER BY min(score), word LIMIT ?")),
       picture_(db_.prepare("SELECT mime, data FROM picture WHERE id = ?")),
       asset_(db_.prepare("SELECT mime, data FROM asset WHERE name = ?")),
-      account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")),
-      spellingIndexes_(std::move(spelling)) {
+      account_(db_.prepare("SELECT passmd5 FROM account WHERE user = ?")), shared_(std::move(shared)) {
   // Pages are read from a mapping of the file (shared by every session
   // through the system's page cache) instead of being copied in with a
   // system call each. SQLite caps the size at its own limit.
@@ -208,6 +208,8 @@ std::vector<std::string> StoreSession::keysFoldedAs(int language, std::string_vi
 }
 
 std::vector<Lemma> StoreSession::lemmasOf(int language, std::string_view key, int limit) {
+  if (!shared_->mayBeForm(language, key, *this))
+    return {};
   lemmas_.bind(1, language).bind(2, key).bind(3, limit);
   std::vector<Lemma> lemmas;
   while (lemmas_.step())
@@ -216,13 +218,46 @@ std::vector<Lemma> StoreSession::lemmasOf(int language, std::string_view key, in
   return lemmas;
 }
 
-const SpellingIndex &SpellingIndexes::of(int language, StoreSession &session) {
+namespace {
+
+std::uint64_t formKeyHash(int language, std::string_view key) {
+  std::uint64_t hash = 14695981039346656037u ^ std::uint64_t(language); // FNV-1a
+  for (char c : key)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return hash;
+}
+
+} // namespace
+
+const SpellingIndex &SharedIndexes::spelling(int language, StoreSession &session) {
   const size_t l = size_t(language);
-  std::call_once(loaded_.at(l), [&] {
-    session.readSpellingIndex(language, indexes_[l]);
-    indexes_[l].finish();
+  std::call_once(spellingRead_.at(l), [&] {
+    session.readSpellingIndex(language, spelling_[l]);
+    spelling_[l].finish();
   });
-  return indexes_[l];
+  return spelling_[l];
+}
+
+void SharedIndexes::readAll(StoreSession &session) {
+  mayBeForm(0, {}, session); // every request asks it
+  for (int language = 0; language < int(spelling_.size()); ++language)
+    spelling(language, session);
+}
+
+bool SharedIndexes::mayBeForm(int language, std::string_view key, StoreSession &session) {
+  std::call_once(formKeysRead_, [&] {
+    session.readFormKeys([this](int formLanguage, std::string_view formKey) {
+      formKeys_.push_back(formKeyHash(formLanguage, formKey));
+    });
+    std::sort(formKeys_.begin(), formKeys_.end());
+  });
+  return std::binary_search(formKeys_.begin(), formKeys_.end(), formKeyHash(language, key));
+}
+
+void StoreSession::readFormKeys(const std::function<void(int, std::string_view)> &add) {
+  Statement keys = db_.prepare("SELECT DISTINCT lang, key FROM form");
+  while (keys.step())
+    add(int(keys.integer(0)), keys.text(1));
 }
 
 void StoreSession::readSpellingIndex(int language, SpellingIndex &index) {
@@ -234,7 +269,7 @@ void StoreSession::readSpellingIndex(int language, SpellingIndex &index) {
 
 std::vector<std::string> StoreSession::wordsSpelledLike(int language, std::string_view key, int limit) {
   std::vector<std::string> words;
-  for (std::int64_t id : spellingIndexes_->of(language, *this).closest(key, size_t(limit))) {
+  for (std::int64_t id : shared_->spelling(language, *this).closest(key, size_t(limit))) {
     headwordById_.bind(1, id);
     if (headwordById_.step())
       words.push_back(headwordById_.text(0));
@@ -301,7 +336,28 @@ Store::Store(std::string path) : path_(std::move(path)) {
     throw std::runtime_error(path_ +
                              " is not a database of this version of lumio-service: build it anew with "
                              "lumio-service import");
-  idle_.push_back(std::make_unique<StoreSession>(path_, spelling_));
+  idle_.push_back(std::make_unique<StoreSession>(path_, shared_));
+}
+
+Store::~Store() {
+  if (reader_.joinable())
+    reader_.join();
+}
+
+void Store::readIndexesInBackground() {
+  if (reader_.joinable())
+    return;
+  reader_ = std::thread([path = path_, shared = shared_] {
+    try {
+      StoreSession session(path, shared);
+      session.beginRead();
+      shared->readAll(session);
+      session.endRead();
+    } catch (const std::exception &e) {
+      // A request that needs an index reads it itself, and fails as requests do.
+      std::fprintf(stderr, "lumio-service: the in-memory indexes were not read ahead: %s\n", e.what());
+    }
+  });
 }
 
 Store::Lease Store::lease() {
@@ -313,7 +369,7 @@ Store::Lease Store::lease() {
       return Lease(*this, std::move(session));
     }
   }
-  return Lease(*this, std::make_unique<StoreSession>(path_, spelling_));
+  return Lease(*this, std::make_unique<StoreSession>(path_, shared_));
 }
 
 Store::Lease::Lease(Store &store, std::unique_ptr<StoreSession> session)

@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace lumio::server {
@@ -50,15 +52,23 @@ struct Lemma {
 
 class StoreSession;
 
-// The spelling indexes of the four languages, each read from the database
-// at its first use and then shared by every session.
-class SpellingIndexes {
+// What the sessions share: indexes kept in memory, each read from the
+// database at its first use.
+class SharedIndexes {
 public:
-  const SpellingIndex &of(int language, StoreSession &session);
+  // Reads every index now.
+  void readAll(StoreSession &session);
+  // The language's headwords by spelling.
+  const SpellingIndex &spelling(int language, StoreSession &session);
+  // False for a key that is no inflected form. Most keys asked for are
+  // none, and are told so without a query.
+  bool mayBeForm(int language, std::string_view key, StoreSession &session);
 
 private:
-  std::array<std::once_flag, 4> loaded_;
-  std::array<SpellingIndex, 4> indexes_;
+  std::array<std::once_flag, 4> spellingRead_;
+  std::array<SpellingIndex, 4> spelling_;
+  std::once_flag formKeysRead_;
+  std::vector<std::uint64_t> formKeys_; // sorted hashes of language and key
 };
 
 // One read-only connection to the database with its prepared statements;
@@ -66,7 +76,7 @@ private:
 class StoreSession {
 public:
   explicit StoreSession(const std::string &path,
-                        std::shared_ptr<SpellingIndexes> spelling = std::make_shared<SpellingIndexes>());
+                        std::shared_ptr<SharedIndexes> shared = std::make_shared<SharedIndexes>());
 
   // A read transaction around the queries of one request: they see one
   // state of the file. endRead() is false when the session cannot be used
@@ -92,6 +102,8 @@ public:
   std::vector<std::string> wordsSpelledLike(int language, std::string_view key, int limit);
   // Fills index with the language's single-word headwords.
   void readSpellingIndex(int language, SpellingIndex &index);
+  // Calls add(language, key) for every key of the forms table.
+  void readFormKeys(const std::function<void(int language, std::string_view key)> &add);
   // Headwords whose sort key begins with prefix, in alphabetical order.
   std::vector<std::string> wordsStartingWith(int language, std::string_view sortKeyPrefix, int limit);
   // Headwords whose key contains key (a trigram index for three letters and more).
@@ -124,7 +136,7 @@ private:
   Statement picture_;
   Statement asset_;
   Statement account_;
-  std::shared_ptr<SpellingIndexes> spellingIndexes_;
+  std::shared_ptr<SharedIndexes> shared_;
 };
 
 // The database of the service: a pool of read-only sessions, one per worker
@@ -134,6 +146,15 @@ public:
   // Opens the database and checks its layout; throws SqliteError or
   // std::runtime_error for a missing or foreign file.
   explicit Store(std::string path);
+  // Waits for the reading started by readIndexesInBackground.
+  ~Store();
+  Store(const Store &) = delete;
+  Store &operator=(const Store &) = delete;
+
+  // Reads the shared in-memory indexes on a thread of their own, so that
+  // the first mistyped word of a language does not wait for them (about a
+  // second on the full database). Requests that need one meanwhile wait.
+  void readIndexesInBackground();
 
   // A session for one request, inside a read transaction. It goes back to
   // the pool when the request is done, unless the request failed with an
@@ -156,9 +177,10 @@ public:
 
 private:
   std::string path_;
-  std::shared_ptr<SpellingIndexes> spelling_ = std::make_shared<SpellingIndexes>();
+  std::shared_ptr<SharedIndexes> shared_ = std::make_shared<SharedIndexes>();
   std::mutex mutex_;
   std::vector<std::unique_ptr<StoreSession>> idle_;
+  std::thread reader_;
 };
 
 } // namespace lumio::server
