@@ -1,0 +1,232 @@
+// What the user sees, kept: the window's pixels for a fixed set of states,
+// as hashes in tests/data/window-pixels.txt. A change meant to leave the
+// window as it looks (a new structure, new names) must leave them all equal.
+// The hashes hold for the fonts and rasteriser they were made with: where a
+// reference text draws otherwise, the test says so and is skipped.
+// LUMIO_UPDATE_WINDOW_PIXELS=1 writes the file anew from this build.
+#include "window/mainform.h"
+
+#include "window/fonts.h"
+#include "window/paintbox.h"
+#include "window/windowtestsupport.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace lumio {
+namespace {
+
+using test::Entry;
+using test::Translation;
+
+const QString PixelsFile = QStringLiteral(LUMIO_TEST_DATA_DIR "/window-pixels.txt");
+
+QString imageHash(const QImage &picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()));
+  for (int y = 0; y < image.height(); ++y)
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+// A text in the window's fonts: it draws alike wherever the hashes hold.
+QString fontHash() {
+  InstallFontSubstitutions();
+  QImage image(300, 40, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(VerdanaFont(8));
+  painter.drawText(2, 14, QStringLiteral("Lumio kuća šećer Mädchen œil 0123"));
+  painter.setFont(TahomaFont(7));
+  painter.drawText(2, 32, QStringLiteral("Previous in alphabet (Ctrl+Up)"));
+  painter.end();
+  return imageHash(image);
+}
+
+QMap<QString, QString> readPixelsFile() {
+  QMap<QString, QString> hashes;
+  QFile file(PixelsFile);
+  if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+    for (const QByteArray &line : file.readAll().split('\n'))
+      if (const QList<QByteArray> parts = line.trimmed().split(' ');
+          parts.size() == 2 && !line.startsWith('#'))
+        hashes.insert(QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]));
+  return hashes;
+}
+
+class WindowState {
+public:
+  WindowState() {
+    InstallFontSubstitutions();
+    model.TranslationLanguages = {0, 2, 3};
+    window.setWordModel(&model);
+    window.setActiveLanguage(English);
+    window.setLoadTranslations([this](int entry) { model.Translations = translationsOf.value(entry); });
+    window.setClearWord([this] {
+      model.ClearWord();
+      model.wordExpr.clear();
+      model.TranslatedWord.clear();
+    });
+    window.setMessageBox([](const QString &) {});
+    window.Initialize();
+  }
+
+  void showEntries() {
+    model.WordImages = {
+        Entry(QStringLiteral("house"), u'n', QStringLiteral("a building for people to live in")),
+        Entry(QStringLiteral("house"), u'v', {}, QStringLiteral("to give shelter")),
+        Entry(QStringLiteral("housing"), u'n')};
+    translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
+                         TWordArray{},
+                         TWordArray{Translation(QStringLiteral("maison"), QStringLiteral("NY"))}};
+    translationsOf[1] = {TWordArray{Translation(QStringLiteral("smestiti"), QStringLiteral("YY"), u'v')},
+                         TWordArray{Translation(QStringLiteral("unterbringen"), QStringLiteral("YN"), u'v')},
+                         TWordArray{Translation(QStringLiteral("loger"), QStringLiteral("NN"), u'v')}};
+    window.setSelectWord(0);
+  }
+
+  void key(int code) {
+    QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
+    QApplication::sendEvent(window.FocusMonger(), &event);
+  }
+
+  QImage grab() { return window.grab().toImage(); }
+
+  WordModel model;
+  QMap<int, std::array<TWordArray, 3>> translationsOf;
+  TMainForm window;
+};
+
+struct PixelCase {
+  const char *name;
+  std::function<void(WindowState &)> make;
+};
+
+const PixelCase Cases[] = {
+    {"empty", [](WindowState &) {}},
+    {"typed", [](WindowState &s) { s.window.setCapCaption(QStringLiteral("hous")); }},
+    {"entries", [](WindowState &s) { s.showEntries(); }},
+    {"second-entry",
+     [](WindowState &s) {
+       s.showEntries();
+       s.key(Qt::Key_Right);
+     }},
+    {"translation-row",
+     [](WindowState &s) {
+       s.showEntries();
+       s.key(Qt::Key_Up);
+     }},
+    {"last-translation-row",
+     [](WindowState &s) {
+       s.showEntries();
+       s.key(Qt::Key_Down);
+     }},
+    {"list",
+     [](WindowState &s) {
+       s.window.setCapCaption(QStringLiteral("house"));
+       s.model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household"),
+                           QStringLiteral("houses")};
+       s.window.UpdateLayout();
+     }},
+    {"entries-and-list",
+     [](WindowState &s) {
+       s.showEntries();
+       s.model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household"),
+                           QStringLiteral("houses"),    QStringLiteral("housewife"),
+                           QStringLiteral("housework"), QStringLiteral("housing")};
+       s.window.UpdateLayout();
+     }},
+    {"picture-mode",
+     [](WindowState &s) {
+       s.model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
+       s.window.setSelectWord(0);
+       QPixmap picture(120, 80);
+       picture.fill(Qt::darkGreen);
+       s.window.setPicture(picture);
+       s.window.setPictureButtonVisible(true);
+       s.window.setPictureTag(1);
+       s.window.UpdateLayout();
+     }},
+    {"picture-button",
+     [](WindowState &s) {
+       s.model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
+       s.window.setSelectWord(0);
+       s.window.setPictureButtonVisible(true);
+       s.window.UpdateLayout();
+     }},
+    {"serbian",
+     [](WindowState &s) {
+       s.window.setActiveLanguage(Serbian);
+       s.model.TranslationLanguages = {1, 2, 3};
+       s.model.WordImages = {Entry(QStringLiteral("kuća"), u'f', QStringLiteral("zgrada za stanovanje"))};
+       s.translationsOf[0] = {TWordArray{Translation(QStringLiteral("house"))},
+                              TWordArray{Translation(QStringLiteral("Haus"), QStringLiteral("YN"), u'n')},
+                              TWordArray{Translation(QStringLiteral("maison"), QStringLiteral("YN"), u'f')}};
+       s.window.setSelectWord(0);
+     }},
+    {"lookup-failed",
+     [](WindowState &s) {
+       s.window.setLookupWord([&s](const QString &, const QString &) { s.window.lookupFailed("500"); });
+       s.window.setCapCaption(QStringLiteral("house"));
+       s.window.setWordEntered(QStringLiteral("house"));
+     }},
+};
+
+TEST(WindowPixels, EveryStateLooksAsItDid) {
+  const bool update = qEnvironmentVariableIntValue("LUMIO_UPDATE_WINDOW_PIXELS") == 1;
+  QMap<QString, QString> expected = readPixelsFile();
+  const QString fonts = fontHash();
+  if (!update && expected.value(QStringLiteral("fonts")) != fonts)
+    GTEST_SKIP() << "text draws otherwise here than where " << PixelsFile.toStdString()
+                 << " was made (other fonts or rasteriser): the window's pixels cannot be compared";
+
+  QMap<QString, QString> actual{{QStringLiteral("fonts"), fonts}};
+  for (const PixelCase &c : Cases) {
+    SCOPED_TRACE(c.name);
+    WindowState state;
+    c.make(state);
+    const QImage image = state.grab();
+    const QString name = QString::fromLatin1(c.name);
+    actual.insert(name, imageHash(image));
+    if (!update && expected.value(name) != actual.value(name)) {
+      const QString saved = QDir::temp().filePath(QStringLiteral("lumio-window-%1.png").arg(name));
+      image.save(saved);
+      ADD_FAILURE() << "the window looks otherwise than it did; it is in " << saved.toStdString();
+    }
+  }
+  if (update) {
+    QFile file(PixelsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
+    file.write("# Hashes of the window's pixels (tests/window/windowpixels_test.cpp); \"fonts\" is\n"
+               "# the reference text they hold for. LUMIO_UPDATE_WINDOW_PIXELS=1 writes them anew.\n");
+    for (auto it = actual.cbegin(); it != actual.cend(); ++it)
+      file.write((it.key() + ' ' + it.value() + '\n').toUtf8());
+  }
+}
+
+TEST(WindowPixels, TheStatesDiffer) {
+  // A set of states that all drew alike would keep nothing.
+  QSet<QString> hashes;
+  for (const PixelCase &c : Cases) {
+    WindowState state;
+    c.make(state);
+    hashes.insert(imageHash(state.grab()));
+  }
+  EXPECT_EQ(hashes.size(), qsizetype(std::size(Cases)));
+}
+
+} // namespace
+} // namespace lumio
