@@ -25,7 +25,7 @@ const std::array<Command, 33> Commands{{
     {"Up", "Translation up", "select the next translation"},
     {"Down", "Translation down", "select the previous translation"},
     {"Ctrl+R", "Reverse translation", "look up the selected translation in its own language"},
-    {"Ctrl+Left", "Previoius in alphabet", "the headword before this one"},
+    {"Ctrl+Left", "Previous in alphabet", "the headword before this one"},
     {"Ctrl+Right", "Next in alphabet", "the headword after this one"},
     {"F1 ... F5", "", "jump to the listed word of that row"},
     {"F7", "Search containing", "list the terms that contain the typed text"},

@@ -24,7 +24,7 @@ QList<CommandSpec> makeTable() {
       {"TranslationUp", "Translation up", key(Qt::Key_Up), 0, E::Always},
       {"TranslationDown", "Translation down", key(Qt::Key_Down), 0, E::Always},
       {"TransReverse", "Reverse translation", key(ctrl | Qt::Key_R), 0, E::Update},
-      {"PrevWord", "Previoius in alphabet", key(ctrl | Qt::Key_Left), 0, E::Update},
+      {"PrevWord", "Previous in alphabet", key(ctrl | Qt::Key_Left), 0, E::Update},
       {"NextWord", "Next in alphabet", key(ctrl | Qt::Key_Right), 0, E::Update},
       {"WordUp", "Term left", key(Qt::Key_Left), 0, E::Update},
       {"WordDown", "Term right", key(Qt::Key_Right), 0, E::Update},
