@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QWaitCondition>
 
 namespace lumio {
 
 namespace {
 
 QMutex registryMutex;
+QWaitCondition claimReleased; // with registryMutex
 QSet<QString> &registry() {
   static QSet<QString> names;
   return names;
@@ -50,6 +52,7 @@ void BusyFileClaim::release() {
   const QMutexLocker lock(&registryMutex);
   registry().remove(fName);
   fName.clear();
+  claimReleased.wakeAll();
 }
 
 bool IsFileClaimed(const QString &fileName) {
@@ -59,5 +62,21 @@ bool IsFileClaimed(const QString &fileName) {
 }
 
 bool IsFileBusy(const QString &fileName) { return IsFileClaimed(fileName) && QFileInfo::exists(fileName); }
+
+void WaitWhileClaimed(const QString &fileName) {
+  const QString name = normalised(fileName);
+  QMutexLocker lock(&registryMutex);
+  while (registry().contains(name))
+    claimReleased.wait(&registryMutex);
+}
+
+void WaitWhileBusy(const QString &fileName) {
+  const QString name = normalised(fileName);
+  QMutexLocker lock(&registryMutex);
+  // A file is created and removed only by the writer that claims it, and
+  // the claim goes after: a release is the moment to look again.
+  while (registry().contains(name) && QFileInfo::exists(fileName))
+    claimReleased.wait(&registryMutex);
+}
 
 } // namespace lumio

@@ -33,4 +33,10 @@ bool IsFileClaimed(const QString &fileName);
 // readers wait while this holds.
 bool IsFileBusy(const QString &fileName);
 
+// Wait, without polling, until no writer claims fileName (WaitWhileClaimed),
+// or until it is not busy (WaitWhileBusy). The writers' transfers have
+// time-outs, which bound the waits.
+void WaitWhileClaimed(const QString &fileName);
+void WaitWhileBusy(const QString &fileName);
+
 } // namespace lumio

@@ -25,11 +25,6 @@ namespace {
 // Automatic fetches of one word file before the lookup gives up on it.
 constexpr int FetchAttempts = 2;
 
-void waitWhileBusy(const QString &fileName) {
-  while (IsFileBusy(fileName))
-    QThread::msleep(10);
-}
-
 // ASCII letters compared without regard to case, all else exactly.
 bool sameEnteredWord(const QString &a, const QString &b) {
   if (a.size() != b.size())
@@ -147,7 +142,7 @@ void WordLookup::LoadTranslations(int entry) {
   }
 
   const QString name = WordCacheFile(fDataRoot, fActiveLanguage, QString::number(selected.e.i));
-  waitWhileBusy(name);
+  WaitWhileBusy(name);
   const QString text = fModel.TranslationText(selected.e.i);
   CheckReplyText(text);
   if (!ReadTranslationDocument(text, selected.id, fModel.Translations))
@@ -158,7 +153,7 @@ bool WordLookup::ReadWordFile(const QString &fileName) {
   const QFileInfo info(fileName);
   if (!info.exists() || info.isDir())
     return false;
-  waitWhileBusy(fileName);
+  WaitWhileBusy(fileName);
 
   QFile file(fileName);
   WordReply reply;

@@ -7,7 +7,6 @@
 #include "service/wordlookup.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 namespace lumio {
 
@@ -30,8 +29,7 @@ WordJump::Outcome WordJump::Jump(int language, const QString &name) {
 
   // A background fetch of the same file finishes first; the transport's
   // time-outs bound the wait.
-  while (IsFileClaimed(outcome.fileName))
-    QThread::msleep(10);
+  WaitWhileClaimed(outcome.fileName);
 
   if (!QFileInfo::exists(outcome.fileName)) {
     BusyFileClaim claim = BusyFileClaim::tryClaim(outcome.fileName);
