@@ -5,6 +5,7 @@
 #include "dictionary/languages.h"
 #include "dictionary/splitmatch.h"
 #include "dictionary/wordkey.h"
+#include "service/datafolders.h"
 
 #include <QString>
 

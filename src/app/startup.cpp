@@ -12,6 +12,7 @@
 #include "service/picturedownload.h"
 #include "service/pronunciation.h"
 #include "service/searchlist.h"
+#include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "settings/settings.h"
 #include "window/clipboardmonitor.h"
@@ -21,7 +22,6 @@
 #include "window/mainform.h"
 #include "window/picturewiring.h"
 #include "window/pronunciationwiring.h"
-#include "window/wordjump.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -174,9 +174,4 @@ bool IsKeyText(int language, QStringView text) {
   return true;
 }
 
-QString WordCacheFile(const QString &dataRoot, int language, const QString &key) {
-  const int lang = isLanguage(language) ? language : English;
-  return dataRoot + QLatin1String("json/") + Languages[lang].folder + u'/' + key;
-}
-
 } // namespace lumio

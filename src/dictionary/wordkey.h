@@ -23,8 +23,4 @@ QString WordKeyFor(int language, QStringView word);
 // cache file name as it stands.
 bool IsKeyText(int language, QStringView text);
 
-// The cache file of a key: dataRoot + "json/<lang>/" + key, dataRoot ending
-// with a separator. The language folder is lower case on every platform.
-QString WordCacheFile(const QString &dataRoot, int language, const QString &key);
-
 } // namespace lumio

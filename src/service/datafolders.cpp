@@ -26,6 +26,11 @@ QString DefaultDataRoot() {
   return base + QLatin1String("/brevant/lumio/");
 }
 
+QString WordCacheFile(const QString &dataRoot, int language, const QString &key) {
+  const int lang = isLanguage(language) ? language : English;
+  return dataRoot + QLatin1String("json/") + Languages[lang].folder + u'/' + key;
+}
+
 void CreateJsonFolders(const QString &dataRoot) {
   for (int language : FolderOrder)
     makePath(dataRoot + QLatin1String("json/") + Languages[language].folder);

@@ -13,6 +13,10 @@ QString DefaultDataRoot();
 // Failures are ignored: the file operations that need a folder report then.
 void CreateStartupFolders(const QString &dataRoot);
 
+// The cache file of a key: dataRoot + "json/<lang>/" + key, dataRoot ending
+// with a separator. The language folder is lower case on every platform.
+QString WordCacheFile(const QString &dataRoot, int language, const QString &key);
+
 // The reply cache's language folders (again after the cache is emptied).
 void CreateJsonFolders(const QString &dataRoot);
 

@@ -1,19 +1,19 @@
 #include "mainform.h"
 
-#include "dictionary/keyboardlayout.h"
 #include "dictionary/languages.h"
 #include "service/picturefiles.h"
 #include "service/searchlist.h"
+#include "service/wordjump.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
 #include "window/fonts.h"
 #include "window/headerpainter.h"
+#include "window/keyboardlayout.h"
 #include "window/listlayout.h"
 #include "window/paintbox.h"
 #include "window/pictures.h"
 #include "window/translationnavigation.h"
 #include "window/windowmover.h"
-#include "window/wordjump.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

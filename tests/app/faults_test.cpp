@@ -13,13 +13,13 @@
 #include "service/picturedownload.h"
 #include "service/pronunciation.h"
 #include "service/searchlist.h"
+#include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "support/faultpeer.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
 #include "window/picturewiring.h"
 #include "window/pronunciationwiring.h"
-#include "window/wordjump.h"
 
 #include <QApplication>
 #include <QDirIterator>

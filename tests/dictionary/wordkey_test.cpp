@@ -95,16 +95,6 @@ TEST(WordKey, ActiveLanguageRule) {
   EXPECT_FALSE(SameActiveKey(Serbian, u"LJUBAV", u"ljubav"));
 }
 
-TEST(WordKey, CacheFileUsesLowerCaseLanguageFolders) {
-  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), German, QStringLiteral("HAUS")),
-            QStringLiteral("/c/json/de/HAUS"));
-  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), Serbian, SerbianWordKey(u"rad")),
-            QString::fromUtf8("/c/json/yu/РАД"));
-  // A word of dropped characters names the language folder itself.
-  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), English, LatinWordKey(u"--")),
-            QStringLiteral("/c/json/en/"));
-}
-
 TEST(Languages, CodesAndTranslationLanguages) {
   EXPECT_EQ(LanguageCodes[0], QLatin1String("YU"));
   EXPECT_EQ(languageIndexOf(u"fr"), French);

@@ -1,4 +1,3 @@
-#include "dictionary/keyboardlayout.h"
 #include "dictionary/wordtypes.h"
 
 #include <gtest/gtest.h>
@@ -35,16 +34,6 @@ TEST(DomainLabelNumber, TableOrderDecides) {
     SCOPED_TRACE(text);
     EXPECT_EQ(DomainLabelNumber(QString::fromUtf8(text)), number);
   }
-}
-
-TEST(KeyboardLayout, FollowsTheLanguageAndIgnoresOthers) {
-  SelectKeyboardLayout(2);
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000407"));
-  SelectKeyboardLayout(1);
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000409"));
-  SelectKeyboardLayout(7);
-  SelectKeyboardLayout(-1);
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000409"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "service/curlglobal.h"
 #include "service/curltransport.h"
 #include "service/datafolders.h"
+#include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
@@ -15,7 +16,6 @@
 #include "window/clipboardwiring.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
-#include "window/wordjump.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -6,13 +6,13 @@
 #include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/searchlist.h"
+#include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "support/fixtureserver.h"
 #include "support/searchserver.h"
 #include "window/listpainter.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
-#include "window/wordjump.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,17 +1,17 @@
 // Typing into the real window, with the real word lookup fetching from a
 // fixture service on 127.0.0.1 and a clock the test moves by hand.
-#include "dictionary/keyboardlayout.h"
 #include "dictionary/wordkey.h"
 #include "service/curlglobal.h"
 #include "service/curltransport.h"
 #include "service/datafolders.h"
+#include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
 #include "window/buttonpanel.h"
+#include "window/keyboardlayout.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
-#include "window/wordjump.h"
 
 #include <QAction>
 #include <QApplication>

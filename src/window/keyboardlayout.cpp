@@ -1,6 +1,6 @@
 #include "keyboardlayout.h"
 
-#include "languages.h"
+#include "dictionary/languages.h"
 
 #include <atomic>
 

@@ -4,6 +4,7 @@
 #include "dictionary/wordkey.h"
 #include "protocol/requests.h"
 #include "service/busyfiles.h"
+#include "service/datafolders.h"
 #include "service/wordlookup.h"
 
 #include <QFileInfo>
