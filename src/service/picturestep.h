@@ -6,13 +6,13 @@
 
 namespace lumio {
 
-// What the window shows of pictures, as its controls hold it.
+// What the window shows of pictures.
 struct PictureView {
-  bool buttonVisible = false; // imgPict: the selected entry has a picture
-  int modeTag = 0;            // imgPict's tag: 1 in picture mode, 0 otherwise
-  qint32 imageTag = 0;        // Image1's tag: the picture it holds or is about to receive
+  bool buttonVisible = false; // the picture button: the selected entry has a picture
+  int modeTag = 0;            // 1 in picture mode, 0 otherwise
+  qint32 imageTag = 0;        // the picture the picture area holds or is about to receive
 
-  // Image1 is shown, and the translation area takes its height, exactly then.
+  // The picture area is shown, and the translation area takes its height, exactly then.
   bool pictureMode() const { return buttonVisible && modeTag == 1; }
   bool operator==(const PictureView &) const = default;
 };
@@ -20,17 +20,17 @@ struct PictureView {
 // The outcome of the picture step: the view to take, and what to do for it.
 struct PictureStep {
   PictureView view;
-  bool clearImage = false; // empty Image1 before anything else (another picture is selected)
+  bool clearImage = false; // empty the picture area first (another picture is selected)
   QString fileName;        // the selected entry's picture file; empty without a picture
   QString downloadUrl;     // download fileName from here (empty: the file is cached)
-  bool loadFile = false;   // load fileName into Image1 now
+  bool loadFile = false;   // load fileName into the picture area now
 };
 
 // UpdatePicture's rules for the selected entry (nullptr when no entry is
 // selected). An entry without a picture, or whose extension is unusable,
 // hides the button and ends picture mode. Otherwise the button shows, the
 // mode stays as it is, and the picture is loaded from the cache when its file
-// is there, or downloaded (Image1's tag then names the picture that is to
+// is there, or downloaded (the view's imageTag then names the picture that is to
 // arrive). A cache file is only ever complete, so it is loaded at once.
 PictureStep UpdatePictureStep(const PictureView &now, const TWordImage *selected, const QString &dataRoot,
                               const QString &siteUrl);
@@ -42,7 +42,7 @@ bool ShowHidePictureEnabled(const PictureView &view);
 // step: switches picture mode; nothing changes while the button is hidden.
 PictureView ShowHidePictureStep(const PictureView &view);
 
-// ImageLoaded: a finished download is shown only while Image1 still waits
+// ImageLoaded: a finished download is shown only while the picture area still waits
 // for that picture, so a late picture of an entry no longer selected is
 // dropped.
 bool AcceptLoadedPicture(const PictureView &view, qint32 pictureId);

@@ -159,6 +159,13 @@ void TMainForm::showLanguageOnMenuButton(int language) { panel_->showLanguage(la
 
 void TMainForm::setBusy(bool busy) { panel_->pBar()->setBusy(busy); }
 
+bool TMainForm::busy() const { return panel_->pBar()->busy(); }
+
+void TMainForm::setBusyNow(bool busy) {
+  setBusy(busy);
+  panel_->pBar()->repaint();
+}
+
 void TMainForm::setCapCaption(const QString &text) {
   if (!isLanguage(fActiveLanguage)) {
     fActiveLanguage = 0;

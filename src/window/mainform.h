@@ -272,6 +272,10 @@ public:
   ButtonPanel *RzPanel1() const { return panel_; }
   QLineEdit *FocusMonger() const { return focusMonger_; }
 
+  bool busy() const;
+  // The busy indicator at once, for work that holds the window's thread.
+  void setBusyNow(bool busy);
+
 public slots:
   // The busy indicator runs while background fetches do.
   void setBusy(bool busy);

@@ -1,8 +1,6 @@
 #include "pronunciationwiring.h"
 
 #include "service/pronunciation.h"
-#include "window/busyindicator.h"
-#include "window/buttonpanel.h"
 #include "window/mainform.h"
 
 namespace lumio {
@@ -10,16 +8,13 @@ namespace lumio {
 void ConnectPronunciation(TMainForm &window, Pronunciation &pronunciation) {
   QObject::connect(&window, &TMainForm::speakRequested, &window,
                    [&window, &pronunciation](int language, const QString &text) {
-                     BusyIndicator *busy = window.RzPanel1()->pBar();
-                     const bool wasBusy = busy->busy();
+                     const bool wasBusy = window.busy();
                      const bool fetching = pronunciation.needsFetch(language, text);
-                     if (fetching) {
-                       busy->setBusy(true);
-                       busy->repaint();
-                     }
+                     if (fetching)
+                       window.setBusyNow(true);
                      pronunciation.SpeekExecute(language, text);
                      if (fetching)
-                       busy->setBusy(wasBusy);
+                       window.setBusy(wasBusy);
                    });
 }
 
