@@ -262,7 +262,7 @@ QString TNumWordsEnglish::NumberInWords(int32_t number) const {
   return result;
 }
 
-QString TNumWordsDeutch::NumberInWords(int32_t number) const {
+QString TNumWordsGerman::NumberInWords(int32_t number) const {
   if (number < 0)
     return cat(u"minus ", NumberInWords(magnitude(number)));
   if (number == 0)
@@ -308,7 +308,7 @@ TNumWords::~TNumWords() = default;
 void TNumWords::SelectLocale(int languageCode) {
   fLanguageDriver.reset();
   switch (languageCode) {
-  case NumWordsGerman: fLanguageDriver = std::make_unique<TNumWordsDeutch>(); break;
+  case NumWordsGerman: fLanguageDriver = std::make_unique<TNumWordsGerman>(); break;
   case NumWordsEnglish: fLanguageDriver = std::make_unique<TNumWordsEnglish>(); break;
   case NumWordsFrench: fLanguageDriver = std::make_unique<TNumWordsFrancais>(); break;
   case NumWordsSerbian: fLanguageDriver = std::make_unique<TNumWordsSerbian>(); break;

@@ -45,7 +45,7 @@ public:
 };
 
 // One word without blanks: "einundzwanzig", "zweimillionen". No limit of its own.
-class TNumWordsDeutch final : public TNumWordsLangDriver {
+class TNumWordsGerman final : public TNumWordsLangDriver {
 public:
   QString NumberInWords(int32_t number) const override;
 };

@@ -10,7 +10,7 @@
 
 namespace lumio {
 
-CommandState SpeekUpdate(int activeLanguage, QStringView capCaption) {
+CommandState SpeakUpdate(int activeLanguage, QStringView capCaption) {
   const bool on = !capCaption.isEmpty() && IsSpokenLanguage(activeLanguage);
   return {on, on};
 }
@@ -18,7 +18,7 @@ CommandState SpeekUpdate(int activeLanguage, QStringView capCaption) {
 Pronunciation::Pronunciation(Transport &transport, const QString &dataRoot, const SpeechService &service)
     : fTransport(transport), fDataRoot(dataRoot), fService(service) {}
 
-Pronunciation::Outcome Pronunciation::SpeekExecute(int activeLanguage, const QString &capCaption) {
+Pronunciation::Outcome Pronunciation::SpeakExecute(int activeLanguage, const QString &capCaption) {
   Outcome outcome;
   outcome.fileName = SoundFile(fDataRoot, activeLanguage, capCaption);
   if (outcome.fileName.isEmpty())

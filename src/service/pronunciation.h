@@ -18,9 +18,9 @@ struct CommandState {
   bool operator==(const CommandState &) const = default;
 };
 
-// SpeekUpdate: enabled and visible exactly while something is typed and the
+// SpeakUpdate: enabled and visible exactly while something is typed and the
 // active language is spoken (not Serbian, and a language at all).
-CommandState SpeekUpdate(int activeLanguage, QStringView capCaption);
+CommandState SpeakUpdate(int activeLanguage, QStringView capCaption);
 
 // Speaking the typed text: each text's sound is fetched from the speech
 // service once per language, kept in the sound cache for later runs, and
@@ -40,12 +40,12 @@ public:
     QString failure;      // why nothing could be played
   };
 
-  // SpeekExecute: the sound of capCaption in the active language, fetched
+  // SpeakExecute: the sound of capCaption in the active language, fetched
   // when it is not cached yet, then played. Nothing happens for Serbian or a
   // text without letters or digits; a failed fetch leaves nothing cached, so
   // the next press asks again.
-  Outcome SpeekExecute(int activeLanguage, const QString &capCaption);
-  // Whether SpeekExecute would ask the speech service first.
+  Outcome SpeakExecute(int activeLanguage, const QString &capCaption);
+  // Whether SpeakExecute would ask the speech service first.
   bool needsFetch(int activeLanguage, const QString &capCaption) const;
 
   // The sound last handed to the player; empty before the first.

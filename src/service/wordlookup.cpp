@@ -199,14 +199,14 @@ void WordLookup::RefreshWord(const QString &typed) {
   startFetch(name, typed, LanguageCodes[fActiveLanguage]);
 }
 
-void WordLookup::ClearCash() {
+void WordLookup::ClearCache() {
   if (QDir(fDataRoot + QLatin1String("json")).removeRecursively())
     CreateJsonFolders(fDataRoot);
 }
 
 void WordLookup::Shutdown() {
   stopFetches();
-  ClearCash();
+  ClearCache();
 }
 
 void WordLookup::startFetch(const QString &name, const QString &word, const QString &lang) {

@@ -68,7 +68,7 @@ public:
   void RefreshWord(const QString &typed);
   // "Clear cash": deletes the reply cache and makes its language folders
   // again when that succeeded.
-  void ClearCash();
+  void ClearCache();
   // The close: cancels running fetches, waits for them and empties the
   // reply cache, so no reply outlives the run.
   void Shutdown();

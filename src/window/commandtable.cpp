@@ -29,7 +29,7 @@ QList<CommandSpec> makeTable() {
       {"WordUp", "Term left", key(Qt::Key_Left), 0, E::Update},
       {"WordDown", "Term right", key(Qt::Key_Right), 0, E::Update},
       {"HelpContents", "Help on Net", {}, 0, E::Always},
-      {"Speek", "Speek", key(ctrl | Qt::Key_Q), 0, E::Update},
+      {"Speak", "Speek", key(ctrl | Qt::Key_Q), 0, E::Update},
       {"Maxi", "Close list", {}, 0, E::Never},
       {"SetYugo", "Switch to Serbian", key(alt | Qt::Key_Y), 0, E::Update},
       {"Action2", "Action2", key(alt | Qt::Key_Z), 0, E::Update},
@@ -46,7 +46,7 @@ QList<CommandSpec> makeTable() {
       {"aCopyPicture", "Copy picture", key(ctrl | Qt::Key_C), 0, E::Always},
       {"aReplacePicture", "Replace picture", key(ctrl | Qt::Key_F2), 0, E::Always},
       {"aPaste", "Paste picture", key(ctrl | Qt::Key_V), 0, E::Always},
-      {"ClearCash", "Clear cash", {}, 0, E::Always},
+      {"ClearCache", "Clear cash", {}, 0, E::Always},
       {"RefreshWord", "Refresh word", key(ctrl | shift | Qt::Key_Space), 0, E::Always},
       {"SetSearch", "Set search criteria", {}, 0, E::Always},
       {"f1", "f1", key(Qt::Key_F1), 0, E::Update},
@@ -62,7 +62,7 @@ QList<CommandSpec> makeTable() {
       {"FindTerm", "Search containing", key(Qt::Key_F7), 0, E::Always},
       // Captioned after their direction: Page Up goes back a page.
       {"FindPgUp", "Previous page", key(Qt::Key_PageUp), 0, E::Update},
-      {"FingPgDn", "Next page", key(Qt::Key_PageDown), 0, E::Update},
+      {"FindPgDn", "Next page", key(Qt::Key_PageDown), 0, E::Update},
       {"FindClear", "Clear search results", key(shift | Qt::Key_F7), 0, E::Update},
       {"FindMatch", "Search matched", key(Qt::Key_F8), 0, E::Always},
   };

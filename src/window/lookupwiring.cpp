@@ -38,7 +38,7 @@ void ConnectWordLookup(TMainForm &window, WordLookup &lookup) {
   QObject::connect(&window, &TMainForm::activeLanguageChanged, &lookup, &WordLookup::setActiveLanguage,
                    direct);
   QObject::connect(&window, &TMainForm::refreshWordRequested, &lookup, &WordLookup::RefreshWord, direct);
-  QObject::connect(&window, &TMainForm::clearCashRequested, &lookup, &WordLookup::ClearCash, direct);
+  QObject::connect(&window, &TMainForm::clearCacheRequested, &lookup, &WordLookup::ClearCache, direct);
 }
 
 } // namespace lumio

@@ -301,7 +301,7 @@ signals:
   // Commands carried out elsewhere: "Refresh word" with the typed text,
   // "Clear cash", and "Speek" with the active language and the typed text.
   void refreshWordRequested(const QString &typed);
-  void clearCashRequested();
+  void clearCacheRequested();
   void speakRequested(int language, const QString &text);
   // The switches of the clipboard monitor and of hiding on lost focus.
   void monitorClipboardChanged(bool on);

@@ -90,9 +90,9 @@ void TMainForm::CreateCommands() {
       "WordDown", [this](QAction *) { WordDownExecute(); }, wordDownUpdate);
   onCommand("HelpContents", [this](QAction *) { HelpContentsExecute(); });
   onCommand(
-      "Speek", [this](QAction *) { emit speakRequested(fActiveLanguage, fCapCaption); },
+      "Speak", [this](QAction *) { emit speakRequested(fActiveLanguage, fCapCaption); },
       [this](QAction *action) {
-        const CommandState state = SpeekUpdate(fActiveLanguage, fCapCaption);
+        const CommandState state = SpeakUpdate(fActiveLanguage, fCapCaption);
         action->setEnabled(state.enabled);
         action->setVisible(state.visible);
       });
@@ -109,7 +109,7 @@ void TMainForm::CreateCommands() {
   onCommand(
       "aHideOnLostFocus", [this](QAction *) { SwitchExecute(false); },
       [this](QAction *action) { SwitchUpdate(action, false); });
-  onCommand("ClearCash", [this](QAction *) { emit clearCashRequested(); });
+  onCommand("ClearCache", [this](QAction *) { emit clearCacheRequested(); });
   onCommand("RefreshWord", [this](QAction *) { emit refreshWordRequested(fCapCaption); });
   onCommand(
       "ShowHidePicture", [this](QAction *) { emit pictureButtonClicked(); },
@@ -123,7 +123,7 @@ void TMainForm::CreateCommands() {
       "FindPgUp", [this](QAction *) { FindPageExecute(false); },
       [this](QAction *action) { UpdateSearchCommand(action, search_ && search_->Page() > 0); });
   onCommand(
-      "FingPgDn", [this](QAction *) { FindPageExecute(true); },
+      "FindPgDn", [this](QAction *) { FindPageExecute(true); },
       [this](QAction *action) {
         UpdateSearchCommand(action, search_ && search_->Page() < search_->Pages() - 1);
       });
@@ -192,15 +192,15 @@ void TMainForm::CreateMenus() {
   add(submenu(mainMenu_, QStringLiteral("Navigate")),
       {"TranslationDown", "TranslationUp", "WordUp", "WordDown", rule, "NextWord", "PrevWord", rule,
        "TransReverse"});
-  add(mainMenu_, {"Speek",
+  add(mainMenu_, {"Speak",
                   rule,
                   "FindTerm",
                   "FindMatch",
                   "FindPgUp",
-                  "FingPgDn",
+                  "FindPgDn",
                   "FindClear",
                   rule,
-                  "ClearCash",
+                  "ClearCache",
                   "RefreshWord",
                   rule,
                   "aMonitorClipboard",
@@ -234,7 +234,7 @@ void TMainForm::CreateMenus() {
   command(QStringLiteral("FindTerm"))->setIcon(iconOf(SearchContainingPicture()));
   command(QStringLiteral("FindMatch"))->setIcon(iconOf(SearchMatchedPicture()));
   command(QStringLiteral("FindPgUp"))->setIcon(iconOf(PreviousPageArrow()));
-  command(QStringLiteral("FingPgDn"))->setIcon(iconOf(NextPageArrow()));
+  command(QStringLiteral("FindPgDn"))->setIcon(iconOf(NextPageArrow()));
   for (int row = 0; row < 5; ++row)
     command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf(RowMark(row)));
   command(QStringLiteral("aMonitorClipboard"))->setCheckable(true);

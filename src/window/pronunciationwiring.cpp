@@ -12,7 +12,7 @@ void ConnectPronunciation(TMainForm &window, Pronunciation &pronunciation) {
                      const bool fetching = pronunciation.needsFetch(language, text);
                      if (fetching)
                        window.setBusyNow(true);
-                     pronunciation.SpeekExecute(language, text);
+                     pronunciation.SpeakExecute(language, text);
                      if (fetching)
                        window.setBusy(wasBusy);
                    });

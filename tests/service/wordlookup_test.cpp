@@ -317,11 +317,11 @@ TEST_F(LookupTest, RefreshReplacesTheCachedReplyOnlyWithOneThatReads) {
   EXPECT_EQ(record.selections, QList<int>({-1}));
 }
 
-TEST_F(LookupTest, ClearCashEmptiesTheCacheButNotTheModel) {
+TEST_F(LookupTest, ClearCacheEmptiesTheCacheButNotTheModel) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
   enter("lime");
   ASSERT_TRUE(waitForFetches());
-  lookup->ClearCash();
+  lookup->ClearCache();
   for (const char *lang : {"en", "de", "fr", "yu"}) {
     EXPECT_TRUE(QFileInfo(dataRoot + "json/" + lang).isDir()) << lang;
     EXPECT_TRUE(cacheFolder(lang).isEmpty()) << lang;

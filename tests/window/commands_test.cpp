@@ -126,7 +126,7 @@ const StateCase stateCases[] = {
     {"WordUp", "-EE-"},
     {"WordDown", "-EE-"},
     {"HelpContents", "EEEE"},
-    {"Speek", "-EE-"},
+    {"Speak", "-EE-"},
     {"Maxi", "dddd"},
     {"SetYugo", "EEE-"},
     {"Action2", "EEE-"},
@@ -143,7 +143,7 @@ const StateCase stateCases[] = {
     {"aCopyPicture", "EEEE"},
     {"aReplacePicture", "EEEE"},
     {"aPaste", "EEEE"},
-    {"ClearCash", "EEEE"},
+    {"ClearCache", "EEEE"},
     {"RefreshWord", "EEEE"},
     {"SetSearch", "EEEE"},
     {"f1", "-EEE"},
@@ -158,7 +158,7 @@ const StateCase stateCases[] = {
     {"ActionCache", "EEEE"},
     {"FindTerm", "EEEE"},
     {"FindPgUp", "--dE"},
-    {"FingPgDn", "--Ed"},
+    {"FindPgDn", "--Ed"},
     {"FindClear", "--EE"},
     {"FindMatch", "EEEE"},
 };
@@ -265,8 +265,8 @@ TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
 TEST_F(CommandsTest, PageCaptionsFollowTheirDirection) {
   EXPECT_EQ(window.command(QStringLiteral("FindPgUp"))->text(), "Previous page");
   EXPECT_EQ(window.command(QStringLiteral("FindPgUp"))->shortcut(), QKeySequence(Qt::Key_PageUp));
-  EXPECT_EQ(window.command(QStringLiteral("FingPgDn"))->text(), "Next page");
-  EXPECT_EQ(window.command(QStringLiteral("FingPgDn"))->shortcut(), QKeySequence(Qt::Key_PageDown));
+  EXPECT_EQ(window.command(QStringLiteral("FindPgDn"))->text(), "Next page");
+  EXPECT_EQ(window.command(QStringLiteral("FindPgDn"))->shortcut(), QKeySequence(Qt::Key_PageDown));
 }
 
 // A menu as text: item names (or titles of submenus in brackets, "-" for a
@@ -303,15 +303,15 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
                                          "[Change active language]",
                                          "ShowHidePicture",
                                          "[Navigate]",
-                                         "Speek",
+                                         "Speak",
                                          "-",
                                          "FindTerm",
                                          "FindMatch",
                                          "FindPgUp*",
-                                         "FingPgDn*",
+                                         "FindPgDn*",
                                          "FindClear*",
                                          "-",
-                                         "ClearCash",
+                                         "ClearCache",
                                          "RefreshWord",
                                          "-",
                                          "aMonitorClipboard",
@@ -369,7 +369,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
 }
 
 TEST_F(CommandsTest, CommandsFollowTheWindowWhenIdleAndBeforeAMenuShows) {
-  QAction *speek = window.command(QStringLiteral("Speek"));
+  QAction *speek = window.command(QStringLiteral("Speak"));
   window.UpdateCommands();
   EXPECT_FALSE(speek->isVisible());
 
@@ -419,7 +419,7 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(CommandsTest, SpeekAndPictureCommandsAskTheirOwners) {
+TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
   QSignalSpy speak(&window, &TMainForm::speakRequested);
   QSignalSpy picture(&window, &TMainForm::pictureButtonClicked);
   QTest::keyClicks(window.FocusMonger(), QStringLiteral("hello"));

@@ -110,7 +110,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   const QImage firstPage = window.listImage().copy();
   EXPECT_EQ(command("FindPgUp")->isEnabled(), false);
   EXPECT_EQ(command("FindPgUp")->isVisible(), true);
-  EXPECT_EQ(command("FingPgDn")->isEnabled(), true);
+  EXPECT_EQ(command("FindPgDn")->isEnabled(), true);
 
   key(Qt::Key_PageDown);
   key(Qt::Key_PageDown);
@@ -119,7 +119,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   EXPECT_NE(window.listImage(), firstPage) << "the window's list shows the page it is on";
   EXPECT_EQ(command("f2")->text(), "term12");
   EXPECT_FALSE(command("f3")->isVisible());
-  EXPECT_FALSE(command("FingPgDn")->isEnabled());
+  EXPECT_FALSE(command("FindPgDn")->isEnabled());
   key(Qt::Key_PageDown);
   EXPECT_EQ(search.Page(), 2) << "a disabled page command does nothing";
 
@@ -144,15 +144,15 @@ TEST_F(SearchCommandsTest, FiveResultsAndNone) {
   EXPECT_EQ(searchServer.requests()[0].value("word").value, "term") << "the text as typed";
   EXPECT_EQ(drawnHeader(), "total 5, page 1 of 1");
   EXPECT_FALSE(command("FindPgUp")->isEnabled());
-  EXPECT_FALSE(command("FingPgDn")->isEnabled());
-  EXPECT_TRUE(command("FingPgDn")->isVisible());
+  EXPECT_FALSE(command("FindPgDn")->isEnabled());
+  EXPECT_TRUE(command("FindPgDn")->isVisible());
   EXPECT_TRUE(command("f5")->isEnabled());
 
   searchServer.setReply(SearchServer::termsReply({}));
   key(Qt::Key_F7);
   EXPECT_EQ(search.Count(), 0);
   EXPECT_FALSE(command("FindPgUp")->isVisible());
-  EXPECT_FALSE(command("FingPgDn")->isVisible());
+  EXPECT_FALSE(command("FindPgDn")->isVisible());
   EXPECT_FALSE(command("FindClear")->isVisible());
   EXPECT_FALSE(window.ListVisible());
   EXPECT_EQ(window.height(), 42);

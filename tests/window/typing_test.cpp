@@ -458,7 +458,7 @@ TEST_F(TypingTest, ReselectWordKeepsTheSelectedEntry) {
   EXPECT_EQ(window.height(), 42);
 }
 
-TEST_F(TypingTest, RefreshAndClearCash) {
+TEST_F(TypingTest, RefreshAndClearCache) {
   type(QStringLiteral("light"));
   tickAfter(2000);
   waitForFetches();
@@ -470,7 +470,7 @@ TEST_F(TypingTest, RefreshAndClearCash) {
   EXPECT_EQ(equalRequests(QStringLiteral("light")), 2);
   EXPECT_EQ(window.CapCaption(), "light") << "the key is a command, not a blank";
 
-  window.command(QStringLiteral("ClearCash"))->trigger();
+  window.command(QStringLiteral("ClearCache"))->trigger();
   EXPECT_FALSE(QFile::exists(cached));
 }
 

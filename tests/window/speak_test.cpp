@@ -39,7 +39,7 @@ QByteArray contentOf(const QString &fileName) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-class SpeekTest : public ::testing::Test {
+class SpeakTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -69,7 +69,7 @@ protected:
   TMainForm window;
 };
 
-TEST_F(SpeekTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
+TEST_F(SpeakTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
   typeIn(German, QStringLiteral("Straße"));
   ctrlQ();
   ASSERT_EQ(site.requestCount(), 1);
@@ -84,8 +84,8 @@ TEST_F(SpeekTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
   EXPECT_EQ(site.requestCount(), 1) << "played from the cache";
 }
 
-TEST_F(SpeekTest, SerbianAndNothingTypedSayNothing) {
-  QAction *speek = window.command(QStringLiteral("Speek"));
+TEST_F(SpeakTest, SerbianAndNothingTypedSayNothing) {
+  QAction *speek = window.command(QStringLiteral("Speak"));
   typeIn(Serbian, QStringLiteral("rad"));
   ctrlQ();
   window.UpdateCommands();
@@ -100,7 +100,7 @@ TEST_F(SpeekTest, SerbianAndNothingTypedSayNothing) {
   EXPECT_EQ(site.requestCount(), 0);
 }
 
-TEST_F(SpeekTest, AFailedDownloadLeavesNothingAndALaterPressWorks) {
+TEST_F(SpeakTest, AFailedDownloadLeavesNothingAndALaterPressWorks) {
   site.setReply(SpeakPath, {500, "Internal Server Error", "text/plain"});
   typeIn(English, QStringLiteral("work"));
   ctrlQ();
