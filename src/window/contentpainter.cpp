@@ -443,6 +443,16 @@ private:
 
 } // namespace
 
+ContentLayout ContentPainter::layOut(const WordModel &model, const ContentState &state) const {
+  ContentLayout layout;
+  if (!selectedEntry(model, state))
+    return layout;
+  FlowPass pass(model, state, glyphs_, measuringDevice(), nullptr, &layout.strips);
+  layout.blockHeight = pass.Block();
+  layout.explanationHeight = pass.Explanation(layout.blockHeight);
+  return layout;
+}
+
 int ContentPainter::MeasureBlock(const WordModel &model, const ContentState &state) const {
   if (!selectedEntry(model, state))
     return 0;

@@ -36,6 +36,19 @@ struct PlacedItem {
   bool underline = false;
 };
 
+// The content laid out, as a value made from the model and the state: the
+// clickable strips of the entries and translations, in drawing order, and
+// the heights. The window hit-tests it, and it sizes the window, before and
+// without any drawing.
+struct ContentLayout {
+  QList<TWordXY> strips;
+  int blockHeight = 0;       // the entries and translation rows with 4 pixels below
+  int explanationHeight = 0; // the selected entry's explanation below the block
+
+  int height() const { return blockHeight + explanationHeight; }
+  HitResult hitTest(int x, int y) const { return HitTest(strips, x, y); }
+};
+
 // Draws the translation area: the entries of the word in one flowing
 // paragraph, one row per translation language, the selected entry's
 // explanation and the frame. Text flows along lines 16 pixels apart; every
@@ -51,6 +64,11 @@ public:
   // The glyph pictures drawn beside entries and translations; without a set
   // every glyph code is absent.
   void setGlyphSet(const GlyphSet *glyphs) { glyphs_ = glyphs; }
+
+  // The layout of the content; empty (no strips, heights 0) when no entry
+  // is selected. Drawing follows the same rules, so it places everything
+  // where the layout says.
+  ContentLayout layOut(const WordModel &model, const ContentState &state) const;
 
   // The height of the entries and translation rows with 4 pixels below
   // them, and the height the selected entry's explanation takes in a box

@@ -325,7 +325,7 @@ void TMainForm::MarkTranslation(quint8 kind, int index) {
   pen.setDashPattern({1, 1});
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
-  for (const TWordXY &strip : painter_.wxy())
+  for (const TWordXY &strip : contentLayout_.strips)
     if (int(strip.t) == kind && strip.i == index)
       p.drawRect(strip.ax0, strip.ay, strip.ax1 - strip.ax0 - 1, 15);
   p.end();
@@ -598,6 +598,7 @@ void TMainForm::setPicture(const QPixmap &picture) {
 
 void TMainForm::UpdateLayout() {
   if (pictureMode()) {
+    contentLayout_ = {}; // the picture covers the content: nothing to hit
     image1_->show();
     image1_->raise();
     SetContentHeight(image1_->height());
@@ -610,9 +611,8 @@ void TMainForm::UpdateLayout() {
   if (listVisible && drawList_)
     drawList_(bmpList);
 
-  const int block = painter_.MeasureBlock(*model_, fState);
-  const int estimate = block + painter_.MeasureExplanation(*model_, fState, block);
-  SetContentHeight(estimate + listHeight, SurfaceFollows::Redrawn);
+  contentLayout_ = painter_.layOut(*model_, fState);
+  SetContentHeight(contentLayout_.height() + listHeight, SurfaceFollows::Redrawn);
   fContentDirty = true;
   canvasTranslate_->update();
 }
@@ -625,7 +625,7 @@ void TMainForm::ensureContentDrawn() {
     return;
   const int listHeight = ListVisible() ? ListHeight() : 0;
   const int estimate = bmpTranslate.height() - listHeight;
-  int drawnBlock = painter_.MeasureBlock(*model_, fState);
+  int drawnBlock = contentLayout_.blockHeight;
   int drawn = estimate;
   painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, drawn);
   if (drawn != estimate) {

@@ -182,11 +182,9 @@ public:
   int SelectTransWord() const { return fState.SelectTransWord; }
   // Sets both; neither draws nor lays out.
   void SetTranslationSelection(int row, int index);
-  // The item under a point of the translation area.
-  HitResult HitTest(int x, int y) {
-    ensureContentDrawn();
-    return painter_.HitTest(x, y);
-  }
+  // The item under a point of the translation area, as laid out (nothing
+  // in picture mode, where the content is not shown).
+  HitResult HitTest(int x, int y) const { return contentLayout_.hitTest(x, y); }
 
   // Up and Down arrows: the next and previous translation, across rows.
   void TranslationUpExecute();
@@ -400,6 +398,7 @@ private:
   QImage bmpList;
   std::optional<ListPicture> listDrawn_; // what bmpList shows
   ContentPainter painter_;
+  ContentLayout contentLayout_; // of the model and state at the last UpdateLayout
   std::array<QImage, 4> flags_;
 
   // The word and the lookup's operations on it.

@@ -205,6 +205,27 @@ TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
   EXPECT_TRUE(window.Image1()->isHidden());
 }
 
+TEST_F(MainFormTest, HitTestsFollowTheLayoutNotADrawing) {
+  showThreeEntries();
+  // Laid out, never drawn: the entries are there to hit.
+  const HitResult first = window.HitTest(5, 5);
+  EXPECT_TRUE(first.found);
+  EXPECT_EQ(first.t, 0);
+  EXPECT_EQ(first.i, 0);
+  // The picture covers the content: nothing under it is hit.
+  model.WordImages[0].id = 12;
+  QPixmap picture(120, 80);
+  picture.fill(Qt::darkGreen);
+  window.setPicture(picture);
+  window.setPictureButtonVisible(true);
+  window.setPictureTag(1);
+  window.UpdateLayout();
+  EXPECT_FALSE(window.HitTest(5, 5).found);
+  window.setPictureTag(0);
+  window.UpdateLayout();
+  EXPECT_EQ(window.HitTest(5, 5), first);
+}
+
 TEST_F(MainFormTest, SelectWordWritesThatChangeNothing) {
   showThreeEntries();
   ASSERT_EQ(loads, QList<int>({0}));
