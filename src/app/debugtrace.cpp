@@ -50,7 +50,7 @@ class FirstPaintTrace : public QObject {
 public:
   FirstPaintTrace(TMainForm &window, WordLookup &lookup, bool traceTime, QStringList words)
       : QObject(&window), window_(window), lookup_(lookup), traceTime_(traceTime), words_(std::move(words)) {
-    window.CanvasTop()->installEventFilter(this);
+    window.headerCanvas()->installEventFilter(this);
   }
 
 protected:

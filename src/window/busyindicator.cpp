@@ -8,7 +8,7 @@
 namespace lumio {
 
 BusyIndicator::BusyIndicator(QWidget *parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("pBar"));
+  setObjectName(QStringLiteral("busyIndicator"));
   setFixedSize(16, 16);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   timer_.setInterval(100);

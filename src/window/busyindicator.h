@@ -5,7 +5,7 @@
 
 namespace lumio {
 
-// The animated busy indicator (pBar): a ring of dots that turns while
+// The animated busy indicator (busyIndicator): a ring of dots that turns while
 // background fetches run, hidden otherwise.
 class BusyIndicator : public QWidget {
   Q_OBJECT

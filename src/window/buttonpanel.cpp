@@ -14,30 +14,30 @@
 namespace lumio {
 
 ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
-    : QWidget(parent), menubtn_(new QToolButton(this)), pBar_(new BusyIndicator(this)),
-      imgSrch_(new QLabel(this)) {
-  setObjectName(QStringLiteral("RzPanel1"));
+    : QWidget(parent), menuButton_(new QToolButton(this)), busyIndicator_(new BusyIndicator(this)),
+      jumpIndicator_(new QLabel(this)) {
+  setObjectName(QStringLiteral("buttonPanel"));
   setGeometry(263, 0, 42, 42);
 
-  menubtn_->setObjectName(QStringLiteral("menubtn"));
-  menubtn_->setGeometry(1, 2, 39, 19);
-  menubtn_->setAutoRaise(true);
-  menubtn_->setFocusPolicy(Qt::NoFocus);
-  menubtn_->setPopupMode(QToolButton::InstantPopup);
-  menubtn_->setIconSize(QSize(FlagWidth, FlagHeight));
-  menubtn_->setMenu(menu);
+  menuButton_->setObjectName(QStringLiteral("menuButton"));
+  menuButton_->setGeometry(1, 2, 39, 19);
+  menuButton_->setAutoRaise(true);
+  menuButton_->setFocusPolicy(Qt::NoFocus);
+  menuButton_->setPopupMode(QToolButton::InstantPopup);
+  menuButton_->setIconSize(QSize(FlagWidth, FlagHeight));
+  menuButton_->setMenu(menu);
 
-  pBar_->move(21, 24);
+  busyIndicator_->move(21, 24);
 
-  imgSrch_->setObjectName(QStringLiteral("imgSrch"));
-  imgSrch_->setGeometry(3, 24, 16, 16);
-  imgSrch_->setPixmap(QPixmap::fromImage(SearchPicture()));
-  imgSrch_->hide();
+  jumpIndicator_->setObjectName(QStringLiteral("jumpIndicator"));
+  jumpIndicator_->setGeometry(3, 24, 16, 16);
+  jumpIndicator_->setPixmap(QPixmap::fromImage(SearchPicture()));
+  jumpIndicator_->hide();
 }
 
 void ButtonPanel::showLanguage(int language) {
   const QImage flag = LanguageFlag(language);
-  menubtn_->setIcon(flag.isNull() ? QIcon() : QIcon(QPixmap::fromImage(flag)));
+  menuButton_->setIcon(flag.isNull() ? QIcon() : QIcon(QPixmap::fromImage(flag)));
 }
 
 void ButtonPanel::paintEvent(QPaintEvent *) {

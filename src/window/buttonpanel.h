@@ -10,18 +10,18 @@ namespace lumio {
 
 class BusyIndicator;
 
-// The panel in the window's top-right corner (RzPanel1): a gradient from the
+// The panel in the window's top-right corner: a gradient from the
 // button face to white with a flat inner border, holding the menu button
-// with the active language's flag (menubtn), the busy indicator (pBar) and
-// the word jump indicator (imgSrch).
+// with the active language's flag, the busy indicator and
+// the word jump indicator.
 class ButtonPanel : public QWidget {
   Q_OBJECT
 public:
   ButtonPanel(QMenu *menu, QWidget *parent);
 
-  QToolButton *menubtn() const { return menubtn_; }
-  BusyIndicator *pBar() const { return pBar_; }
-  QLabel *imgSrch() const { return imgSrch_; }
+  QToolButton *menuButton() const { return menuButton_; }
+  BusyIndicator *busyIndicator() const { return busyIndicator_; }
+  QLabel *jumpIndicator() const { return jumpIndicator_; }
 
   // The menu button shows flag language as its normal, hot and pressed image.
   void showLanguage(int language);
@@ -30,9 +30,9 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
-  QToolButton *menubtn_;
-  BusyIndicator *pBar_;
-  QLabel *imgSrch_;
+  QToolButton *menuButton_;
+  BusyIndicator *busyIndicator_;
+  QLabel *jumpIndicator_;
 };
 
 } // namespace lumio

@@ -9,10 +9,10 @@ namespace lumio {
 
 void PaintHeader(QImage &bmpTop, const HeaderText &text) {
   QPainter p(&bmpTop);
-  DrawGradient(p, CanvasTopRect.height());
+  DrawGradient(p, HeaderRect.height());
 
   const int boxTop = text.CapCaption.isEmpty() ? 16 : 2;
-  const QRect box(QPoint(2, boxTop), QPoint(CanvasTopRect.right(), CanvasTopRect.bottom()));
+  const QRect box(QPoint(2, boxTop), QPoint(HeaderRect.right(), HeaderRect.bottom()));
   const auto drawCaption = [&](const QColor &colour) {
     p.setFont(VerdanaFont(8));
     p.setPen(colour);
@@ -31,13 +31,13 @@ void PaintHeader(QImage &bmpTop, const HeaderText &text) {
     p.setPen(TextGray);
     p.drawText(QPoint(2, 2 + QFontMetrics(title, &bmpTop).ascent()), TitleText);
     p.setFont(VerdanaFont(7));
-    p.drawText(QRect(QPoint(2, 16), QPoint(CanvasTopRect.right(), CanvasTopRect.bottom())), Qt::TextWordWrap,
+    p.drawText(QRect(QPoint(2, 16), QPoint(HeaderRect.right(), HeaderRect.bottom())), Qt::TextWordWrap,
                HintText);
   }
 
   // The frame goes over any text that reached the edge.
   p.setPen(QPen(FrameSilver, 1));
-  OutlineRect(p, 0, 0, CanvasTopRect.width(), CanvasTopRect.height());
+  OutlineRect(p, 0, 0, HeaderRect.width(), HeaderRect.height());
 }
 
 } // namespace lumio

@@ -6,8 +6,8 @@
 
 namespace lumio {
 
-// The header band's surface (bmpTop) and its place in the window (CanvasTop).
-inline constexpr QRect CanvasTopRect(0, 0, 264, 44);
+// The header band's surface (bmpTop) and its place in the window (headerCanvas).
+inline constexpr QRect HeaderRect(0, 0, 264, 44);
 
 inline const QString TitleText = QStringLiteral("Lumio Dictionary By Brevant");
 inline const QString HintText = QStringLiteral(

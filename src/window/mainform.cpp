@@ -49,7 +49,7 @@ void TMainForm::FormCreate() {
 
   bmpList = QImage(WindowWidth, 100, QImage::Format_RGB32);
   bmpList.fill(Qt::white);
-  bmpTop = QImage(CanvasTopRect.size(), QImage::Format_RGB32);
+  bmpTop = QImage(HeaderRect.size(), QImage::Format_RGB32);
   bmpTranslate = QImage();
   for (int language = 0; language < int(flags_.size()); ++language)
     flags_[language] = LanguageFlag(language);
@@ -57,9 +57,9 @@ void TMainForm::FormCreate() {
   mainMenu_ = new QMenu(this);
   mainMenu_->setObjectName(QStringLiteral("MainMenu"));
 
-  canvasTop_ = new PaintBox(QStringLiteral("CanvasTop"), this);
-  canvasTop_->setGeometry(CanvasTopRect);
-  canvasTop_->setPaintHandler([this](QPainter &p) {
+  headerCanvas_ = new PaintBox(QStringLiteral("headerCanvas"), this);
+  headerCanvas_->setGeometry(HeaderRect);
+  headerCanvas_->setPaintHandler([this](QPainter &p) {
     p.drawImage(0, 0, bmpTop);
     if (!fHeaderPainted) {
       fHeaderPainted = true;
@@ -71,47 +71,47 @@ void TMainForm::FormCreate() {
   panel_ = new ButtonPanel(mainMenu_, this);
   panel_->setAttribute(Qt::WA_NoMousePropagation);
 
-  imgPict_ = new PaintBox(QStringLiteral("imgPict"), this);
-  imgPict_->setGeometry(246, 24, 16, 16);
-  imgPict_->setCursor(Qt::PointingHandCursor);
-  imgPict_->setToolTip(QStringLiteral("Show/Hide Illustration (Alt+Space)"));
-  imgPict_->setAttribute(Qt::WA_OpaquePaintEvent, false);
-  imgPict_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, IllustrationPicture()); });
-  imgPict_->hide();
-  connect(imgPict_, &PaintBox::clicked, this, &TMainForm::pictureButtonClicked);
+  pictureButton_ = new PaintBox(QStringLiteral("pictureButton"), this);
+  pictureButton_->setGeometry(246, 24, 16, 16);
+  pictureButton_->setCursor(Qt::PointingHandCursor);
+  pictureButton_->setToolTip(QStringLiteral("Show/Hide Illustration (Alt+Space)"));
+  pictureButton_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  pictureButton_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, IllustrationPicture()); });
+  pictureButton_->hide();
+  connect(pictureButton_, &PaintBox::clicked, this, &TMainForm::pictureButtonClicked);
 
   scrollBox_ = new QWidget(this);
-  scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox_->setObjectName(QStringLiteral("contentScroller"));
   scrollBox_->setGeometry(0, HeaderHeight, WindowWidth, 0);
   // Presses on the translation area or the picture never move the window.
   scrollBox_->setAttribute(Qt::WA_NoMousePropagation);
 
-  canvasTranslate_ = new PaintBox(QStringLiteral("CanvasTranslate"), scrollBox_);
-  canvasTranslate_->setGeometry(0, 0, WindowWidth, 0);
-  canvasTranslate_->setPaintHandler([this](QPainter &p) { CanvasTranslatePaint(p); });
-  connect(canvasTranslate_, &PaintBox::mousePressed, this, &TMainForm::CanvasTranslateMouseDown);
-  connect(canvasTranslate_, &PaintBox::mouseMoved, this, &TMainForm::CanvasTranslateMouseMove);
-  connect(canvasTranslate_, &PaintBox::mouseReleased, this, &TMainForm::CanvasTranslateMouseUp);
-  connect(canvasTranslate_, &PaintBox::doubleClicked, this, &TMainForm::CanvasTranslateDblClick);
+  contentCanvas_ = new PaintBox(QStringLiteral("contentCanvas"), scrollBox_);
+  contentCanvas_->setGeometry(0, 0, WindowWidth, 0);
+  contentCanvas_->setPaintHandler([this](QPainter &p) { CanvasTranslatePaint(p); });
+  connect(contentCanvas_, &PaintBox::mousePressed, this, &TMainForm::CanvasTranslateMouseDown);
+  connect(contentCanvas_, &PaintBox::mouseMoved, this, &TMainForm::CanvasTranslateMouseMove);
+  connect(contentCanvas_, &PaintBox::mouseReleased, this, &TMainForm::CanvasTranslateMouseUp);
+  connect(contentCanvas_, &PaintBox::doubleClicked, this, &TMainForm::CanvasTranslateDblClick);
 
-  image1_ = new QLabel(scrollBox_);
-  image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->move(0, 0);
-  image1_->hide();
+  pictureArea_ = new QLabel(scrollBox_);
+  pictureArea_->setObjectName(QStringLiteral("pictureArea"));
+  pictureArea_->move(0, 0);
+  pictureArea_->hide();
 
   // The only control that takes the keyboard focus; it has no size.
-  focusMonger_ = new QLineEdit(this);
-  focusMonger_->setObjectName(QStringLiteral("FocusMonger"));
-  focusMonger_->setFrame(false);
-  focusMonger_->setGeometry(32, 56, 0, 0);
-  focusMonger_->installEventFilter(this);
-  focusMonger_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(focusMonger_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &at) { mainMenu_->popup(focusMonger_->mapToGlobal(at)); });
+  keyReceiver_ = new QLineEdit(this);
+  keyReceiver_->setObjectName(QStringLiteral("keyReceiver"));
+  keyReceiver_->setFrame(false);
+  keyReceiver_->setGeometry(32, 56, 0, 0);
+  keyReceiver_->installEventFilter(this);
+  keyReceiver_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(keyReceiver_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { mainMenu_->popup(keyReceiver_->mapToGlobal(at)); });
 
   // A press on the header or on the window's own background moves it.
   mover_ = new WindowMover(this);
-  mover_->watch(canvasTop_);
+  mover_->watch(headerCanvas_);
   mover_->watch(this);
 
   setFixedWidth(WindowWidth);
@@ -130,11 +130,11 @@ void TMainForm::FormCreate() {
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TMainForm::UpdateCommands);
   UpdateCommands();
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(500);
-  connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
-  timer1_->start();
+  typingTimer_ = new QTimer(this);
+  typingTimer_->setObjectName(QStringLiteral("typingTimer"));
+  typingTimer_->setInterval(500);
+  connect(typingTimer_, &QTimer::timeout, this, &TMainForm::onTypingTimer);
+  typingTimer_->start();
 }
 
 void TMainForm::Initialize() {
@@ -157,13 +157,13 @@ void TMainForm::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyph
 
 void TMainForm::showLanguageOnMenuButton(int language) { panel_->showLanguage(language); }
 
-void TMainForm::setBusy(bool busy) { panel_->pBar()->setBusy(busy); }
+void TMainForm::setBusy(bool busy) { panel_->busyIndicator()->setBusy(busy); }
 
-bool TMainForm::busy() const { return panel_->pBar()->busy(); }
+bool TMainForm::busy() const { return panel_->busyIndicator()->busy(); }
 
 void TMainForm::setBusyNow(bool busy) {
   setBusy(busy);
-  panel_->pBar()->repaint();
+  panel_->busyIndicator()->repaint();
 }
 
 void TMainForm::setCapCaption(const QString &text) {
@@ -196,7 +196,7 @@ void TMainForm::FormKeyPress(QChar key) {
   }
 }
 
-void TMainForm::Timer1Timer() {
+void TMainForm::onTypingTimer() {
   const quint32 tick = now();
   if (fCapCaption != fState.WordEntered && TwoSecondsPassed(tick, fLastKeyTick)) {
     fLastKeyTick = tick;
@@ -286,7 +286,7 @@ void TMainForm::ReselectWord() {
 }
 
 bool TMainForm::JumpToWord(const QString &name) {
-  QLabel *indicator = panel_->imgSrch();
+  QLabel *indicator = panel_->jumpIndicator();
   indicator->show();
   indicator->repaint();
   QCoreApplication::processEvents();
@@ -329,7 +329,7 @@ void TMainForm::MarkTranslation(quint8 kind, int index) {
     if (int(strip.t) == kind && strip.i == index)
       p.drawRect(strip.ax0, strip.ay, strip.ax1 - strip.ax0 - 1, 15);
   p.end();
-  canvasTranslate_->repaint();
+  contentCanvas_->repaint();
 }
 
 void TMainForm::clearSearchResults() {
@@ -430,13 +430,13 @@ void TMainForm::CanvasTranslateMouseDown(QMouseEvent *event) {
   } else {
     setSelectWord(hit.i);
   }
-  canvasTranslate_->repaint();
+  contentCanvas_->repaint();
 }
 
 void TMainForm::CanvasTranslateMouseMove(QMouseEvent *event) {
   const QPoint at = event->position().toPoint();
   if (fDragging) {
-    setCanvasCursor(CanvasTranslateDragOver(canvasTranslate_, at) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    setCanvasCursor(CanvasTranslateDragOver(contentCanvas_, at) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
     return;
   }
   const HitResult hit = HitTest(at.x(), at.y());
@@ -451,8 +451,8 @@ void TMainForm::CanvasTranslateMouseUp(QMouseEvent *event) {
     return;
   fDragging = false;
   const QPoint at = event->position().toPoint();
-  if (CanvasTranslateDragOver(canvasTranslate_, at))
-    CanvasTranslateDragDrop(canvasTranslate_, at);
+  if (CanvasTranslateDragOver(contentCanvas_, at))
+    CanvasTranslateDragDrop(contentCanvas_, at);
   const HitResult hit = HitTest(at.x(), at.y());
   setCanvasCursor(!hit.found ? Qt::ArrowCursor : hit.t == 0 ? Qt::WhatsThisCursor : Qt::PointingHandCursor);
 }
@@ -463,7 +463,7 @@ void TMainForm::CanvasTranslateDblClick() {
 }
 
 bool TMainForm::CanvasTranslateDragOver(const QObject *source, QPoint at) {
-  if (!source || source->objectName() != QLatin1String("CanvasTranslate"))
+  if (!source || source->objectName() != QLatin1String("contentCanvas"))
     return false;
   const HitResult hit = HitTest(at.x(), at.y());
   return hit.found && hit.t == 0 && hit.i != fState.SelectWord;
@@ -472,8 +472,8 @@ bool TMainForm::CanvasTranslateDragOver(const QObject *source, QPoint at) {
 void TMainForm::CanvasTranslateDragDrop(const QObject *, QPoint) {}
 
 void TMainForm::setCanvasCursor(Qt::CursorShape shape) {
-  if (canvasTranslate_->cursor().shape() != shape)
-    canvasTranslate_->setCursor(shape);
+  if (contentCanvas_->cursor().shape() != shape)
+    contentCanvas_->setCursor(shape);
 }
 
 QAction *TMainForm::commandForKey(const QKeyEvent *event) const {
@@ -516,7 +516,7 @@ bool TMainForm::event(QEvent *event) {
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == focusMonger_) {
+  if (watched == keyReceiver_) {
     if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {
       event->accept();
       return true;
@@ -553,7 +553,7 @@ void TMainForm::UpdatePicture() {
 
 PictureView TMainForm::pictureView() const {
   PictureView view;
-  view.buttonVisible = !imgPict_->isHidden();
+  view.buttonVisible = !pictureButton_->isHidden();
   view.modeTag = fPictTag;
   view.imageTag = fImageTag;
   return view;
@@ -566,10 +566,10 @@ void TMainForm::setPictureView(const PictureView &view) {
 }
 
 void TMainForm::ShowHidePictureExecute() {
-  if (imgPict_->isHidden())
+  if (pictureButton_->isHidden())
     return;
   setPictureView(ShowHidePictureStep(pictureView()));
-  UpdateLayout(); // shows Image1 exactly in picture mode
+  UpdateLayout(); // shows pictureArea exactly in picture mode
   UpdatePicture();
 }
 
@@ -585,26 +585,26 @@ void TMainForm::ImageLoaded(qint32 id, const QString &fileName, bool ok) {
     UpdateLayout();
 }
 
-void TMainForm::setPictureButtonVisible(bool visible) { imgPict_->setVisible(visible); }
+void TMainForm::setPictureButtonVisible(bool visible) { pictureButton_->setVisible(visible); }
 
 void TMainForm::setPictureTag(int tag) { fPictTag = tag; }
 
-bool TMainForm::pictureMode() const { return !imgPict_->isHidden() && fPictTag == 1; }
+bool TMainForm::pictureMode() const { return !pictureButton_->isHidden() && fPictTag == 1; }
 
 void TMainForm::setPicture(const QPixmap &picture) {
-  image1_->setPixmap(picture);
-  image1_->resize(picture.size());
+  pictureArea_->setPixmap(picture);
+  pictureArea_->resize(picture.size());
 }
 
 void TMainForm::UpdateLayout() {
   if (pictureMode()) {
     contentLayout_ = {}; // the picture covers the content: nothing to hit
-    image1_->show();
-    image1_->raise();
-    SetContentHeight(image1_->height());
+    pictureArea_->show();
+    pictureArea_->raise();
+    SetContentHeight(pictureArea_->height());
     return;
   }
-  image1_->hide();
+  pictureArea_->hide();
 
   const bool listVisible = ListVisible();
   const int listHeight = listVisible ? ListHeight() : 0;
@@ -614,7 +614,7 @@ void TMainForm::UpdateLayout() {
   contentLayout_ = painter_.layOut(*model_, fState);
   SetContentHeight(contentLayout_.height() + listHeight, SurfaceFollows::Redrawn);
   fContentDirty = true;
-  canvasTranslate_->update();
+  contentCanvas_->update();
 }
 
 void TMainForm::ensureContentDrawn() {
@@ -639,7 +639,7 @@ void TMainForm::ensureContentDrawn() {
 void TMainForm::SetContentHeight(int height, SurfaceFollows surface) {
   height = std::max(height, 0);
   setFixedWidth(WindowWidth);
-  canvasTranslate_->resize(WindowWidth, height);
+  contentCanvas_->resize(WindowWidth, height);
   if (height + HeaderHeight != this->height()) {
     resize(WindowWidth, height + HeaderHeight);
     scrollBox_->setGeometry(0, HeaderHeight, width(), height);
@@ -680,14 +680,14 @@ void TMainForm::CanvasTopPaint() {
 
 void TMainForm::RepaintHeader() {
   CanvasTopPaint();
-  canvasTop_->repaint();
+  headerCanvas_->repaint();
 }
 
 void TMainForm::CanvasTranslatePaint(QPainter &painter) {
   // In picture mode the picture lies on a white area as wide as the window;
   // otherwise the surface covers the area, and only what it does not reach
   // is white.
-  const QRect area = canvasTranslate_->rect();
+  const QRect area = contentCanvas_->rect();
   if (pictureMode()) {
     painter.fillRect(area, Qt::white);
     return;
@@ -700,7 +700,7 @@ void TMainForm::CanvasTranslatePaint(QPainter &painter) {
   if (area.width() > covered.width())
     painter.fillRect(QRect(covered.width(), 0, area.width() - covered.width(), covered.height()), Qt::white);
   if (ListVisible())
-    painter.drawImage(0, canvasTranslate_->height() - ListHeight(), bmpList);
+    painter.drawImage(0, contentCanvas_->height() - ListHeight(), bmpList);
 }
 
 void TMainForm::paintEvent(QPaintEvent *event) {

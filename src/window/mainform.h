@@ -109,10 +109,10 @@ public:
 
   // Typing: a character typed into the window (FormKeyPress), the timer
   // that turns the typed text into the entered word two seconds after the
-  // last key (Timer1, every 500 ms), and the clock both read.
+  // last key (typingTimer, every 500 ms), and the clock both read.
   void FormKeyPress(QChar key);
-  void Timer1Timer();
-  QTimer *Timer1() const { return timer1_; }
+  void onTypingTimer();
+  QTimer *typingTimer() const { return typingTimer_; }
   quint32 LastKeyTick() const { return fLastKeyTick; }
   void setClock(TickClock clock) { clock_ = std::move(clock); }
 
@@ -120,7 +120,7 @@ public:
   void ReselectWord();
   // Fetches one exact word's reply when it is not cached, reads it and puts
   // its first entry's word into the header. Blocks while it fetches, with
-  // imgSrch shown. False when the request failed (its status was shown).
+  // jumpIndicator shown. False when the request failed (its status was shown).
   bool JumpToWord(const QString &name);
   // Draws a dotted frame around the clickable strips of one translation
   // (kind: its row + 1; 0 draws nothing).
@@ -147,7 +147,7 @@ public:
   // The notification-area icon: the program's icon, the hint "Tessaro
   // Dictionary", TrayMenu for both buttons, a double click shows the window.
   // It is present only while the window is hidden.
-  QSystemTrayIcon *JvTrayIcon1() const { return trayIcon_; }
+  QSystemTrayIcon *trayIcon() const { return trayIcon_; }
   // Whether the desktop has a notification area; by default the desktop's
   // own answer.
   void setTrayAvailability(std::function<bool()> available) { trayAvailable_ = std::move(available); }
@@ -226,19 +226,19 @@ public:
   int contentHeight() const { return height() - HeaderHeight; }
 
   // Picture mode: the picture button is visible with tag 1, and the
-  // translation area shows the picture (Image1) instead of the content.
+  // translation area shows the picture (pictureArea) instead of the content.
   void setPictureButtonVisible(bool visible);
   void setPictureTag(int tag);
   int pictureTag() const { return fPictTag; }
   bool pictureMode() const;
   void setPicture(const QPixmap &picture);
-  // Image1's tag: the id of the picture it holds or is about to receive.
+  // pictureArea's tag: the id of the picture it holds or is about to receive.
   qint32 imageTag() const { return fImageTag; }
-  // The picture button, the mode and Image1's tag together.
+  // The picture button, the mode and pictureArea's tag together.
   PictureView pictureView() const;
   void setPictureView(const PictureView &view);
   // The picture step (UpdatePicture), run after every change of the selected
-  // entry: brings the button and Image1 in line with the selected entry, lays
+  // entry: brings the button and pictureArea in line with the selected entry, lays
   // the window out and marks the selected translation (ConnectPictures gives it).
   void setPictureStep(std::function<void()> step) { pictureStep_ = std::move(step); }
   void UpdatePicture();
@@ -262,13 +262,13 @@ public:
     ensureContentDrawn();
     return painter_;
   }
-  PaintBox *CanvasTop() const { return canvasTop_; }
-  PaintBox *CanvasTranslate() const { return canvasTranslate_; }
-  QWidget *ScrollBox1() const { return scrollBox_; }
-  QLabel *Image1() const { return image1_; }
-  PaintBox *imgPict() const { return imgPict_; }
-  ButtonPanel *RzPanel1() const { return panel_; }
-  QLineEdit *FocusMonger() const { return focusMonger_; }
+  PaintBox *headerCanvas() const { return headerCanvas_; }
+  PaintBox *contentCanvas() const { return contentCanvas_; }
+  QWidget *contentScroller() const { return scrollBox_; }
+  QLabel *pictureArea() const { return pictureArea_; }
+  PaintBox *pictureButton() const { return pictureButton_; }
+  ButtonPanel *buttonPanel() const { return panel_; }
+  QLineEdit *keyReceiver() const { return keyReceiver_; }
 
   bool busy() const;
   // The busy indicator at once, for work that holds the window's thread.
@@ -281,7 +281,7 @@ public slots:
   // entered-word rule that is running ends early.
   void lookupFailed(const QString &text);
   // A picture download has ended (ImageLoaded): its file is shown only while
-  // Image1 still waits for that picture.
+  // pictureArea still waits for that picture.
   void ImageLoaded(qint32 id, const QString &fileName, bool ok);
 
 signals:
@@ -423,14 +423,14 @@ private:
   QMenu *mainMenu_ = nullptr;
   QMenu *trayMenu_ = nullptr;
   QMenu *administrator_ = nullptr;
-  QTimer *timer1_ = nullptr;
-  PaintBox *canvasTop_ = nullptr;
+  QTimer *typingTimer_ = nullptr;
+  PaintBox *headerCanvas_ = nullptr;
   ButtonPanel *panel_ = nullptr;
-  PaintBox *imgPict_ = nullptr;
+  PaintBox *pictureButton_ = nullptr;
   QWidget *scrollBox_ = nullptr;
-  PaintBox *canvasTranslate_ = nullptr;
-  QLabel *image1_ = nullptr;
-  QLineEdit *focusMonger_ = nullptr;
+  PaintBox *contentCanvas_ = nullptr;
+  QLabel *pictureArea_ = nullptr;
+  QLineEdit *keyReceiver_ = nullptr;
   WindowMover *mover_ = nullptr;
   QSystemTrayIcon *trayIcon_ = nullptr;
   QTimer *trayClick_ = nullptr; // a single click opens TrayMenu unless it was the first of a double click

@@ -113,7 +113,7 @@ void TMainForm::CreateCommands() {
   onCommand("RefreshWord", [this](QAction *) { emit refreshWordRequested(fCapCaption); });
   onCommand(
       "ShowHidePicture", [this](QAction *) { emit pictureButtonClicked(); },
-      [this](QAction *action) { setShown(action, !imgPict_->isHidden()); });
+      [this](QAction *action) { setShown(action, !pictureButton_->isHidden()); });
   for (const char *name : {"f1", "f2", "f3", "f4", "f5"})
     onCommand(
         name, [this](QAction *action) { f1Execute(action); }, [this](QAction *action) { f1Update(action); });
@@ -307,7 +307,7 @@ void TMainForm::NextWordExecute(bool next) {
   // The last reply named no such word: there is nowhere to go.
   if (name.isEmpty())
     return;
-  panel_->imgSrch()->setPixmap(QPixmap::fromImage(next ? NextWordPicture() : PreviousWordPicture()));
+  panel_->jumpIndicator()->setPixmap(QPixmap::fromImage(next ? NextWordPicture() : PreviousWordPicture()));
   JumpToWord(name);
 }
 

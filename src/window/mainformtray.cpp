@@ -19,7 +19,7 @@ namespace lumio {
 void TMainForm::CreateTrayIcon() {
   setWindowIcon(AppIcon());
   trayIcon_ = new QSystemTrayIcon(AppIcon(), this);
-  trayIcon_->setObjectName(QStringLiteral("JvTrayIcon1"));
+  trayIcon_->setObjectName(QStringLiteral("trayIcon"));
   trayIcon_->setToolTip(QStringLiteral("Tessaro Dictionary"));
   // The right button opens the menu by itself, the left one through the
   // click timer: a double click shows the window instead.

@@ -13,8 +13,8 @@ inline constexpr int FlagHeight = 12;
 // German, French. A null image for any other index.
 QImage LanguageFlag(int language);
 
-// 16 x 16 pictures: the magnifier of the word jump indicator (imgSrch) and
-// the picture button (imgPict).
+// 16 x 16 pictures: the magnifier of the word jump indicator (jumpIndicator) and
+// the picture button (pictureButton).
 QImage SearchPicture();
 QImage IllustrationPicture();
 

@@ -264,7 +264,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   window.Initialize();
   window.DoChangeLanguage(English);
   window.show();
-  QLineEdit *keys = window.FocusMonger();
+  QLineEdit *keys = window.keyReceiver();
 
   QElapsedTimer clock;
   clock.start();
@@ -329,7 +329,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     window.setWordEntered(QStringLiteral("light")); // entry 0 has picture 2301
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.running() == 0; }, CaseBoundMs));
     QCoreApplication::processEvents(); // the download's end reaches the window
-    const QPixmap shown = window.Image1()->pixmap();
+    const QPixmap shown = window.pictureArea()->pixmap();
     succeeded = !shown.isNull();
     if (succeeded) {
       outcome = QStringLiteral("picture %1x%2 shown").arg(shown.width()).arg(shown.height());

@@ -251,7 +251,7 @@ protected:
   SitePeer site;
   CurlTransport transport;
   PictureView view;
-  QImage shown; // Image1's picture
+  QImage shown; // pictureArea's picture
 };
 
 TEST_F(PictureDownloadTest, DownloadedOnceThenLoadedFromTheCache) {

@@ -58,7 +58,7 @@ protected:
   }
 
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.FocusMonger(), code, modifiers);
+    QTest::keyClick(window.keyReceiver(), code, modifiers);
   }
 
   void searchResults(int count, int nextPages) {
@@ -183,7 +183,7 @@ TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
 
   record();
 
-  QTest::keyClicks(window.FocusMonger(), QStringLiteral("hou"));
+  QTest::keyClicks(window.keyReceiver(), QStringLiteral("hou"));
   model.wordExpr = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
   record();
   EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "household");
@@ -256,7 +256,7 @@ TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
     const bool enabled = action->isEnabled();
     QSignalSpy triggered(action, &QAction::triggered);
     const QKeyCombination combination = spec.shortcut[0];
-    QTest::keyClick(fresh.FocusMonger(), combination.key(), combination.keyboardModifiers());
+    QTest::keyClick(fresh.keyReceiver(), combination.key(), combination.keyboardModifiers());
     EXPECT_EQ(triggered.count(), enabled ? 1 : 0);
     EXPECT_LE(fresh.CapCaption().size(), 3) << "a command's key is not typed";
   }
@@ -422,7 +422,7 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
 TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
   QSignalSpy speak(&window, &TMainForm::speakRequested);
   QSignalSpy picture(&window, &TMainForm::pictureButtonClicked);
-  QTest::keyClicks(window.FocusMonger(), QStringLiteral("hello"));
+  QTest::keyClicks(window.keyReceiver(), QStringLiteral("hello"));
   key(Qt::Key_Q, Qt::ControlModifier);
   ASSERT_EQ(speak.count(), 1);
   EXPECT_EQ(speak[0][0].toInt(), English);

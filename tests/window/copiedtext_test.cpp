@@ -168,7 +168,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
     }
     // A copy taken up brings the window out of the notification area.
     EXPECT_EQ(window.isHidden(), wasHidden && !c.takenUp);
-    EXPECT_EQ(window.JvTrayIcon1()->isVisible(), wasHidden && !c.takenUp);
+    EXPECT_EQ(window.trayIcon()->isVisible(), wasHidden && !c.takenUp);
     window.ShowFromTray();
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -189,7 +189,7 @@ TEST_F(CopiedTextTest, AFailedJumpIsShownOnceAndNotFetchedAgain) {
   EXPECT_TRUE(lookup.model().WordImages.isEmpty());
   EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("DOG"))));
   // The typing timer finds nothing new to look up.
-  window.Timer1Timer();
+  window.onTypingTimer();
   waitForFetches();
   EXPECT_EQ(server.requestCount(), 1);
 }

@@ -90,12 +90,12 @@ TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
 }
 
 TEST_F(LookupWiringTest, BusyIndicatorFollowsTheFetches) {
-  BusyIndicator *pBar = window.RzPanel1()->pBar();
+  BusyIndicator *busyIndicator = window.buttonPanel()->busyIndicator();
   QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
   lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("lamp"));
-  EXPECT_FALSE(pBar->isHidden());
+  EXPECT_FALSE(busyIndicator->isHidden());
   ASSERT_TRUE(done.wait(20000));
-  EXPECT_TRUE(pBar->isHidden());
+  EXPECT_TRUE(busyIndicator->isHidden());
 }
 
 TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
@@ -115,7 +115,7 @@ TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
   // The report ends the fetches: nothing is on its way, and the service saw
   // the first request and the one retry.
   EXPECT_EQ(lookup.threadCount(), 0) << "a further fetch after the report";
-  EXPECT_TRUE(window.RzPanel1()->pBar()->isHidden());
+  EXPECT_TRUE(window.buttonPanel()->busyIndicator()->isHidden());
   EXPECT_EQ(service.requestCount(QStringLiteral("equal"), QStringLiteral("lamp")), 2);
   QCoreApplication::processEvents(); // anything the report left queued
   EXPECT_EQ(lookup.threadCount(), 0);

@@ -83,16 +83,16 @@ protected:
 
 TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
   EXPECT_EQ(window.size(), QSize(300, 42));
-  EXPECT_EQ(window.CanvasTop()->geometry(), QRect(0, 0, 264, 44));
-  EXPECT_EQ(window.RzPanel1()->geometry(), QRect(263, 0, 42, 42));
-  EXPECT_EQ(window.RzPanel1()->menubtn()->geometry(), QRect(1, 2, 39, 19));
-  EXPECT_EQ(window.RzPanel1()->pBar()->geometry(), QRect(21, 24, 16, 16));
-  EXPECT_EQ(window.RzPanel1()->imgSrch()->geometry(), QRect(3, 24, 16, 16));
-  EXPECT_EQ(window.imgPict()->geometry(), QRect(246, 24, 16, 16));
-  EXPECT_TRUE(window.imgPict()->isHidden());
-  EXPECT_EQ(window.imgPict()->toolTip(), "Show/Hide Illustration (Alt+Space)");
-  EXPECT_EQ(window.ScrollBox1()->geometry(), QRect(0, 42, 300, 0));
-  EXPECT_EQ(window.FocusMonger()->geometry(), QRect(32, 56, 0, 0));
+  EXPECT_EQ(window.headerCanvas()->geometry(), QRect(0, 0, 264, 44));
+  EXPECT_EQ(window.buttonPanel()->geometry(), QRect(263, 0, 42, 42));
+  EXPECT_EQ(window.buttonPanel()->menuButton()->geometry(), QRect(1, 2, 39, 19));
+  EXPECT_EQ(window.buttonPanel()->busyIndicator()->geometry(), QRect(21, 24, 16, 16));
+  EXPECT_EQ(window.buttonPanel()->jumpIndicator()->geometry(), QRect(3, 24, 16, 16));
+  EXPECT_EQ(window.pictureButton()->geometry(), QRect(246, 24, 16, 16));
+  EXPECT_TRUE(window.pictureButton()->isHidden());
+  EXPECT_EQ(window.pictureButton()->toolTip(), "Show/Hide Illustration (Alt+Space)");
+  EXPECT_EQ(window.contentScroller()->geometry(), QRect(0, 42, 300, 0));
+  EXPECT_EQ(window.keyReceiver()->geometry(), QRect(32, 56, 0, 0));
   EXPECT_EQ(window.headerImage().size(), QSize(264, 44));
   EXPECT_EQ(window.listImage().size(), QSize(300, 100));
   for (int language = 0; language < 4; ++language)
@@ -152,7 +152,7 @@ TEST_P(ListLayoutTest, ListUnderTheContent) {
   EXPECT_EQ(window.height(), 42 + c.listHeight);
   EXPECT_EQ(listPaints, c.visible ? 1 : 0);
   if (c.visible) {
-    const QImage shown = window.CanvasTranslate()->grab().toImage();
+    const QImage shown = window.contentCanvas()->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(150, c.listHeight - 1)), QColor(Qt::magenta));
   }
 }
@@ -173,8 +173,8 @@ TEST_F(MainFormTest, WindowFollowsTheContent) {
   EXPECT_EQ(loads, QList<int>({0}));
   EXPECT_EQ(window.contentHeight(), 34) << "one line, the lines and the explanation's empty line";
   EXPECT_EQ(window.height(), 42 + 34);
-  EXPECT_EQ(window.ScrollBox1()->geometry(), QRect(0, 42, 300, 34));
-  EXPECT_EQ(window.CanvasTranslate()->geometry(), QRect(0, 0, 300, 34));
+  EXPECT_EQ(window.contentScroller()->geometry(), QRect(0, 42, 300, 34));
+  EXPECT_EQ(window.contentCanvas()->geometry(), QRect(0, 0, 300, 34));
   EXPECT_EQ(window.translateImage().size(), QSize(300, 34));
 
   // The list goes under the content: two words take 2 x 16 + 10.
@@ -196,13 +196,13 @@ TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
   window.UpdateLayout();
   EXPECT_EQ(window.height(), 42 + 80);
   EXPECT_EQ(window.translateImage().height(), 0);
-  EXPECT_FALSE(window.Image1()->isHidden());
-  EXPECT_EQ(window.Image1()->geometry(), QRect(0, 0, 120, 80));
+  EXPECT_FALSE(window.pictureArea()->isHidden());
+  EXPECT_EQ(window.pictureArea()->geometry(), QRect(0, 0, 120, 80));
 
   window.setPictureTag(0);
   window.UpdateLayout();
   EXPECT_EQ(window.height(), 42 + 34);
-  EXPECT_TRUE(window.Image1()->isHidden());
+  EXPECT_TRUE(window.pictureArea()->isHidden());
 }
 
 TEST_F(MainFormTest, HitTestsFollowTheLayoutNotADrawing) {
@@ -258,7 +258,7 @@ TEST_F(MainFormTest, ArrowKeysMoveTheSelection) {
   showThreeEntries();
   const auto key = [&](int code) {
     QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
-    QApplication::sendEvent(window.FocusMonger(), &event); // the focused control: keys reach the window first
+    QApplication::sendEvent(window.keyReceiver(), &event); // the focused control: keys reach the window first
   };
   key(Qt::Key_Up);
   EXPECT_EQ(window.TranslationIndex(), 0);
@@ -299,7 +299,7 @@ TEST_F(MainFormTest, TermCommandsNeedTwoEntriesOrAShownList) {
 
 TEST_F(MainFormTest, MousePressesSelect) {
   showThreeEntries();
-  PaintBox *canvas = window.CanvasTranslate();
+  PaintBox *canvas = window.contentCanvas();
 
   press(canvas, stripPoint(1, 1), Qt::RightButton);
   EXPECT_EQ(window.TranslationIndex(), 0);
@@ -320,7 +320,7 @@ TEST_F(MainFormTest, MousePressesSelect) {
 
 TEST_F(MainFormTest, PointerShapes) {
   showThreeEntries();
-  PaintBox *canvas = window.CanvasTranslate();
+  PaintBox *canvas = window.contentCanvas();
   sendMouse(canvas, QEvent::MouseMove, stripPoint(0, 1));
   EXPECT_EQ(canvas->cursor().shape(), Qt::WhatsThisCursor);
   sendMouse(canvas, QEvent::MouseMove, stripPoint(1, 0));
@@ -332,7 +332,7 @@ TEST_F(MainFormTest, PointerShapes) {
 TEST_F(MainFormTest, DoubleClickOnATranslationReversesIt) {
   showThreeEntries();
   QSignalSpy reversed(&window, &TMainForm::reverseTranslationRequested);
-  PaintBox *canvas = window.CanvasTranslate();
+  PaintBox *canvas = window.contentCanvas();
   sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(0, 0));
   EXPECT_EQ(reversed.count(), 0) << "an entry";
   sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(1, 1));
@@ -345,7 +345,7 @@ TEST_F(MainFormTest, DoubleClickOnATranslationReversesIt) {
 
 TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
   showThreeEntries();
-  PaintBox *canvas = window.CanvasTranslate();
+  PaintBox *canvas = window.contentCanvas();
 
   sendMouse(canvas, QEvent::MouseButtonPress, stripPoint(0, 1), Qt::LeftButton, Qt::AltModifier);
   EXPECT_FALSE(window.draggingTranslation()) << "an entry is not dragged";
@@ -363,7 +363,7 @@ TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
   EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, stripPoint(0, 0))) << "the selected entry";
   EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, stripPoint(3, 0))) << "a translation";
   EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, QPoint(295, 10))) << "nothing";
-  EXPECT_FALSE(window.CanvasTranslateDragOver(window.CanvasTop(), stripPoint(0, 2))) << "another source";
+  EXPECT_FALSE(window.CanvasTranslateDragOver(window.headerCanvas(), stripPoint(0, 2))) << "another source";
 
   sendMouse(canvas, QEvent::MouseMove, stripPoint(0, 2), Qt::LeftButton);
   EXPECT_EQ(canvas->cursor().shape(), Qt::DragMoveCursor);
@@ -384,8 +384,8 @@ TEST_F(MainFormTest, FirstPaintedOnceAfterTheHeaderIsPainted) {
   EXPECT_EQ(painted.count(), 0) << "not shown yet";
   window.show();
   ASSERT_TRUE(painted.count() == 1 || painted.wait(1000));
-  window.CanvasTop()->repaint();
-  window.CanvasTop()->repaint();
+  window.headerCanvas()->repaint();
+  window.headerCanvas()->repaint();
   QApplication::processEvents();
   EXPECT_EQ(painted.count(), 1);
 }
@@ -394,7 +394,7 @@ TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
   window.show();
   window.move(100, 100);
   const QPoint start = window.pos();
-  QWidget *header = window.CanvasTop();
+  QWidget *header = window.headerCanvas();
   // Without a window manager the system move is refused and the window
   // follows the pointer itself.
   sendMouse(header, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::NoModifier,
@@ -407,7 +407,7 @@ TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
   EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << "the move ends with the release";
 
   // A press on the button panel is the panel's, not the window's background.
-  QWidget *panel = window.RzPanel1();
+  QWidget *panel = window.buttonPanel();
   sendMouse(panel, QEvent::MouseButtonPress, QPoint(5, 35), Qt::LeftButton, Qt::NoModifier, QPoint(500, 500));
   sendMouse(panel, QEvent::MouseMove, QPoint(25, 45), Qt::LeftButton, Qt::NoModifier, QPoint(520, 510));
   sendMouse(panel, QEvent::MouseButtonRelease, QPoint(25, 45), Qt::LeftButton, Qt::NoModifier,
@@ -417,19 +417,19 @@ TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
 }
 
 TEST_F(MainFormTest, BusyIndicatorAndMenuButton) {
-  BusyIndicator *pBar = window.RzPanel1()->pBar();
-  EXPECT_TRUE(pBar->isHidden());
+  BusyIndicator *busyIndicator = window.buttonPanel()->busyIndicator();
+  EXPECT_TRUE(busyIndicator->isHidden());
   window.setBusy(true);
-  EXPECT_FALSE(pBar->isHidden());
-  EXPECT_TRUE(pBar->busy());
+  EXPECT_FALSE(busyIndicator->isHidden());
+  EXPECT_TRUE(busyIndicator->busy());
   window.setBusy(false);
-  EXPECT_TRUE(pBar->isHidden());
+  EXPECT_TRUE(busyIndicator->isHidden());
 
   window.showLanguageOnMenuButton(German);
-  const QImage shown = window.RzPanel1()->menubtn()->icon().pixmap(QSize(18, 12)).toImage();
+  const QImage shown = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
             window.Img(German).convertToFormat(QImage::Format_RGB32));
-  EXPECT_EQ(window.RzPanel1()->menubtn()->menu(), window.MainMenu());
+  EXPECT_EQ(window.buttonPanel()->menuButton()->menu(), window.MainMenu());
 }
 
 // The darkest pixel of the header's first text line, inside the frame.
@@ -461,7 +461,7 @@ class HeaderPaintTest : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(HeaderPaintTest, CaptionTitleAndHint) {
   InstallFontSubstitutions();
   const HeaderCase &c = GetParam();
-  QImage header(CanvasTopRect.size(), QImage::Format_RGB32);
+  QImage header(HeaderRect.size(), QImage::Format_RGB32);
   PaintHeader(header, c.text);
   const int darkest = darkestInFirstLine(header);
   EXPECT_GE(darkest, c.darkestMin);
@@ -484,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeaderPaint, LongCaptionIsCutAtTheBottomInsideTheFrame) {
   InstallFontSubstitutions();
-  QImage header(CanvasTopRect.size(), QImage::Format_RGB32);
+  QImage header(HeaderRect.size(), QImage::Format_RGB32);
   PaintHeader(header, {QStringLiteral("word ").repeated(40), {}, false, false});
   EXPECT_LT(darkestInHintArea(header), 60) << "the caption wraps onto the lines below";
   for (int x = 0; x < 264; ++x)

@@ -49,9 +49,9 @@ protected:
     window.DoChangeLanguage(English);
   }
 
-  void type(const QString &text) { QTest::keyClicks(window.FocusMonger(), text); }
+  void type(const QString &text) { QTest::keyClicks(window.keyReceiver(), text); }
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.FocusMonger(), code, modifiers);
+    QTest::keyClick(window.keyReceiver(), code, modifiers);
   }
   QAction *command(const char *name) {
     QAction *action = window.command(QLatin1String(name));

@@ -56,7 +56,7 @@ protected:
     window.DoChangeLanguage(language);
     window.setCapCaption(text);
   }
-  void ctrlQ() { QTest::keyClick(window.FocusMonger(), Qt::Key_Q, Qt::ControlModifier); }
+  void ctrlQ() { QTest::keyClick(window.keyReceiver(), Qt::Key_Q, Qt::ControlModifier); }
   QStringList soundFiles(const char *folder) const {
     return QDir(dataRoot + QStringLiteral("wav/") + QLatin1String(folder)).entryList(QDir::Files);
   }
@@ -78,7 +78,7 @@ TEST_F(SpeakTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
   EXPECT_EQ(site.lastParams().value(QStringLiteral("appId")), QStringLiteral("APPID"));
   EXPECT_EQ(contentOf(dataRoot + QStringLiteral("wav/de/STRASSE")), Sound);
   EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(dataRoot + QStringLiteral("wav/de/STRASSE")));
-  EXPECT_FALSE(window.RzPanel1()->pBar()->busy()) << "the indicator turned only while it fetched";
+  EXPECT_FALSE(window.buttonPanel()->busyIndicator()->busy()) << "the indicator turned only while it fetched";
 
   ctrlQ();
   EXPECT_EQ(site.requestCount(), 1) << "played from the cache";

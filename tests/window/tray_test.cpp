@@ -36,9 +36,9 @@ protected:
     window.setTrayAvailability([tray] { return tray; });
     window.show();
   }
-  void key(Qt::Key code) { QTest::keyClick(window.FocusMonger(), code); }
+  void key(Qt::Key code) { QTest::keyClick(window.keyReceiver(), code); }
   bool away() const { return window.isHidden() || window.isMinimized(); }
-  bool iconShown() const { return window.JvTrayIcon1()->isVisible(); }
+  bool iconShown() const { return window.trayIcon()->isVisible(); }
 
   QTemporaryDir dir;
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {
-  QSystemTrayIcon *icon = window.JvTrayIcon1();
+  QSystemTrayIcon *icon = window.trayIcon();
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->icon().isNull());
   EXPECT_FALSE(window.windowIcon().isNull());
@@ -64,7 +64,7 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
   const Case cases[] = {
       {"tray, Restore", true, [](TMainForm &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
       {"tray, double click on the icon", true,
-       [](TMainForm &w) { emit w.JvTrayIcon1()->activated(QSystemTrayIcon::DoubleClick); }},
+       [](TMainForm &w) { emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick); }},
       {"no tray, Restore", false, [](TMainForm &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
   };
   for (const Case &c : cases) {
@@ -72,7 +72,7 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
     showWith(c.tray);
     QSignalSpy hidden(&window, &TMainForm::hiddenToTray);
     QSignalSpy shown(&window, &TMainForm::shownFromTray);
-    QTest::keyClicks(window.FocusMonger(), QStringLiteral("dog"));
+    QTest::keyClicks(window.keyReceiver(), QStringLiteral("dog"));
     key(Qt::Key_Escape);
     EXPECT_EQ(window.CapCaption(), "");
     EXPECT_FALSE(away()) << "the first Escape only clears";
@@ -106,14 +106,14 @@ TEST_F(TrayTest, ALeftClickOnTheIconOpensTheMenuUnlessItBeginsADoubleClick) {
   window.HideToTray();
   QSignalSpy menuShown(window.TrayMenu(), &QMenu::aboutToShow);
 
-  emit window.JvTrayIcon1()->activated(QSystemTrayIcon::Trigger);
+  emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
   ASSERT_TRUE(menuShown.wait(5000));
   EXPECT_TRUE(window.isHidden()) << "the menu does not show the window";
   window.TrayMenu()->hide();
 
   menuShown.clear();
-  emit window.JvTrayIcon1()->activated(QSystemTrayIcon::Trigger);
-  emit window.JvTrayIcon1()->activated(QSystemTrayIcon::DoubleClick);
+  emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
+  emit window.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
   EXPECT_FALSE(window.isHidden());
   QTest::qWait(QApplication::doubleClickInterval() + 100);
   EXPECT_EQ(menuShown.count(), 0);

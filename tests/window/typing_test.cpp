@@ -93,14 +93,14 @@ protected:
     window.DoChangeLanguage(English);
   }
 
-  void type(const QString &text) { QTest::keyClicks(window.FocusMonger(), text); }
+  void type(const QString &text) { QTest::keyClicks(window.keyReceiver(), text); }
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.FocusMonger(), code, modifiers);
+    QTest::keyClick(window.keyReceiver(), code, modifiers);
   }
   // Moves the clock on and lets the timer tick once.
   void tickAfter(quint32 ms) {
     clock += ms;
-    window.Timer1Timer();
+    window.onTypingTimer();
   }
   // Waits until the background fetches have completed.
   void waitForFetches() {
@@ -124,8 +124,8 @@ protected:
 };
 
 TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
-  EXPECT_EQ(window.Timer1()->interval(), 500);
-  EXPECT_TRUE(window.Timer1()->isActive());
+  EXPECT_EQ(window.typingTimer()->interval(), 500);
+  EXPECT_TRUE(window.typingTimer()->isActive());
 
   type(QStringLiteral("ligh"));
   EXPECT_EQ(window.CapCaption(), "ligh");
@@ -196,7 +196,7 @@ TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
   // A character composed with a dead key comes from the input method.
   QInputMethodEvent composed;
   composed.setCommitString(QStringLiteral("é"));
-  QApplication::sendEvent(window.FocusMonger(), &composed);
+  QApplication::sendEvent(window.keyReceiver(), &composed);
   EXPECT_EQ(window.CapCaption(), "a b,1\t\ré");
   key(Qt::Key_Delete);
   key(Qt::Key_Right, Qt::AltModifier);
@@ -216,7 +216,7 @@ TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
   key(Qt::Key_Z, Qt::ControlModifier);
   key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(window.CapCaption(), "");
-  EXPECT_TRUE(window.FocusMonger()->text().isEmpty()) << "the edit box never holds text";
+  EXPECT_TRUE(window.keyReceiver()->text().isEmpty()) << "the edit box never holds text";
 }
 
 TEST_F(TypingTest, EscapeClearsThenHides) {
@@ -253,7 +253,7 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000407"));
   EXPECT_EQ(window.CapCaption(), "Haus");
   EXPECT_EQ(window.WordEntered(), "");
-  const QImage flag = window.RzPanel1()->menubtn()->icon().pixmap(QSize(18, 12)).toImage();
+  const QImage flag = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
   EXPECT_EQ(flag.convertToFormat(QImage::Format_RGB32),
             window.Img(German).convertToFormat(QImage::Format_RGB32));
 
@@ -309,7 +309,7 @@ TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
   waitForFetches();
   ASSERT_EQ(lookup.model().fNextWord, "LIGHTBULB");
 
-  QLabel *indicator = window.RzPanel1()->imgSrch();
+  QLabel *indicator = window.buttonPanel()->jumpIndicator();
   bool shownWhileFetching = false;
   transport.observe = [&] { shownWhileFetching = indicator->isVisible(); };
   window.show();
@@ -343,7 +343,7 @@ TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
   EXPECT_EQ(messages, QStringList{QStringLiteral("500")});
   EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LAMB"))));
   EXPECT_EQ(window.CapCaption(), "lamp");
-  EXPECT_FALSE(window.RzPanel1()->imgSrch()->isVisible());
+  EXPECT_FALSE(window.buttonPanel()->jumpIndicator()->isVisible());
 
   // Tried again, it works.
   server.setFailure(FixtureServer::Failure::None);

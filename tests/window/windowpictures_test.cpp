@@ -85,15 +85,15 @@ protected:
   }
 
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.FocusMonger(), code, modifiers);
+    QTest::keyClick(window.keyReceiver(), code, modifiers);
   }
   // ImageLoaded has run for the next finished download.
   void waitForDownload() {
     QSignalSpy loaded(&downloads, &PictureDownloads::pictureLoaded);
     ASSERT_TRUE(loaded.wait(20000));
   }
-  QSize shownPicture() const { return window.Image1()->pixmap().size(); }
-  bool buttonShown() const { return !window.imgPict()->isHidden(); }
+  QSize shownPicture() const { return window.pictureArea()->pixmap().size(); }
+  bool buttonShown() const { return !window.pictureButton()->isHidden(); }
 
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';
@@ -118,9 +118,9 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   waitForDownload();
   EXPECT_EQ(shownPicture(), QSize(40, 30));
   EXPECT_EQ(window.height(), 42 + 30) << "the window takes the picture's height when it arrives";
-  EXPECT_FALSE(window.Image1()->isHidden());
+  EXPECT_FALSE(window.pictureArea()->isHidden());
   // The picture alone, on white.
-  const QImage area = window.ScrollBox1()->grab().toImage();
+  const QImage area = window.contentScroller()->grab().toImage();
   EXPECT_EQ(QColor(area.pixel(20, 15)), QColor(Qt::darkCyan));
   EXPECT_EQ(QColor(area.pixel(200, 15)), QColor(Qt::white));
   EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/7.png")));
@@ -129,8 +129,8 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_FALSE(window.pictureMode());
   EXPECT_EQ(window.height(), contentHeight);
-  EXPECT_TRUE(window.Image1()->isHidden());
-  QTest::mouseClick(window.imgPict(), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_TRUE(window.pictureArea()->isHidden());
+  QTest::mouseClick(window.pictureButton(), Qt::LeftButton, {}, QPoint(8, 8));
   EXPECT_TRUE(window.pictureMode());
   EXPECT_EQ(window.height(), 42 + 30);
 
@@ -174,7 +174,7 @@ TEST_F(WindowPicturesTest, AFileThatDoesNotDecodeShowsNoPicture) {
   window.setSelectWord(3);
   waitForDownload();
   EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/9.gif")));
-  EXPECT_TRUE(window.Image1()->pixmap().isNull());
+  EXPECT_TRUE(window.pictureArea()->pixmap().isNull());
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_TRUE(window.pictureMode());
   EXPECT_EQ(window.height(), 42);

@@ -100,7 +100,7 @@ public:
 
   void key(int code) {
     QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
-    QApplication::sendEvent(window.FocusMonger(), &event);
+    QApplication::sendEvent(window.keyReceiver(), &event);
   }
 
   QImage grab() { return window.grab().toImage(); }
