@@ -40,7 +40,7 @@ for kind in "${kinds[@]}"; do
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
     "$build/tests/service_tests"
-    "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speek*:SearchCommands*'
+    "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*'
     ;;
   *)
     echo "usage: $0 [asan|tsan]..." >&2

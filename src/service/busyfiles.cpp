@@ -2,16 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSet>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace lumio {
 
 namespace {
 
-QMutex registryMutex;
-QWaitCondition claimReleased; // with registryMutex
+// Standard mutex and condition: their waits are seen by ThreadSanitizer.
+std::mutex registryMutex;
+std::condition_variable claimReleased; // with registryMutex
 QSet<QString> &registry() {
   static QSet<QString> names;
   return names;
@@ -38,7 +40,7 @@ BusyFileClaim &BusyFileClaim::operator=(BusyFileClaim &&other) noexcept {
 BusyFileClaim BusyFileClaim::tryClaim(const QString &fileName) {
   BusyFileClaim claim;
   const QString name = normalised(fileName);
-  const QMutexLocker lock(&registryMutex);
+  const std::lock_guard lock(registryMutex);
   if (!registry().contains(name)) {
     registry().insert(name);
     claim.fName = name;
@@ -49,15 +51,15 @@ BusyFileClaim BusyFileClaim::tryClaim(const QString &fileName) {
 void BusyFileClaim::release() {
   if (fName.isEmpty())
     return;
-  const QMutexLocker lock(&registryMutex);
+  const std::lock_guard lock(registryMutex);
   registry().remove(fName);
   fName.clear();
-  claimReleased.wakeAll();
+  claimReleased.notify_all();
 }
 
 bool IsFileClaimed(const QString &fileName) {
   const QString name = normalised(fileName);
-  const QMutexLocker lock(&registryMutex);
+  const std::lock_guard lock(registryMutex);
   return registry().contains(name);
 }
 
@@ -65,18 +67,16 @@ bool IsFileBusy(const QString &fileName) { return IsFileClaimed(fileName) && QFi
 
 void WaitWhileClaimed(const QString &fileName) {
   const QString name = normalised(fileName);
-  QMutexLocker lock(&registryMutex);
-  while (registry().contains(name))
-    claimReleased.wait(&registryMutex);
+  std::unique_lock lock(registryMutex);
+  claimReleased.wait(lock, [&] { return !registry().contains(name); });
 }
 
 void WaitWhileBusy(const QString &fileName) {
   const QString name = normalised(fileName);
-  QMutexLocker lock(&registryMutex);
+  std::unique_lock lock(registryMutex);
   // A file is created and removed only by the writer that claims it, and
   // the claim goes after: a release is the moment to look again.
-  while (registry().contains(name) && QFileInfo::exists(fileName))
-    claimReleased.wait(&registryMutex);
+  claimReleased.wait(lock, [&] { return !registry().contains(name) || !QFileInfo::exists(fileName); });
 }
 
 } // namespace lumio
