@@ -30,10 +30,10 @@
 #include "service/picturedownload.h"
 #include "service/searchlist.h"
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "window/listpainter.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
-#include "window/picturewiring.h"
 
 #include <QApplication>
 #include <QFile>
@@ -169,12 +169,12 @@ public:
     LoadGlyphSet(glyphs, transport, {service.url(), service.site(), {}, {}, dataRoot}, {});
     lookup.setService(service.url(), {}, {});
     search.setService(service.url(), {}, {});
+    session.setPictureSource(&pictures, dataRoot, service.site());
     ConnectWordLookup(window, lookup);
     window.setGlyphSet(&glyphs);
     window.setSearchList(&search);
-    ConnectPictures(window, pictures, dataRoot, service.site());
     window.Initialize();
-    window.DoChangeLanguage(English);
+    session.changeLanguage(English);
     window.show();
     QApplication::processEvents();
   }
@@ -188,10 +188,10 @@ public:
   // the caption was typed.
   void showWord(int count) {
     const QString word = QLatin1String(Replies.at(count).word);
-    window.setCapCaption(word);
-    window.setSelectWord(-1);
-    lookup.ReadWordFile(fileOf(count));
-    window.setSelectWord(0);
+    session.setTypedText(word);
+    session.selectEntry(-1);
+    lookup.ReadWordFile(English, fileOf(count));
+    session.selectEntry(0);
     QCoreApplication::sendPostedEvents(); // the window painted
   }
 
@@ -203,7 +203,8 @@ public:
   WordLookup lookup{transport, dataRoot};
   TSearchList search{transport};
   PictureDownloads pictures{transport};
-  TMainForm window;
+  DictionarySession session{lookup};
+  TMainForm window{session};
 };
 
 std::unique_ptr<Client> client;
@@ -214,15 +215,15 @@ void CachedLookup(benchmark::State &state) {
   const int count = int(state.range(0));
   const QString word = QLatin1String(Replies.at(count).word);
   const QString file = client->fileOf(count);
-  TMainForm &window = client->window;
-  window.setCapCaption(word);
+  DictionarySession &session = client->session;
+  session.setTypedText(word);
   auto &into = samples()[caseName("CachedLookup", count)];
   for (auto _ : state) {
-    window.setSelectWord(-1);
+    session.selectEntry(-1);
     QCoreApplication::sendPostedEvents();
     timed(state, into, [&] {
-      client->lookup.ReadWordFile(file);
-      window.setSelectWord(0);
+      client->lookup.ReadWordFile(English, file);
+      session.selectEntry(0);
       // The content is drawn, and the window painted, as the event loop
       // does next.
       QCoreApplication::sendPostedEvents();
@@ -290,17 +291,17 @@ void MeasureBlock(benchmark::State &state) {
 // word of N entries was shown (the content is cleared and the window shrinks).
 void KeyPress(benchmark::State &state) {
   const int count = int(state.range(0));
-  TMainForm &window = client->window;
-  window.setCapCaption(QString());
+  DictionarySession &session = client->session;
+  session.setTypedText(QString());
   auto &into = samples()[caseName("KeyPress", count)];
   for (auto _ : state) {
     state.PauseTiming();
     if (count > 0)
       client->showWord(count);
-    else if (window.CapCaption().size() >= 20)
-      window.setCapCaption(QString());
+    else if (session.typedText().size() >= 20)
+      session.setTypedText(QString());
     state.ResumeTiming();
-    timed(state, into, [&] { window.FormKeyPress(u'e'); });
+    timed(state, into, [&] { session.typeCharacter(u'e'); });
   }
   reportMedian(state, into);
 }

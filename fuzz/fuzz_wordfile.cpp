@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The active language varies with the input's length, so every seed is read
   // as it stands in some language.
   const int language = int(size % LanguageCount);
-  lookup.setActiveLanguage(language);
 
   const QString name = WordCacheFile(cache.dataRoot, language, QStringLiteral("FUZZ"));
   {
@@ -52,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the cache file");
     file.write(reinterpret_cast<const char *>(data), qint64(size));
   }
-  if (!lookup.ReadWordFile(name)) {
+  if (!lookup.ReadWordFile(language, name)) {
     require(!QFile::exists(name), "a rejected word file was left in the cache");
     return 0;
   }
@@ -63,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   const QString pictureFolder = cache.dataRoot + QStringLiteral("pict/");
   for (qsizetype i = 0; i < model.WordImages.size(); ++i) {
-    lookup.LoadTranslations(int(i));
+    lookup.loadTranslations(int(i));
     const TWordImage entry = model.WordImages[i];
     const PictureStep step =
         UpdatePictureStep({}, &entry, cache.dataRoot, QStringLiteral("http://127.0.0.1:9"));
@@ -73,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
               "a picture file name leaves the picture folder");
     }
   }
-  lookup.ClearModel();
+  lookup.clearWord();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "debugtrace.h"
 
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "window/mainform.h"
 #include "window/paintbox.h"
 
@@ -34,8 +35,8 @@ private:
       return;
     }
     const QString &word = words_[done_++];
-    window_.setCapCaption(word);
-    window_.setWordEntered(word);
+    window_.session().setTypedText(word);
+    window_.session().enterWord(word);
     if (lookup_.threadCount() == 0)
       scheduleNext();
   }

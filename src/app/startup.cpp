@@ -14,13 +14,13 @@
 #include "service/searchlist.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "window/clipboardmonitor.h"
 #include "window/clipboardwiring.h"
 #include "window/fonts.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
-#include "window/picturewiring.h"
 #include "window/pronunciationwiring.h"
 
 #include <QApplication>
@@ -131,13 +131,14 @@ int RunLumio(int argc, char *argv[]) {
   PictureDownloads pictures(transport);
   Pronunciation pronunciation(transport, dataRoot, SpeechService{settings.SpeechUrl, settings.SpeechAppId});
 
-  TMainForm window;
+  DictionarySession session(lookup);
+  session.setWordJump(&jump);
+  session.setPictureSource(&pictures, dataRoot, settings.SiteUrl);
+  TMainForm window(session);
   ConnectWordLookup(window, lookup);
-  window.setWordJump(&jump);
   window.setSearchList(&search);
   window.setSettings(&settings);
   window.setGlyphSet(&glyphs);
-  ConnectPictures(window, pictures, dataRoot, settings.SiteUrl);
   ConnectPronunciation(window, pronunciation);
   window.Initialize();
   // The text on the clipboard when the window first shows is taken up
@@ -155,16 +156,16 @@ int RunLumio(int argc, char *argv[]) {
 
   // The saved language (its keyboard layout, translation languages and
   // flag), then its last word in the header.
-  window.DoChangeLanguage(isLanguage(settings.ActiveLanguage) ? settings.ActiveLanguage : English);
+  session.changeLanguage(isLanguage(settings.ActiveLanguage) ? settings.ActiveLanguage : English);
 
   QObject::connect(&lookup, &WordLookup::lastWordChanged, &lookup, [&](int lang, const QString &word) {
     settings.LastWords[lang] = word;
-    settings.ActiveLanguage = lookup.activeLanguage();
+    settings.ActiveLanguage = session.activeLanguage();
     settings.SaveSettingsWord();
   });
   QObject::connect(&window, &TMainForm::closing, &window, [&] {
     lookup.Shutdown(); // running fetches end, the reply cache is emptied
-    settings.ActiveLanguage = lookup.activeLanguage();
+    settings.ActiveLanguage = session.activeLanguage();
     settings.SaveSettings();
     glyphs.clear();
     QApplication::quit();
@@ -174,7 +175,7 @@ int RunLumio(int argc, char *argv[]) {
   TraceStartup("window made");
   window.setWindowTitle(QStringLiteral("brevant lumio"));
   window.show();
-  window.setCapCaption(settings.LastWords[size_t(window.ActiveLanguage())]);
+  session.setTypedText(settings.LastWords[size_t(session.activeLanguage())]);
 
   QApplication::exec();
   EmptyTempFolder(dataRoot);

@@ -67,14 +67,13 @@ int lookupCommand(const QStringList &args) {
   CurlTransport transport;
   WordLookup lookup(transport, dataRoot);
   lookup.setService(settings.ServiceUrl, settings.StartupUser, settings.StartupPassMd5);
-  lookup.setActiveLanguage(language);
   QString failure;
   const QString url = settings.ServiceUrl;
   QObject::connect(&lookup, &WordLookup::fetchFailed,
                    [&failure, url](const QString &w, const QString &reason) {
                      failure = QStringLiteral("cannot look up %1 at %2: %3").arg(w, url, reason);
                    });
-  QObject::connect(&lookup, &WordLookup::lookupError, [&failure](const QString &text) { failure = text; });
+  QObject::connect(&lookup, &WordLookup::lookupFailed, [&failure](const QString &text) { failure = text; });
   QObject::connect(&lookup, &WordLookup::replyTextProblem, [](const QString &text) {
     printError(QStringLiteral("the reply does not begin with \"{\": %1").arg(text.left(1000)));
   });
@@ -82,12 +81,15 @@ int lookupCommand(const QStringList &args) {
   // The entered-word rule; a fetch's completion reads the reply from the
   // cache. A word fetched under a number key is shown only when it is looked
   // up again, as typing it again would.
-  const QString code = LanguageCodes[language];
-  lookup.setWordEntered(word);
-  lookup.LookupWord(code, word);
+  QObject::connect(&lookup, &WordLookup::replyArrived,
+                   [&lookup, &word](int arrivedIn, const QStringList &words) {
+                     if (words.contains(word))
+                       lookup.lookUpArrived(arrivedIn, word);
+                   });
+  lookup.lookUp(language, word);
   awaitFetches(lookup);
   if (failure.isEmpty() && lookup.model().WordImages.isEmpty() && lookup.lastResult().isEmpty()) {
-    lookup.LookupWord(code, word);
+    lookup.lookUp(language, word);
     awaitFetches(lookup);
   }
   if (!failure.isEmpty()) {

@@ -51,7 +51,6 @@ int read(const QStringList &args) {
   }
   CurlTransport transport;
   WordLookup lookup(transport, dataRoot.path() + u'/');
-  lookup.setActiveLanguage(language);
   QString failure;
   QObject::connect(&lookup, &WordLookup::replyTextProblem, [](const QString &text) {
     printError(QStringLiteral("the reply does not begin with \"{\": %1").arg(shownReply(text)));
@@ -59,7 +58,7 @@ int read(const QStringList &args) {
   QObject::connect(&lookup, &WordLookup::wordFileRejected,
                    [&failure](const QString &, const QString &reason) { failure = reason; });
 
-  if (!lookup.ReadWordFile(fileName)) {
+  if (!lookup.ReadWordFile(language, fileName)) {
     printError(QStringLiteral("%1 is no word file: %2 (the file was deleted)").arg(fileName, failure));
     return Failure;
   }

@@ -31,7 +31,7 @@ ShownWord ShowWord(WordLookup &lookup, const QString &result) {
   shown.starts = model.wordExpr;
   for (int k = 0; k < model.WordImages.size(); ++k) {
     model.ClearTranslations();
-    lookup.LoadTranslations(k);
+    lookup.loadTranslations(k);
     shown.entries.push_back({model.WordImages[k], model.Translations});
   }
   return shown;

@@ -26,7 +26,7 @@ struct PictureStep {
   bool loadFile = false;   // load fileName into the picture area now
 };
 
-// UpdatePicture's rules for the selected entry (nullptr when no entry is
+// The picture step's rules for the selected entry (nullptr when no entry is
 // selected). An entry without a picture, or whose extension is unusable,
 // hides the button and ends picture mode. Otherwise the button shows, the
 // mode stays as it is, and the picture is loaded from the cache when its file
@@ -42,7 +42,7 @@ bool ShowHidePictureEnabled(const PictureView &view);
 // step: switches picture mode; nothing changes while the button is hidden.
 PictureView ShowHidePictureStep(const PictureView &view);
 
-// ImageLoaded: a finished download is shown only while the picture area still waits
+// A finished download is shown only while the picture area still waits
 // for that picture, so a late picture of an entry no longer selected is
 // dropped.
 bool AcceptLoadedPicture(const PictureView &view, qint32 pictureId);

@@ -46,7 +46,7 @@ WordJump::Outcome WordJump::Jump(int language, const QString &name) {
   const QMetaObject::Connection rejected =
       QObject::connect(&fLookup, &WordLookup::wordFileRejected,
                        [&rejection](const QString &, const QString &why) { rejection = why; });
-  outcome.read = fLookup.ReadWordFile(outcome.fileName);
+  outcome.read = fLookup.ReadWordFile(language, outcome.fileName);
   QObject::disconnect(rejected);
   if (outcome.fetched && outcome.transfer.ok() && !outcome.read)
     outcome.unreadable = rejection.isEmpty() ? QStringLiteral("it is no word reply") : rejection;

@@ -8,7 +8,7 @@ namespace lumio {
 
 class WordLookup;
 
-// The jump to one exact word (JumpToWord): the word's reply is fetched into
+// The jump to one exact word: the word's reply is fetched into
 // the cache of its language when it is not there yet, in one blocking
 // request bounded by the transport's time-outs, and read into the word
 // model. A name that a reply gave (the previous or next headword) is used

@@ -25,23 +25,6 @@ namespace {
 // Automatic fetches of one word file before the lookup gives up on it.
 constexpr int FetchAttempts = 2;
 
-// ASCII letters compared without regard to case, all else exactly.
-bool sameEnteredWord(const QString &a, const QString &b) {
-  if (a.size() != b.size())
-    return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    char16_t x = a[i].unicode();
-    char16_t y = b[i].unicode();
-    if (x >= u'a' && x <= u'z')
-      x -= 0x20;
-    if (y >= u'a' && y <= u'z')
-      y -= 0x20;
-    if (x != y)
-      return false;
-  }
-  return true;
-}
-
 bool isBlankOrControl(QChar c) { return c.unicode() <= 32; }
 
 bool trimsToNothing(const QString &word) { return std::all_of(word.begin(), word.end(), isBlankOrControl); }
@@ -49,7 +32,7 @@ bool trimsToNothing(const QString &word) { return std::all_of(word.begin(), word
 } // namespace
 
 WordLookup::WordLookup(Transport &transport, const QString &dataRoot, QObject *parent)
-    : QObject(parent), fTransport(transport), fDataRoot(dataRoot) {}
+    : WordSource(parent), fTransport(transport), fDataRoot(dataRoot) {}
 
 WordLookup::~WordLookup() { stopFetches(); }
 
@@ -59,15 +42,19 @@ void WordLookup::setService(const QString &serviceUrl, const QString &loginUser,
   fAccount = {loginUser, loginPassMd5};
 }
 
-void WordLookup::setActiveLanguage(int language) {
-  fActiveLanguage = language;
+void WordLookup::setLanguage(int language) {
+  if (!isLanguage(language) || language == fLanguage)
+    return;
+  fLanguage = language;
   fModel.TranslationLanguages = TranslationLanguages(language);
 }
 
-void WordLookup::LookupWord(const QString &lang, const QString &word) { lookup(lang, word, false); }
+void WordLookup::lookUp(int language, const QString &word) { lookup(language, word, false); }
 
-void WordLookup::lookup(const QString &lang, const QString &word, bool automatic) {
-  const int language = languageIndexOf(lang);
+void WordLookup::lookUpArrived(int language, const QString &word) { lookup(language, word, true); }
+
+void WordLookup::lookup(int language, const QString &word, bool automatic) {
+  setLanguage(language);
 
   // A number is spelt, not looked up; its entry goes after those shown.
   if (!word.isEmpty()) {
@@ -78,14 +65,13 @@ void WordLookup::lookup(const QString &lang, const QString &word, bool automatic
           fNumWords.SelectLocale(NumberWordsLanguage(language));
         fModel.WordImages.last().e.e = fNumWords.Number(*value);
       } catch (const NumWordsError &e) {
-        emit lookupError(e.text());
+        emit lookupFailed(e.text());
       }
       return;
     }
   }
   if (word.isEmpty()) {
     fModel.ClearWord();
-    emit translationSelectionReset();
     return;
   }
   if (!isLanguage(language))
@@ -101,7 +87,7 @@ void WordLookup::lookup(const QString &lang, const QString &word, bool automatic
   if (!automatic)
     fFailures.remove(name);
 
-  if (ReadWordFile(name)) {
+  if (ReadWordFile(language, name)) {
     if (!trimsToNothing(word))
       emit lastWordChanged(language, word);
     return;
@@ -113,18 +99,15 @@ void WordLookup::lookup(const QString &lang, const QString &word, bool automatic
     emit fetchFailed(word, failures->reason);
     return;
   }
-  startFetch(name, word, lang);
+  startFetch(name, word, LanguageCodes[size_t(language)]);
 }
 
 void WordLookup::showNoEntries() {
   fModel.ClearWord();
-  emit translationSelectionReset();
-  emit selectWordRequested(-1);
-  emit layoutRequested();
-  emit pictureUpdateRequested();
+  emit entriesCleared();
 }
 
-void WordLookup::LoadTranslations(int entry) {
+void WordLookup::loadTranslations(int entry) {
   if (entry < 0 || entry >= fModel.WordImages.size()) {
     fModel.TranslatedID = -1;
     return;
@@ -141,7 +124,7 @@ void WordLookup::LoadTranslations(int entry) {
     }
   }
 
-  const QString name = WordCacheFile(fDataRoot, fActiveLanguage, QString::number(selected.e.i));
+  const QString name = WordCacheFile(fDataRoot, fLanguage, QString::number(selected.e.i));
   WaitWhileBusy(name);
   const QString text = fModel.TranslationText(selected.e.i);
   CheckReplyText(text);
@@ -149,10 +132,11 @@ void WordLookup::LoadTranslations(int entry) {
     QFile::remove(name);
 }
 
-bool WordLookup::ReadWordFile(const QString &fileName) {
+bool WordLookup::ReadWordFile(int language, const QString &fileName) {
   const QFileInfo info(fileName);
   if (!info.exists() || info.isDir())
     return false;
+  setLanguage(language);
   WaitWhileBusy(fileName);
 
   QFile file(fileName);
@@ -172,31 +156,27 @@ bool WordLookup::ReadWordFile(const QString &fileName) {
   }
 
   fLastResult = reply.result;
-  if (reply.isOk()) {
+  if (reply.isOk())
     fModel.TakeReply(reply);
-    if (reply.entries.isEmpty())
-      emit translationSelectionReset();
-  }
-  emit layoutRequested();
+  emit entriesChanged();
   return true;
 }
 
-void WordLookup::ClearModel() {
+void WordLookup::clearWord() {
   fModel.ClearWord();
-  emit translationSelectionReset();
   fModel.TranslatedWord.clear();
   fModel.wordExpr.clear();
 }
 
-void WordLookup::RefreshWord(const QString &typed) {
-  if (!isLanguage(fActiveLanguage))
+void WordLookup::RefreshWord(int language, const QString &typed) {
+  if (!isLanguage(language))
     return;
-  const QString key = ActiveLanguageKey(fActiveLanguage, typed);
+  const QString key = ActiveLanguageKey(language, typed);
   if (key.isEmpty())
     return;
-  const QString name = WordCacheFile(fDataRoot, fActiveLanguage, key);
+  const QString name = WordCacheFile(fDataRoot, language, key);
   fFailures.remove(name);
-  startFetch(name, typed, LanguageCodes[fActiveLanguage]);
+  startFetch(name, typed, LanguageCodes[size_t(language)]);
 }
 
 void WordLookup::ClearCache() {
@@ -251,18 +231,8 @@ void WordLookup::FileLoaded(TJSONThread *thread) {
   }
 
   // A fetch whose key is a number is stored but not shown.
-  if (!WordId(QFileInfo(thread->fname).fileName())) {
-    const auto waiting = std::find_if(fetch.words.cbegin(), fetch.words.cend(), [this](const QString &word) {
-      return sameEnteredWord(fWordEntered, word);
-    });
-    if (waiting != fetch.words.cend()) {
-      lookup(thread->flang, *waiting, true);
-      emit selectWordRequested(-1);
-      if (!fModel.WordImages.isEmpty())
-        emit selectWordRequested(0);
-      emit pictureUpdateRequested();
-    }
-  }
+  if (!WordId(QFileInfo(thread->fname).fileName()))
+    emit replyArrived(languageIndexOf(thread->flang), fetch.words);
   if (fThreadCount == 0)
     emit allFetchesDone();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wordfetch.h"
+#include "wordsource.h"
 
 #include "dictionary/numwords.h"
 #include "dictionary/wordmodel.h"
@@ -18,15 +19,15 @@ namespace lumio {
 
 // The lookup of words: owns the word model and the reply cache under
 // dataRoot + "json/", reads cached replies, fetches missing ones in the
-// background and spells numbers. It never draws: its signals tell the window
-// what to do next, and the window connects them directly so that the steps
-// run in order. Fetch completions arrive through the event loop of the
-// thread this object lives on.
+// background and spells numbers. It never draws, and it decides nothing for
+// whoever shows the word: its signals report what happened, and are
+// connected directly so that the steps run in order. Fetch completions
+// arrive through the event loop of the thread this object lives on.
 //
 // A failed fetch leaves no file and is retried automatically at most once;
 // when the retry fails too, fetchFailed reports it and the word rests until
 // it is looked up again or refreshed.
-class WordLookup : public QObject {
+class WordLookup : public WordSource {
   Q_OBJECT
 
 public:
@@ -35,37 +36,33 @@ public:
 
   // The endpoint and the account of the login, for the fetches started after.
   void setService(const QString &serviceUrl, const QString &loginUser, const QString &loginPassMd5);
-  // ActiveLanguage; also sets the model's TranslationLanguages.
-  void setActiveLanguage(int language);
-  int activeLanguage() const { return fActiveLanguage; }
-  // The window's WordEntered: a completed fetch is shown only while its word
-  // is still the entered one.
-  void setWordEntered(const QString &word) { fWordEntered = word; }
-  QString wordEntered() const { return fWordEntered; }
-
   QString dataRoot() const { return fDataRoot; }
-  const WordModel &model() const { return fModel; }
+  const WordModel &model() const override { return fModel; }
   WordModel &model() { return fModel; }
   // fThreadCount: fetches started and not yet completed.
   int threadCount() const { return fThreadCount; }
   // The "result" of the last word file read.
   QString lastResult() const { return fLastResult; }
 
-  // The lookup of a word in a language (a code of LanguageCodes): a number
-  // entry, the cached reply, or a background fetch.
-  void LookupWord(const QString &lang, const QString &word);
+  // The lookup of a word in a language (0..3): a number entry, the cached
+  // reply, or a background fetch. The word's language becomes the model's.
+  void lookUp(int language, const QString &word) override;
+  void lookUpArrived(int language, const QString &word) override;
   // Sets TranslatedWord, TranslatedID and glyphID for the entry that has
-  // just become selected and fills the three translation lists.
-  void LoadTranslations(int entry);
-  // Reads a word file into the model; false (and the file deleted) when it
-  // cannot be read, false without side effects when there is none.
-  bool ReadWordFile(const QString &fileName);
-  // The model's part of clearing the word: entries, translations,
-  // TranslatedWord and wordExpr emptied.
-  void ClearModel();
+  // just become selected and fills the three translation lists from the
+  // cache of the word's language.
+  void loadTranslations(int entry) override;
+  // Reads a word file of a language into the model; false (and the file
+  // deleted) when it cannot be read, false without side effects when there
+  // is none.
+  bool ReadWordFile(int language, const QString &fileName);
+  // Entries, translations, TranslatedWord and wordExpr emptied.
+  void clearWord() override;
+  void clearSuggestions() override { fModel.wordExpr.clear(); }
+  void setLanguage(int language) override;
 
-  // "Refresh word": fetches the typed text again in the active language.
-  void RefreshWord(const QString &typed);
+  // "Refresh word": fetches a typed text again in a language.
+  void RefreshWord(int language, const QString &typed);
   // "Clear cash": deletes the reply cache and makes its language folders
   // again when that succeeded.
   void ClearCache();
@@ -76,14 +73,6 @@ public:
 signals:
   // The busy indicator: on with the first running fetch, off with the last.
   void busyChanged(bool busy);
-  // The window lays its content out again (UpdateLayout).
-  void layoutRequested();
-  // The window writes SelectWord with this index (-1: no entry).
-  void selectWordRequested(int index);
-  // The translation lists were emptied: the translation selection is none.
-  void translationSelectionReset();
-  // The window runs its picture step (UpdatePicture).
-  void pictureUpdateRequested();
   // A reply text that is empty or does not begin with "{", to be shown.
   void replyTextProblem(const QString &text);
   // A word whose reply was read from the cache: the language's last word.
@@ -92,8 +81,6 @@ signals:
   void fetchFailed(const QString &word, const QString &reason);
   // A word file that could not be read and was deleted, with the reason.
   void wordFileRejected(const QString &fileName, const QString &reason);
-  // The number speller could not write a number entry in words.
-  void lookupError(const QString &text);
   // A fetch completion ran and no fetch is running any more.
   void allFetchesDone();
 
@@ -107,7 +94,7 @@ private:
     QString reason;
   };
 
-  void lookup(const QString &lang, const QString &word, bool automatic);
+  void lookup(int language, const QString &word, bool automatic);
   void showNoEntries();
   void startFetch(const QString &name, const QString &word, const QString &lang);
   void FileLoaded(TJSONThread *thread);
@@ -120,8 +107,7 @@ private:
   const QString fDataRoot;
   QString fServiceUrl;
   TJSONThread::Account fAccount;
-  int fActiveLanguage = -1;
-  QString fWordEntered;
+  int fLanguage = -1; // of the word in the model
   QString fLastResult;
   WordModel fModel;
   TNumWords fNumWords;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/wordmodel.h"
+#include "session/contentstate.h"
 #include "window/wordxy.h"
 
 #include <QColor>
@@ -11,16 +12,6 @@
 namespace lumio {
 
 struct GlyphSet;
-
-// What the content shows besides the word model: the selection and the word
-// as looked up.
-struct ContentState {
-  int SelectWord = -1;       // selected entry, or -1
-  int TranslationIndex = -1; // row of the selected translation, or -1
-  int SelectTransWord = -1;  // its index in that row, or -1
-  QString WordEntered;       // drawn as "~" inside the entries' words
-  bool Working = false;      // a lookup runs: no translation rows
-};
 
 // One thing a drawing pass put on the surface: its kind, its place (left
 // and top; the width it advanced the position by), and how it looked.

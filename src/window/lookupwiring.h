@@ -5,14 +5,12 @@ namespace lumio {
 class TMainForm;
 class WordLookup;
 
-// Joins the window to the word lookup. The window draws the lookup's model,
-// looks words up, loads the translations of a newly selected entry and
-// clears the word through it, and the lookup follows the window's entered
-// word and active language and carries out "Refresh word" and "Clear cash";
-// the lookup's signals lay the window out, select entries, reset the
-// translation selection, run the picture step, drive the busy indicator and
-// show its errors and suspect replies. The connections are direct, so each
-// step runs where the lookup asks for it. The lookup must outlive the window.
+// Joins the window to the word lookup's reports and commands: the busy
+// indicator follows the running fetches, suspect replies and words the
+// service could not give are shown, and the lookup carries out "Refresh
+// word" and "Clear cash". (The session answers the lookup's reports on the
+// word itself.) The connections are direct. The lookup must outlive the
+// window.
 void ConnectWordLookup(TMainForm &window, WordLookup &lookup);
 
 } // namespace lumio

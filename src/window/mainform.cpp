@@ -3,7 +3,7 @@
 #include "dictionary/languages.h"
 #include "service/picturefiles.h"
 #include "service/searchlist.h"
-#include "service/wordjump.h"
+#include "session/dictionarysession.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
 #include "window/fonts.h"
@@ -12,7 +12,6 @@
 #include "window/listlayout.h"
 #include "window/paintbox.h"
 #include "window/pictures.h"
-#include "window/translationnavigation.h"
 #include "window/windowmover.h"
 
 #include <QAbstractEventDispatcher>
@@ -33,8 +32,8 @@
 
 namespace lumio {
 
-TMainForm::TMainForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+TMainForm::TMainForm(DictionarySession &session, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session) {
   FormCreate();
 }
 
@@ -78,7 +77,7 @@ void TMainForm::FormCreate() {
   pictureButton_->setAttribute(Qt::WA_OpaquePaintEvent, false);
   pictureButton_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, IllustrationPicture()); });
   pictureButton_->hide();
-  connect(pictureButton_, &PaintBox::clicked, this, &TMainForm::pictureButtonClicked);
+  connect(pictureButton_, &PaintBox::clicked, &session_, &DictionarySession::togglePictureMode);
 
   scrollBox_ = new QWidget(this);
   scrollBox_->setObjectName(QStringLiteral("contentScroller"));
@@ -122,36 +121,59 @@ void TMainForm::FormCreate() {
   CreateCommands();
   CreateMenus();
   CreateTrayIcon();
-  connect(this, &TMainForm::pictureButtonClicked, this, &TMainForm::ShowHidePictureExecute);
   connect(this, &TMainForm::reverseTranslationRequested, this,
           [this] { RunCommand(command(QStringLiteral("TransReverse"))); });
   // The commands follow the window's state whenever it is idle.
   if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TMainForm::UpdateCommands);
   UpdateCommands();
-
-  typingTimer_ = new QTimer(this);
-  typingTimer_->setObjectName(QStringLiteral("typingTimer"));
-  typingTimer_->setInterval(500);
-  connect(typingTimer_, &QTimer::timeout, this, &TMainForm::onTypingTimer);
-  typingTimer_->start();
+  followSession();
 }
 
-void TMainForm::Initialize() {
-  fState.SelectWord = -1;
-  fState.TranslationIndex = -1;
-  fState.SelectTransWord = -1;
-  RepaintHeader();
+void TMainForm::followSession() {
+  DictionarySession *session = &session_;
+  // Direct: the window shows each step before the session goes on.
+  const auto direct = Qt::DirectConnection;
+  connect(session, &DictionarySession::typedTextChanged, this, &TMainForm::RepaintHeader, direct);
+  connect(session, &DictionarySession::enteredWordChanged, this, &TMainForm::RepaintHeader, direct);
+  connect(session, &DictionarySession::selectionChanged, this, &TMainForm::RepaintHeader, direct);
+  connect(
+      session, &DictionarySession::contentCleared, this,
+      [this] {
+        SetContentHeight(0);
+        RepaintHeader();
+      },
+      direct);
+  connect(session, &DictionarySession::contentChanged, this, &TMainForm::UpdateLayout, direct);
+  connect(
+      session, &DictionarySession::activeLanguageChanged, this,
+      [this](int language) {
+        SelectKeyboardLayout(language);
+        showLanguageOnMenuButton(language);
+      },
+      direct);
+  connect(
+      session, &DictionarySession::pictureViewChanged, this,
+      [this] { pictureButton_->setVisible(session_.pictureView().buttonVisible); }, direct);
+  connect(session, &DictionarySession::pictureFileChanged, this, &TMainForm::showPictureFile, direct);
+  connect(session, &DictionarySession::pictureSettled, this, &TMainForm::settlePicture, direct);
+  connect(
+      session, &DictionarySession::jumpStarted, this, [this] { showJumpIndicator(true); }, direct);
+  connect(
+      session, &DictionarySession::jumpEnded, this, [this] { showJumpIndicator(false); }, direct);
+  connect(session, &DictionarySession::lookupFailed, this, &TMainForm::ShowMessage, direct);
 }
+
+void TMainForm::Initialize() { RepaintHeader(); }
 
 void TMainForm::FormActivate() {
-  fLastKeyTick = now();
+  session_.restartTypingPause();
   emit activated();
 }
 
 void TMainForm::FormDestroy() {}
 
-void TMainForm::setWordModel(WordModel *model) { model_ = model ? model : &emptyModel_; }
+const WordModel &TMainForm::model() const { return session_.model(); }
 
 void TMainForm::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyphs); }
 
@@ -166,150 +188,14 @@ void TMainForm::setBusyNow(bool busy) {
   panel_->busyIndicator()->repaint();
 }
 
-void TMainForm::setCapCaption(const QString &text) {
-  if (!isLanguage(fActiveLanguage)) {
-    fActiveLanguage = 0;
-    return;
-  }
-  if (text == fCapCaption)
-    return;
-  fCapCaption = text;
-  ClearAll();
-}
-
-void TMainForm::ClearAll() {
-  if (clearWord_)
-    clearWord_();
-  fState.TranslationIndex = -1;
-  fState.SelectTransWord = -1;
-  SetContentHeight(0);
-  // TranslatedWord is empty now: nothing is looked up or selected.
-  ReselectWord();
-  RepaintHeader();
-}
-
-void TMainForm::FormKeyPress(QChar key) {
-  fLastKeyTick = now();
-  if (key.unicode() != 0 && fCapCaption.size() < 80) {
-    clearSearchResults();
-    setCapCaption(fCapCaption + key);
-  }
-}
-
-void TMainForm::onTypingTimer() {
-  const quint32 tick = now();
-  if (fCapCaption != fState.WordEntered && TwoSecondsPassed(tick, fLastKeyTick)) {
-    fLastKeyTick = tick;
-    setWordEntered(fCapCaption);
-  }
-}
-
-void TMainForm::setWordEntered(const QString &word) {
-  if (!isLanguage(fActiveLanguage))
-    return;
-  if (word != fState.WordEntered) {
-    fState.WordEntered = word;
-    emit wordEnteredChanged(word);
-    RepaintHeader();
-    fState.Working = true;
-    setSelectWord(-1);
-    SetTranslationSelection(-1, -1);
-    fLookupError.clear();
-    if (lookupWord_)
-      lookupWord_(LanguageCodes[size_t(fActiveLanguage)], word);
-    if (!fLookupError.isEmpty()) {
-      fState.Working = false;
-      const QString error = std::exchange(fLookupError, QString());
-      ShowMessage(error);
-      return;
-    }
-    if (model_->WordImages.isEmpty())
-      model_->ClearTranslations();
-    else
-      model_->TranslatedWord = word;
-    fState.Working = false;
-    setSelectWord(-1);
-  }
-  if (!model_->WordImages.isEmpty())
-    setSelectWord(0);
-}
-
-void TMainForm::lookupFailed(const QString &text) {
-  if (fState.Working)
-    fLookupError = text.isEmpty() ? QStringLiteral("The lookup failed.") : text;
-  else
-    ShowMessage(text);
-}
-
-void TMainForm::DoChangeLanguage(int language) {
-  if (!isLanguage(language))
-    return;
-  if (language != fActiveLanguage) {
-    fState.WordEntered.clear();
-    emit wordEnteredChanged(fState.WordEntered);
-  }
-  setCapCaption(QString());
-  fActiveLanguage = language;
-  SelectKeyboardLayout(language);
-  model_->TranslationLanguages = TranslationLanguages(language);
-  emit activeLanguageChanged(language);
-  showLanguageOnMenuButton(language);
-}
-
-void TMainForm::ReselectWord() {
-  TWord remembered;
-  const bool selected = fState.SelectWord >= 0 && fState.SelectWord < model_->WordImages.size();
-  if (selected)
-    remembered = model_->WordImages[fState.SelectWord].e;
-  else
-    SetContentHeight(0);
-
-  if (lookupWord_ && isLanguage(fActiveLanguage))
-    lookupWord_(LanguageCodes[size_t(fActiveLanguage)], model_->TranslatedWord);
-  setSelectWord(-1);
-
-  const QList<TWordImage> &entries = model_->WordImages;
-  if (entries.size() == 1) {
-    setSelectWord(0);
-  } else if (entries.size() > 1) {
-    int entry = 0;
-    for (int i = 0; i < entries.size(); ++i) {
-      const TWord &e = entries[i].e;
-      if (e.i == remembered.i || (e.w == remembered.w && e.n == remembered.n && e.t == remembered.t)) {
-        entry = i;
-        break;
-      }
-    }
-    setSelectWord(entry);
-  }
-  UpdatePicture();
-}
-
-bool TMainForm::JumpToWord(const QString &name) {
+void TMainForm::showJumpIndicator(bool shown) {
   QLabel *indicator = panel_->jumpIndicator();
-  indicator->show();
-  indicator->repaint();
-  QCoreApplication::processEvents();
-  const auto hideIndicator = qScopeGuard([indicator] { indicator->hide(); });
-
-  if (!jump_ || !isLanguage(fActiveLanguage))
-    return false;
-  const WordJump::Outcome outcome = jump_->Jump(fActiveLanguage, name);
-  if (outcome.failed()) {
-    // The status of an error reply; a transfer that broke off after a
-    // success status ("200") says what broke instead.
-    const int status = outcome.transfer.status;
-    const bool errorStatus = status > 0 && (status < 200 || status >= 300);
-    if (!outcome.transfer.ok())
-      ShowMessage(errorStatus || outcome.transfer.error.isEmpty() ? QString::number(status)
-                                                                  : outcome.transfer.error);
-    else
-      ShowMessage(
-          QStringLiteral("The dictionary service's reply could not be read: %1").arg(outcome.unreadable));
+  indicator->setVisible(shown);
+  if (shown) {
+    // The jump holds the window's thread: the indicator shows before it.
+    indicator->repaint();
+    QCoreApplication::processEvents();
   }
-  if (outcome.read && !model_->WordImages.isEmpty())
-    setCapCaption(model_->WordImages.first().e.w);
-  return !outcome.failed();
 }
 
 void TMainForm::MarkTranslation(quint8 kind, int index) {
@@ -332,11 +218,6 @@ void TMainForm::MarkTranslation(quint8 kind, int index) {
   contentCanvas_->repaint();
 }
 
-void TMainForm::clearSearchResults() {
-  if (search_)
-    search_->Clear();
-}
-
 void TMainForm::ShowMessage(const QString &text) {
   // A reply's text can be long; the box shows its beginning.
   const QString shown = text.left(1000);
@@ -349,68 +230,8 @@ void TMainForm::ShowMessage(const QString &text) {
   box.exec();
 }
 
-void TMainForm::setSelectWord(int entry) {
-  if (entry == fState.SelectWord || entry < -1 || entry >= model_->WordImages.size())
-    return;
-  fState.SelectWord = entry;
-  if (entry == -1)
-    return;
-  fState.TranslationIndex = -1;
-  fState.SelectTransWord = -1;
-  if (loadTranslations_)
-    loadTranslations_(entry);
-  // The picture step lays the window out itself, after it has chosen the
-  // picture: laying it out before as well would measure and draw twice.
-  if (!pictureStep_)
-    UpdateLayout();
-  UpdatePicture();
-  RepaintHeader();
-}
-
-void TMainForm::SetTranslationSelection(int row, int index) {
-  if (row != fState.TranslationIndex || index != fState.SelectTransWord) {
-    fState.TranslationIndex = row;
-    fState.SelectTransWord = index;
-  }
-}
-
-namespace {
-
-TranslationCounts translationCounts(const WordModel &model) {
-  return {int(model.Translations[0].size()), int(model.Translations[1].size()),
-          int(model.Translations[2].size())};
-}
-
-} // namespace
-
-void TMainForm::TranslationUpExecute() {
-  const TranslationSelection next =
-      NextTranslation(translationCounts(*model_), {fState.TranslationIndex, fState.SelectTransWord});
-  SetTranslationSelection(next.row, next.index);
-  UpdateLayout();
-}
-
-void TMainForm::TranslationDownExecute() {
-  const TranslationSelection previous =
-      PreviousTranslation(translationCounts(*model_), {fState.TranslationIndex, fState.SelectTransWord});
-  SetTranslationSelection(previous.row, previous.index);
-  UpdateLayout();
-}
-
-void TMainForm::WordUpExecute() {
-  const int count = int(model_->WordImages.size());
-  if (count >= 2)
-    setSelectWord(PreviousEntry(count, fState.SelectWord));
-}
-
-void TMainForm::WordDownExecute() {
-  const int count = int(model_->WordImages.size());
-  if (count >= 2)
-    setSelectWord(NextEntry(count, fState.SelectWord));
-}
-
 bool TMainForm::WordDownUpdate() const {
-  return model_->WordImages.size() > 1 || (model_->wordExpr.size() >= 2 && ListVisible());
+  return model().WordImages.size() > 1 || (model().wordExpr.size() >= 2 && ListVisible());
 }
 
 void TMainForm::CanvasTranslateMouseDown(QMouseEvent *event) {
@@ -425,10 +246,10 @@ void TMainForm::CanvasTranslateMouseDown(QMouseEvent *event) {
     setCanvasCursor(Qt::ForbiddenCursor);
   }
   if (hit.t >= 1) {
-    SetTranslationSelection(hit.t - 1, hit.i);
+    session_.setTranslationSelection(hit.t - 1, hit.i);
     UpdateLayout();
   } else {
-    setSelectWord(hit.i);
+    session_.selectEntry(hit.i);
   }
   contentCanvas_->repaint();
 }
@@ -458,7 +279,7 @@ void TMainForm::CanvasTranslateMouseUp(QMouseEvent *event) {
 }
 
 void TMainForm::CanvasTranslateDblClick() {
-  if (fState.SelectTransWord >= 0)
+  if (session_.translationIndex() >= 0)
     emit reverseTranslationRequested();
 }
 
@@ -466,7 +287,7 @@ bool TMainForm::CanvasTranslateDragOver(const QObject *source, QPoint at) {
   if (!source || source->objectName() != QLatin1String("contentCanvas"))
     return false;
   const HitResult hit = HitTest(at.x(), at.y());
-  return hit.found && hit.t == 0 && hit.i != fState.SelectWord;
+  return hit.found && hit.t == 0 && hit.i != session_.selectedEntry();
 }
 
 void TMainForm::CanvasTranslateDragDrop(const QObject *, QPoint) {}
@@ -496,7 +317,7 @@ bool TMainForm::FormKeyDown(QKeyEvent *event) {
     return false;
   const QString text = event->text();
   for (const QChar c : text)
-    FormKeyPress(c);
+    session_.typeCharacter(c);
   return !text.isEmpty();
 }
 
@@ -531,7 +352,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::InputMethod) {
       const QString text = static_cast<QInputMethodEvent *>(event)->commitString();
       for (const QChar c : text)
-        FormKeyPress(c);
+        session_.typeCharacter(c);
       return true;
     }
   }
@@ -539,57 +360,24 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TMainForm::ListVisible() const {
-  return ListVisibleFor(searchResults(), model_->wordExpr, fCapCaption, fActiveLanguage);
+  return ListVisibleFor(searchResults(), model().wordExpr, session_.typedText(), session_.activeLanguage());
 }
 
 int TMainForm::ListHeight() const {
-  return ListHeightFor(searchResults(), ListVisible(), int(model_->wordExpr.size()));
+  return ListHeightFor(searchResults(), ListVisible(), int(model().wordExpr.size()));
 }
 
-void TMainForm::UpdatePicture() {
-  if (pictureStep_)
-    pictureStep_();
+void TMainForm::settlePicture() {
+  UpdateLayout();
+  MarkTranslation(quint8(session_.translationRow() + 1), session_.translationIndex());
 }
 
-PictureView TMainForm::pictureView() const {
-  PictureView view;
-  view.buttonVisible = !pictureButton_->isHidden();
-  view.modeTag = fPictTag;
-  view.imageTag = fImageTag;
-  return view;
-}
-
-void TMainForm::setPictureView(const PictureView &view) {
-  setPictureButtonVisible(view.buttonVisible);
-  fPictTag = view.modeTag;
-  fImageTag = view.imageTag;
-}
-
-void TMainForm::ShowHidePictureExecute() {
-  if (pictureButton_->isHidden())
-    return;
-  setPictureView(ShowHidePictureStep(pictureView()));
-  UpdateLayout(); // shows pictureArea exactly in picture mode
-  UpdatePicture();
-}
-
-void TMainForm::ImageLoaded(qint32 id, const QString &fileName, bool ok) {
-  // A download that ends after another picture was selected is dropped.
-  if (!ok || !AcceptLoadedPicture(pictureView(), id))
-    return;
+void TMainForm::showPictureFile(const QString &fileName) {
   // A file that does not decode shows no picture.
-  setPicture(QPixmap::fromImage(LoadPictureFile(fileName)));
-  // Picture mode switched on before the picture arrived showed an empty
-  // area: it takes the picture's height now.
-  if (pictureMode())
-    UpdateLayout();
+  setPicture(fileName.isEmpty() ? QPixmap() : QPixmap::fromImage(LoadPictureFile(fileName)));
 }
 
-void TMainForm::setPictureButtonVisible(bool visible) { pictureButton_->setVisible(visible); }
-
-void TMainForm::setPictureTag(int tag) { fPictTag = tag; }
-
-bool TMainForm::pictureMode() const { return !pictureButton_->isHidden() && fPictTag == 1; }
+bool TMainForm::pictureMode() const { return session_.pictureMode(); }
 
 void TMainForm::setPicture(const QPixmap &picture) {
   pictureArea_->setPixmap(picture);
@@ -611,7 +399,7 @@ void TMainForm::UpdateLayout() {
   if (listVisible && drawList_)
     drawList_(bmpList);
 
-  contentLayout_ = painter_.layOut(*model_, fState);
+  contentLayout_ = painter_.layOut(model(), session_.contentState());
   SetContentHeight(contentLayout_.height() + listHeight, SurfaceFollows::Redrawn);
   fContentDirty = true;
   contentCanvas_->update();
@@ -627,12 +415,12 @@ void TMainForm::ensureContentDrawn() {
   const int estimate = bmpTranslate.height() - listHeight;
   int drawnBlock = contentLayout_.blockHeight;
   int drawn = estimate;
-  painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, drawn);
+  painter_.DrawContent(bmpTranslate, model(), session_.contentState(), drawnBlock, drawn);
   if (drawn != estimate) {
     // Measuring follows the drawing rules, so this is only a safeguard.
     SetContentHeight(drawn + listHeight, SurfaceFollows::Redrawn);
     int again = drawn;
-    painter_.DrawContent(bmpTranslate, *model_, fState, drawnBlock, again);
+    painter_.DrawContent(bmpTranslate, model(), session_.contentState(), drawnBlock, again);
   }
 }
 
@@ -671,10 +459,11 @@ void TMainForm::resizeTranslateSurface(int height, SurfaceFollows follows) {
 
 void TMainForm::CanvasTopPaint() {
   HeaderText text;
-  text.CapCaption = fCapCaption;
-  text.WordEntered = fState.WordEntered;
-  text.hasEntries = !model_->WordImages.isEmpty();
-  text.entrySelected = fState.SelectWord >= 0 && fState.SelectWord < model_->WordImages.size();
+  const int selected = session_.selectedEntry();
+  text.CapCaption = session_.typedText();
+  text.WordEntered = session_.enteredWord();
+  text.hasEntries = !model().WordImages.isEmpty();
+  text.entrySelected = selected >= 0 && selected < model().WordImages.size();
   PaintHeader(bmpTop, text);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "dictionary/wordmodel.h"
-#include "service/picturestep.h"
 #include "window/contentpainter.h"
 #include "window/listpainter.h"
-#include "window/tickclock.h"
 
 #include <QHash>
 #include <QImage>
@@ -30,17 +28,19 @@ namespace lumio {
 
 struct GlyphSet;
 class ButtonPanel;
+class DictionarySession;
 class PaintBox;
 class Settings;
 class TSearchList;
 class WindowMover;
-class WordJump;
 
 // The dictionary window: one borderless, always-on-top window, 300 pixels
 // wide, made of a 42-pixel header band and the translation area under it,
-// whose height always follows its content. Everything visible is drawn on
-// off-screen surfaces (bmpTop, bmpTranslate, bmpList); paint handlers only
-// copy them. Its life cycle follows the start-up: FormCreate when built,
+// whose height always follows its content. It shows a dictionary session:
+// it draws the session's state and turns keys, the mouse and commands into
+// calls on it, and never holds or writes that state itself. Everything
+// visible is drawn on off-screen surfaces (bmpTop, bmpTranslate, bmpList);
+// paint handlers only copy them. Its life cycle follows the start-up: FormCreate when built,
 // Initialize right after, FormActivate on each activation, FormClose when
 // closed, FormDestroy when destroyed.
 class TMainForm : public QWidget {
@@ -49,34 +49,18 @@ public:
   static constexpr int WindowWidth = 300;
   static constexpr int HeaderHeight = 42;
 
-  explicit TMainForm(QWidget *parent = nullptr);
+  explicit TMainForm(DictionarySession &session, QWidget *parent = nullptr);
   ~TMainForm() override;
 
   // Runs once, right after the window is built.
   void Initialize();
 
-  // The word on show, owned by the lookup. The window only reads it; the
-  // lookup changes it through the operations below. Until a model is given
-  // the window shows an empty one.
-  void setWordModel(WordModel *model);
-  const WordModel &model() const { return *model_; }
-  // Fills the translation lists of a newly selected entry (LoadTranslations).
-  void setLoadTranslations(std::function<void(int entry)> load) { loadTranslations_ = std::move(load); }
-  // Empties the word: entries, translation lists, TranslatedWord, wordExpr.
-  void setClearWord(std::function<void()> clear) { clearWord_ = std::move(clear); }
+  DictionarySession &session() const { return session_; }
+  const WordModel &model() const;
   // The usage-label glyphs drawn beside entries and translations.
   void setGlyphSet(const GlyphSet *glyphs);
 
-  // The lookup of a word (a language code of LanguageCodes and the word):
-  // the cached reply, a background fetch or a number entry. A failure that
-  // the lookup reports through lookupFailed while it runs ends the
-  // entered-word rule early.
-  void setLookupWord(std::function<void(const QString &lang, const QString &word)> lookup) {
-    lookupWord_ = std::move(lookup);
-  }
-  // The jump to an exact word (the previous or next headword, the quick
-  // picks), and the search list under the content.
-  void setWordJump(WordJump *jump) { jump_ = jump; }
+  // The search list under the content (the session's too).
   void setSearchList(TSearchList *search);
   TSearchList *searchList() const { return search_; }
   // The stored values: the last words of the languages, the two switches,
@@ -85,43 +69,9 @@ public:
   void setSettings(Settings *settings) { settings_ = settings; }
   Settings *settings() const { return settings_; }
 
-  // The active language (0..3; -1 until the settings chose one).
-  int ActiveLanguage() const { return fActiveLanguage; }
-  void setActiveLanguage(int language) { fActiveLanguage = language; }
-  // Makes a language active: the entered word and the typed text emptied,
-  // the keyboard layout, the translation languages and the menu button's
-  // flag. Applies the stored language at start-up as well.
-  void DoChangeLanguage(int language);
   // The menu button shows the flag of a language.
   void showLanguageOnMenuButton(int language);
 
-  // The text in the header. Writing a different text clears the word; with
-  // no active language the write only selects the first language.
-  QString CapCaption() const { return fCapCaption; }
-  void setCapCaption(const QString &text);
-  // The text last handed to the lookup. Writing a new text looks it up in
-  // the active language; writing the same text again only selects the
-  // first entry when there are entries.
-  QString WordEntered() const { return fState.WordEntered; }
-  void setWordEntered(const QString &word);
-  // True while the entered-word rule runs a lookup.
-  bool Working() const { return fState.Working; }
-
-  // Typing: a character typed into the window (FormKeyPress), the timer
-  // that turns the typed text into the entered word two seconds after the
-  // last key (typingTimer, every 500 ms), and the clock both read.
-  void FormKeyPress(QChar key);
-  void onTypingTimer();
-  QTimer *typingTimer() const { return typingTimer_; }
-  quint32 LastKeyTick() const { return fLastKeyTick; }
-  void setClock(TickClock clock) { clock_ = std::move(clock); }
-
-  // Looks TranslatedWord up again and selects the entry that was selected.
-  void ReselectWord();
-  // Fetches one exact word's reply when it is not cached, reads it and puts
-  // its first entry's word into the header. Blocks while it fetches, with
-  // jumpIndicator shown. False when the request failed (its status was shown).
-  bool JumpToWord(const QString &name);
   // Draws a dotted frame around the clickable strips of one translation
   // (kind: its row + 1; 0 draws nothing).
   void MarkTranslation(quint8 kind, int index);
@@ -158,8 +108,8 @@ public:
   // ToTrayWithNoFocus on, the window goes into the notification area.
   void ApplicationDeactivated();
   // A text copied in another program, as the clipboard monitor reports it:
-  // the window comes to the front (out of the notification area) and shows
-  // the word with its first entry selected.
+  // the window comes to the front (out of the notification area) and the
+  // session looks it up.
   void LookUpCopiedText(const QString &text);
 
   // Every message the window shows goes through this function; by default
@@ -172,26 +122,10 @@ public:
   // The information sound of the searches; by default the desktop's beep.
   void setInformationSound(std::function<void()> sound) { beep_ = std::move(sound); }
 
-  // The selected entry (-1 for none). Writing another valid entry resets the
-  // translation selection, loads the entry's translations, lays the window
-  // out and runs the picture step; writing -1 only drops the selection.
-  int SelectWord() const { return fState.SelectWord; }
-  void setSelectWord(int entry);
-  // The selected translation: row (translation list) and index, or -1, -1.
-  int TranslationIndex() const { return fState.TranslationIndex; }
-  int SelectTransWord() const { return fState.SelectTransWord; }
-  // Sets both; neither draws nor lays out.
-  void SetTranslationSelection(int row, int index);
   // The item under a point of the translation area, as laid out (nothing
   // in picture mode, where the content is not shown).
   HitResult HitTest(int x, int y) const { return contentLayout_.hitTest(x, y); }
 
-  // Up and Down arrows: the next and previous translation, across rows.
-  void TranslationUpExecute();
-  void TranslationDownExecute();
-  // Left and Right arrows: the previous and next entry, wrapping around.
-  void WordUpExecute();
-  void WordDownExecute();
   // Whether the term commands are enabled (and shown).
   bool WordDownUpdate() const;
 
@@ -202,9 +136,6 @@ public:
   void CanvasTranslateDragDrop(const QObject *source, QPoint at);
   // A drag of a translation (Alt and a press on it) is in progress.
   bool draggingTranslation() const { return fDragging; }
-
-  // Empties the current word and shrinks the window to its header.
-  void ClearAll();
 
   // The list under the content: the words that begin with the looked-up
   // text, or the search results.
@@ -225,26 +156,10 @@ public:
   void SetContentHeight(int height, SurfaceFollows surface = SurfaceFollows::Kept);
   int contentHeight() const { return height() - HeaderHeight; }
 
-  // Picture mode: the picture button is visible with tag 1, and the
-  // translation area shows the picture (pictureArea) instead of the content.
-  void setPictureButtonVisible(bool visible);
-  void setPictureTag(int tag);
-  int pictureTag() const { return fPictTag; }
+  // Picture mode: the translation area shows the picture (pictureArea)
+  // instead of the content.
   bool pictureMode() const;
   void setPicture(const QPixmap &picture);
-  // pictureArea's tag: the id of the picture it holds or is about to receive.
-  qint32 imageTag() const { return fImageTag; }
-  // The picture button, the mode and pictureArea's tag together.
-  PictureView pictureView() const;
-  void setPictureView(const PictureView &view);
-  // The picture step (UpdatePicture), run after every change of the selected
-  // entry: brings the button and pictureArea in line with the selected entry, lays
-  // the window out and marks the selected translation (ConnectPictures gives it).
-  void setPictureStep(std::function<void()> step) { pictureStep_ = std::move(step); }
-  void UpdatePicture();
-  // Show/Hide Picture (Alt+Space, the picture button): switches picture mode
-  // while the button is visible.
-  void ShowHidePictureExecute();
 
   // The main menu that drops down from the menu button.
   QMenu *MainMenu() const { return mainMenu_; }
@@ -277,28 +192,18 @@ public:
 public slots:
   // The busy indicator runs while background fetches do.
   void setBusy(bool busy);
-  // The lookup could not complete: its text is shown, and a lookup of the
-  // entered-word rule that is running ends early.
-  void lookupFailed(const QString &text);
-  // A picture download has ended (ImageLoaded): its file is shown only while
-  // pictureArea still waits for that picture.
-  void ImageLoaded(qint32 id, const QString &fileName, bool ok);
 
 signals:
   // Emitted in this order by FormClose: empty the reply cache, save the settings.
   void closing();
   void activated();
-  // The picture button was clicked.
-  void pictureButtonClicked();
   // A double click on the translation area while a translation is selected:
   // reverse the translation (the window runs TransReverse itself).
   void reverseTranslationRequested();
-  // What the word lookup must follow: the entered word, the active language.
-  void wordEnteredChanged(const QString &word);
-  void activeLanguageChanged(int language);
-  // Commands carried out elsewhere: "Refresh word" with the typed text,
-  // "Clear cash", and "Speek" with the active language and the typed text.
-  void refreshWordRequested(const QString &typed);
+  // Commands carried out elsewhere: "Refresh word" with the active
+  // language and the typed text, "Clear cash", and "Speek" with the active
+  // language and the typed text.
+  void refreshWordRequested(int language, const QString &typed);
   void clearCacheRequested();
   void speakRequested(int language, const QString &text);
   // The switches of the clipboard monitor and of hiding on lost focus.
@@ -335,20 +240,21 @@ private:
   // runs the command, any other character is typed. True when taken.
   bool FormKeyDown(QKeyEvent *event);
   QAction *commandForKey(const QKeyEvent *event) const;
-  quint32 now() const { return clock_ ? clock_() : MonotonicTickCount(); }
-  void clearSearchResults();
+  // What follows the session.
+  void followSession();
+  void settlePicture();
+  void showPictureFile(const QString &fileName);
+  void showJumpIndicator(bool shown);
 
   // The commands and the menus (mainformcommands.cpp).
   void CreateCommands();
   void CreateMenus();
   void onCommand(const char *name, std::function<void(QAction *)> execute,
                  std::function<void(QAction *)> update = {});
-  void BkSpExecute();
   void aEscExecute();
   void HelpContentsExecute();
   void LanguageExecute(QAction *action);
   void LanguageUpdate(QAction *action);
-  void TransReverseExecute();
   void TransReverseUpdate(QAction *action);
   void NextWordExecute(bool next);
   void NextWordUpdate(QAction *action);
@@ -374,19 +280,13 @@ private:
   void ensureContentDrawn();
   int searchResults() const { return searchResultCount_ ? searchResultCount_() : 0; }
 
-  // Window state.
-  QString fCapCaption;
-  ContentState fState;
-  int fActiveLanguage = -1;
-  int fPictTag = 0;
-  qint32 fImageTag = 0;
+  DictionarySession &session_;
+
+  // What the window itself shows.
   bool fDragging = false;
   bool fHeaderPainted = false;
   bool fContentDirty = false; // bmpTranslate and the strips wait for ensureContentDrawn
-  quint32 fLastKeyTick = 0;
-  QString fLookupError; // set while the entered-word rule's lookup fails
-  // The window's own clock, message box, browser and sound; tests replace them.
-  TickClock clock_;
+  // The window's own message box, browser and sound; tests replace them.
   std::function<void(const QString &)> messageBox_;
   std::function<bool(const QUrl &)> openUrl_;
   std::function<void()> beep_;
@@ -401,16 +301,9 @@ private:
   ContentLayout contentLayout_; // of the model and state at the last UpdateLayout
   std::array<QImage, 4> flags_;
 
-  // The word and the lookup's operations on it.
-  WordModel emptyModel_;
-  WordModel *model_ = &emptyModel_;
-  std::function<void(int)> loadTranslations_;
-  std::function<void()> clearWord_;
-  std::function<void()> pictureStep_;
+  // The list under the content.
   std::function<int()> searchResultCount_;
   std::function<void(QImage &)> drawList_;
-  std::function<void(const QString &, const QString &)> lookupWord_;
-  WordJump *jump_ = nullptr;
   TSearchList *search_ = nullptr;
   Settings *settings_ = nullptr;
 
@@ -423,7 +316,6 @@ private:
   QMenu *mainMenu_ = nullptr;
   QMenu *trayMenu_ = nullptr;
   QMenu *administrator_ = nullptr;
-  QTimer *typingTimer_ = nullptr;
   PaintBox *headerCanvas_ = nullptr;
   ButtonPanel *panel_ = nullptr;
   PaintBox *pictureButton_ = nullptr;

@@ -5,6 +5,7 @@
 #include "dictionary/languages.h"
 #include "service/pronunciation.h"
 #include "service/searchlist.h"
+#include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "window/buttonpanel.h"
 #include "window/commandtable.h"
@@ -39,9 +40,9 @@ QIcon iconOf(const QImage &image) { return QIcon(QPixmap::fromImage(image)); }
 void TMainForm::DrawList() {
   ListContent content;
   content.search = search_;
-  content.wordExpr = model_->wordExpr;
-  content.CapCaption = fCapCaption;
-  content.activeLanguage = fActiveLanguage;
+  content.wordExpr = model().wordExpr;
+  content.CapCaption = session_.typedText();
+  content.activeLanguage = session_.activeLanguage();
   content.windowWidth = width();
   content.ListVisible = ListVisible();
   content.ListHeight = ListHeight();
@@ -69,13 +70,14 @@ void TMainForm::CreateCommands() {
       shortcuts_.insert(spec.shortcut[0].toCombined(), action);
   }
 
+  DictionarySession *session = &session_;
   onCommand(
-      "BkSp", [this](QAction *) { BkSpExecute(); },
-      [this](QAction *action) { action->setEnabled(!fCapCaption.isEmpty()); });
-  onCommand("TranslationUp", [this](QAction *) { TranslationUpExecute(); });
-  onCommand("TranslationDown", [this](QAction *) { TranslationDownExecute(); });
+      "BkSp", [session](QAction *) { session->eraseLastCharacter(); },
+      [session](QAction *action) { action->setEnabled(!session->typedText().isEmpty()); });
+  onCommand("TranslationUp", [session](QAction *) { session->selectNextTranslation(); });
+  onCommand("TranslationDown", [session](QAction *) { session->selectPreviousTranslation(); });
   onCommand(
-      "TransReverse", [this](QAction *) { TransReverseExecute(); },
+      "TransReverse", [session](QAction *) { session->reverseTranslation(); },
       [this](QAction *action) { TransReverseUpdate(action); });
   onCommand(
       "PrevWord", [this](QAction *) { NextWordExecute(false); },
@@ -85,14 +87,14 @@ void TMainForm::CreateCommands() {
       [this](QAction *action) { NextWordUpdate(action); });
   const auto wordDownUpdate = [this](QAction *action) { setShown(action, WordDownUpdate()); };
   onCommand(
-      "WordUp", [this](QAction *) { WordUpExecute(); }, wordDownUpdate);
+      "WordUp", [session](QAction *) { session->selectPreviousEntry(); }, wordDownUpdate);
   onCommand(
-      "WordDown", [this](QAction *) { WordDownExecute(); }, wordDownUpdate);
+      "WordDown", [session](QAction *) { session->selectNextEntry(); }, wordDownUpdate);
   onCommand("HelpContents", [this](QAction *) { HelpContentsExecute(); });
   onCommand(
-      "Speak", [this](QAction *) { emit speakRequested(fActiveLanguage, fCapCaption); },
+      "Speak", [this](QAction *) { emit speakRequested(session_.activeLanguage(), session_.typedText()); },
       [this](QAction *action) {
-        const CommandState state = SpeakUpdate(fActiveLanguage, fCapCaption);
+        const CommandState state = SpeakUpdate(session_.activeLanguage(), session_.typedText());
         action->setEnabled(state.enabled);
         action->setVisible(state.visible);
       });
@@ -110,10 +112,12 @@ void TMainForm::CreateCommands() {
       "aHideOnLostFocus", [this](QAction *) { SwitchExecute(false); },
       [this](QAction *action) { SwitchUpdate(action, false); });
   onCommand("ClearCache", [this](QAction *) { emit clearCacheRequested(); });
-  onCommand("RefreshWord", [this](QAction *) { emit refreshWordRequested(fCapCaption); });
+  onCommand("RefreshWord", [this](QAction *) {
+    emit refreshWordRequested(session_.activeLanguage(), session_.typedText());
+  });
   onCommand(
-      "ShowHidePicture", [this](QAction *) { emit pictureButtonClicked(); },
-      [this](QAction *action) { setShown(action, !pictureButton_->isHidden()); });
+      "ShowHidePicture", [session](QAction *) { session->togglePictureMode(); },
+      [session](QAction *action) { setShown(action, ShowHidePictureEnabled(session->pictureView())); });
   for (const char *name : {"f1", "f2", "f3", "f4", "f5"})
     onCommand(
         name, [this](QAction *action) { f1Execute(action); }, [this](QAction *action) { f1Update(action); });
@@ -241,23 +245,12 @@ void TMainForm::CreateMenus() {
   command(QStringLiteral("aHideOnLostFocus"))->setCheckable(true);
 }
 
-void TMainForm::BkSpExecute() {
-  if (fCapCaption.isEmpty())
-    return;
-  fLastKeyTick = now();
-  setCapCaption(fCapCaption.chopped(1));
-  clearSearchResults();
-}
-
 void TMainForm::aEscExecute() {
-  if (fCapCaption.isEmpty()) {
+  if (session_.typedText().isEmpty()) {
     HideToTray();
     return;
   }
-  fLastKeyTick = now();
-  setCapCaption(QString());
-  SetContentHeight(0);
-  clearSearchResults();
+  session_.eraseTypedText();
 }
 
 void TMainForm::HelpContentsExecute() {
@@ -271,48 +264,31 @@ void TMainForm::HelpContentsExecute() {
 }
 
 void TMainForm::LanguageUpdate(QAction *action) {
-  setShown(action, action->data().toInt() != fActiveLanguage);
+  setShown(action, action->data().toInt() != session_.activeLanguage());
 }
 
 void TMainForm::LanguageExecute(QAction *action) {
-  model_->wordExpr.clear();
-  DoChangeLanguage(action->data().toInt());
-  setCapCaption(settings_ ? settings_->LastWords[size_t(fActiveLanguage)] : QString());
+  const int language = action->data().toInt();
+  session_.switchLanguage(language, settings_ && isLanguage(language) ? settings_->LastWords[size_t(language)]
+                                                                      : QString());
 }
 
-void TMainForm::TransReverseUpdate(QAction *action) {
-  const int row = fState.TranslationIndex;
-  const int index = fState.SelectTransWord;
-  const bool on = row >= 0 && row < 3 && index >= 0 && index < model_->Translations[size_t(row)].size() &&
-                  model_->Translations[size_t(row)][index].i > 0;
-  setShown(action, on);
-}
+void TMainForm::TransReverseUpdate(QAction *action) { setShown(action, session_.canReverseTranslation()); }
 
-void TMainForm::TransReverseExecute() {
-  const int row = fState.TranslationIndex;
-  const int index = fState.SelectTransWord;
-  if (row < 0 || row >= 3 || index < 0 || index >= model_->Translations[size_t(row)].size())
-    return;
-  // Both are taken before the language changes, which clears the word.
-  const QString word = model_->Translations[size_t(row)][index].w;
-  const int language = model_->TranslationLanguages[size_t(row)];
-  DoChangeLanguage(language);
-  setCapCaption(word);
-}
-
-void TMainForm::NextWordUpdate(QAction *action) { setShown(action, !model_->TranslatedWord.isEmpty()); }
+void TMainForm::NextWordUpdate(QAction *action) { setShown(action, !model().TranslatedWord.isEmpty()); }
 
 void TMainForm::NextWordExecute(bool next) {
-  const QString name = next ? model_->fNextWord : model_->fPrevWord;
+  const QString name = next ? model().fNextWord : model().fPrevWord;
   // The last reply named no such word: there is nowhere to go.
   if (name.isEmpty())
     return;
   panel_->jumpIndicator()->setPixmap(QPixmap::fromImage(next ? NextWordPicture() : PreviousWordPicture()));
-  JumpToWord(name);
+  session_.jumpToWord(name);
 }
 
 void TMainForm::f1Update(QAction *action) {
-  const QuickPick pick = QuickPickFor(search_, model_->wordExpr, fActiveLanguage, action->data().toInt());
+  const QuickPick pick =
+      QuickPickFor(search_, model().wordExpr, session_.activeLanguage(), action->data().toInt());
   setShown(action, pick.available);
   if (pick.available) {
     // The menu item reads as the word; "&" would make a mnemonic of it.
@@ -322,16 +298,17 @@ void TMainForm::f1Update(QAction *action) {
 }
 
 void TMainForm::f1Execute(QAction *action) {
-  const QuickPick pick = QuickPickFor(search_, model_->wordExpr, fActiveLanguage, action->data().toInt());
+  const QuickPick pick =
+      QuickPickFor(search_, model().wordExpr, session_.activeLanguage(), action->data().toInt());
   // A word without key characters names no reply.
   if (!pick.name.isEmpty())
-    JumpToWord(pick.name);
+    session_.jumpToWord(pick.name);
 }
 
 void TMainForm::FindExecute(bool match) {
   if (!search_)
     return;
-  search_->Find(fActiveLanguage, fCapCaption, match);
+  search_->Find(session_.activeLanguage(), session_.typedText(), match);
   InformationSound();
   UpdateLayout();
 }
@@ -385,6 +362,7 @@ void TMainForm::setSearchList(TSearchList *search) {
   if (search_)
     disconnect(search_, nullptr, this, nullptr);
   search_ = search;
+  session_.setSearchList(search);
   if (!search) {
     setSearchResultCount({});
     return;

@@ -3,7 +3,7 @@
 #include "mainform.h"
 
 #include "dictionary/languages.h"
-#include "dictionary/wordkey.h"
+#include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "window/appicon.h"
 
@@ -83,7 +83,7 @@ void TMainForm::ApplicationDeactivated() {
 }
 
 void TMainForm::LookUpCopiedText(const QString &text) {
-  if (!isLanguage(fActiveLanguage) || text.isEmpty())
+  if (!isLanguage(session_.activeLanguage()) || text.isEmpty())
     return;
   if (isHidden() || isMinimized())
     ShowFromTray();
@@ -92,25 +92,7 @@ void TMainForm::LookUpCopiedText(const QString &text) {
     activateWindow();
   }
 
-  // The typed text becomes the copied text, or the first entry's word of its
-  // reply, which the jump stores in the cache. The text is entered after the
-  // jump, so that the jump's new typed text cannot clear entries already
-  // shown, and WordEntered is emptied first so that the lookup runs even
-  // when it held that word already; the lookup reads the stored reply and
-  // selects the first entry.
-  setCapCaption(text);
-  const QString key = WordKeyFor(fActiveLanguage, text);
-  const bool jumped = key.isEmpty() || JumpToWord(key);
-  if (!jumped) {
-    // The failure was shown: the word is not fetched again by itself.
-    fState.WordEntered = fCapCaption;
-    emit wordEnteredChanged(fState.WordEntered);
-    RepaintHeader();
-    return;
-  }
-  fState.WordEntered.clear();
-  emit wordEnteredChanged(fState.WordEntered);
-  setWordEntered(fCapCaption);
+  session_.lookUpCopiedText(text);
 }
 
 } // namespace lumio

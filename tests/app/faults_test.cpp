@@ -15,10 +15,10 @@
 #include "service/searchlist.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "support/faultpeer.h"
 #include "window/lookupwiring.h"
 #include "window/mainform.h"
-#include "window/picturewiring.h"
 #include "window/pronunciationwiring.h"
 
 #include <QApplication>
@@ -250,19 +250,20 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   Pronunciation pronunciation(transport, dataRoot,
                               SpeechService{peer.url(QStringLiteral("/v2/Http.svc/Speak")), "APPID"});
   GlyphSet glyphs;
-  TMainForm window;
+  DictionarySession session(lookup);
+  session.setPictureSource(&pictures, dataRoot, peer.siteUrl());
+  TMainForm window(session);
   QStringList messages;
   int sounds = 0;
   window.setMessageBox([&messages](const QString &text) { messages << text; });
   window.setInformationSound([&sounds] { ++sounds; });
   ConnectWordLookup(window, lookup);
-  window.setWordJump(&jump);
+  session.setWordJump(&jump);
   window.setSearchList(&search);
   window.setGlyphSet(&glyphs);
-  ConnectPictures(window, pictures, dataRoot, peer.siteUrl());
   ConnectPronunciation(window, pronunciation);
   window.Initialize();
-  window.DoChangeLanguage(English);
+  session.changeLanguage(English);
   window.show();
   QLineEdit *keys = window.keyReceiver();
 
@@ -295,25 +296,25 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   }
   case Kind::Fetch: {
     QTest::keyClicks(keys, QStringLiteral("light"));
-    window.setWordEntered(window.CapCaption()); // the typing timer's step, without its two seconds
+    session.enterWord(session.typedText()); // the typing timer's step, without its two seconds
     EXPECT_TRUE(QTest::qWaitFor([&] { return lookup.threadCount() == 0; }, CaseBoundMs));
-    succeeded = !window.model().WordImages.isEmpty();
-    outcome = QStringLiteral("%1 entries shown").arg(window.model().WordImages.size());
+    succeeded = !session.model().WordImages.isEmpty();
+    outcome = QStringLiteral("%1 entries shown").arg(session.model().WordImages.size());
     break;
   }
   case Kind::Jump: {
     // The service names "lime" for any word, so a jump shows in the header.
     peer.setWordReply(fileBytes(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/ok-entries.json")));
-    window.setWordEntered(QStringLiteral("light")); // from the cache
-    ASSERT_FALSE(window.model().WordImages.isEmpty());
+    session.enterWord(QStringLiteral("light")); // from the cache
+    ASSERT_FALSE(session.model().WordImages.isEmpty());
     // The next headword, then the one after it as this reply names it. The
     // jump works when the header shows the first word of the reply fetched
     // (in the "../" reply, a word like any other).
     QTest::keyClick(keys, Qt::Key_Right, Qt::ControlModifier);
-    succeeded = window.CapCaption() ==
+    succeeded = session.typedText() ==
                 (fault == Fault::DotDotNames ? QLatin1String("../../../escape") : QLatin1String("lime"));
     QTest::keyClick(keys, Qt::Key_Right, Qt::ControlModifier);
-    outcome = QStringLiteral("header \"%1\"").arg(window.CapCaption());
+    outcome = QStringLiteral("header \"%1\"").arg(session.typedText());
     break;
   }
   case Kind::Search: {
@@ -326,7 +327,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     break;
   }
   case Kind::Picture: {
-    window.setWordEntered(QStringLiteral("light")); // entry 0 has picture 2301
+    session.enterWord(QStringLiteral("light")); // entry 0 has picture 2301
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.running() == 0; }, CaseBoundMs));
     QCoreApplication::processEvents(); // the download's end reaches the window
     const QPixmap shown = window.pictureArea()->pixmap();
@@ -417,9 +418,9 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
 
   // Nothing modal is left open, and a typed letter reaches the header.
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  const QString before = window.CapCaption();
+  const QString before = session.typedText();
   QTest::keyClick(keys, Qt::Key_Z);
-  EXPECT_EQ(window.CapCaption().size(), before.size() + 1) << "the window no longer takes keys";
+  EXPECT_EQ(session.typedText().size(), before.size() + 1) << "the window no longer takes keys";
 
   ASSERT_EQ(lookup.threadCount(), 0);
   expectOnlyCompleteReplies();

@@ -49,9 +49,9 @@ bool waitUntil(const std::function<bool()> &done) {
   return done();
 }
 
-// What the window would be told, and a window's answer to selections: the
+// What the caller of the lookup is told, and its answer to selections: the
 // entry's translations are loaded.
-struct WindowRecord {
+struct CallerRecord {
   QList<int> selections;
   QList<bool> busy;
   QStringList replyTexts;
@@ -59,8 +59,6 @@ struct WindowRecord {
   QStringList lastWords;
   QStringList errors;
   int layouts = 0;
-  int pictures = 0;
-  int translationResets = 0;
   int fetchesDone = 0;
 };
 
@@ -73,12 +71,19 @@ protected:
     ASSERT_TRUE(server.start());
     lookup = std::make_unique<WordLookup>(transport, dataRoot);
     lookup->setService(server.url(), User, PassMd5);
-    lookup->setActiveLanguage(English);
+    lookup->setLanguage(English);
     WordLookup *l = lookup.get();
-    QObject::connect(l, &WordLookup::selectWordRequested, l, [this](int index) {
-      record.selections.append(index);
-      if (index >= 0)
-        lookup->LoadTranslations(index);
+    // What the session does with the reports: a word without entries drops
+    // the selection; a reply that arrived for the entered word is shown with
+    // its first entry selected.
+    QObject::connect(l, &WordLookup::entriesCleared, l, [this] { select(-1); });
+    QObject::connect(l, &WordLookup::replyArrived, l, [this](int language, const QStringList &words) {
+      if (!words.contains(entered))
+        return;
+      lookup->lookUpArrived(language, entered);
+      select(-1);
+      if (!lookup->model().WordImages.isEmpty())
+        select(0);
     });
     QObject::connect(l, &WordLookup::busyChanged, l, [this](bool busy) { record.busy.append(busy); });
     QObject::connect(l, &WordLookup::replyTextProblem, l,
@@ -89,19 +94,23 @@ protected:
     QObject::connect(l, &WordLookup::lastWordChanged, l, [this](int language, const QString &word) {
       record.lastWords.append(LanguageCodes[language] + u'=' + word);
     });
-    QObject::connect(l, &WordLookup::lookupError, l, [this](const QString &t) { record.errors.append(t); });
-    QObject::connect(l, &WordLookup::layoutRequested, l, [this] { ++record.layouts; });
-    QObject::connect(l, &WordLookup::pictureUpdateRequested, l, [this] { ++record.pictures; });
-    QObject::connect(l, &WordLookup::translationSelectionReset, l, [this] { ++record.translationResets; });
+    QObject::connect(l, &WordLookup::lookupFailed, l, [this](const QString &t) { record.errors.append(t); });
+    QObject::connect(l, &WordLookup::entriesChanged, l, [this] { ++record.layouts; });
     QObject::connect(l, &WordLookup::allFetchesDone, l, [this] { ++record.fetchesDone; });
   }
 
-  // The entered-word rule of the window: look the word up, select entry 0.
-  void enter(const QString &word, const QString &lang = QStringLiteral("EN")) {
-    lookup->setWordEntered(word);
-    lookup->LookupWord(lang, word);
+  // The entered-word rule of the session: look the word up, select entry 0.
+  void enter(const QString &word, int language = English) {
+    entered = word;
+    lookup->lookUp(language, word);
     if (!lookup->model().WordImages.isEmpty())
-      emit lookup->selectWordRequested(0);
+      select(0);
+  }
+
+  void select(int entry) {
+    record.selections.append(entry);
+    if (entry >= 0)
+      lookup->loadTranslations(entry);
   }
 
   bool waitForFetches() {
@@ -122,7 +131,8 @@ protected:
   FixtureServer server;
   CurlTransport transport;
   std::unique_ptr<WordLookup> lookup;
-  WindowRecord record;
+  QString entered;
+  CallerRecord record;
 };
 
 TEST_F(LookupTest, CacheMissFetchesOnceThenTheCacheAnswers) {
@@ -200,11 +210,11 @@ TEST_F(LookupTest, OneFetchPerCacheFile) {
   // Šuma and šuma share a key but are not the same entered word: the one
   // entered last is shown when the single fetch completes.
   server.setReply("YU", QString::fromUtf8("Šuma"), fixture("pict-null-no-size.json"));
-  lookup->setActiveLanguage(Serbian);
+  lookup->setLanguage(Serbian);
   server.holdReplies();
-  enter(QString::fromUtf8("Šuma"), "YU");
-  enter(QString::fromUtf8("šuma"), "YU");
-  lookup->RefreshWord(QString::fromUtf8("ŠUMA"));
+  enter(QString::fromUtf8("Šuma"), Serbian);
+  enter(QString::fromUtf8("šuma"), Serbian);
+  lookup->RefreshWord(Serbian, QString::fromUtf8("ŠUMA"));
   ASSERT_TRUE(server.waitForHeld(1));
   EXPECT_EQ(lookup->threadCount(), 1);
   EXPECT_TRUE(IsFileClaimed(cacheFile("yu", QString::fromUtf8("ШУМА"))));
@@ -221,16 +231,16 @@ TEST_F(LookupTest, ASecondWordBeforeTheFirstCompletes) {
   server.holdReplies();
   enter("lime");
   ASSERT_TRUE(server.waitForHeld(1));
-  lookup->setWordEntered("other");
+  entered = "other";
   server.releaseReplies();
   ASSERT_TRUE(waitForFetches());
   EXPECT_TRUE(lookup->model().WordImages.isEmpty());
   EXPECT_EQ(record.selections, QList<int>({-1}));
   EXPECT_TRUE(record.lastWords.isEmpty());
-  // ASCII letters match without regard to case.
+  // A refresh of the entered word shows it when it arrives.
   record = {};
-  lookup->setWordEntered("LIME");
-  lookup->RefreshWord("lime");
+  entered = "lime";
+  lookup->RefreshWord(English, "lime");
   ASSERT_TRUE(waitForFetches());
   EXPECT_EQ(lookup->model().WordImages.size(), 2);
   EXPECT_EQ(record.selections, QList<int>({-1, 0}));
@@ -296,7 +306,7 @@ TEST_F(LookupTest, RefreshReplacesTheCachedReplyOnlyWithOneThatReads) {
 
   // A refresh that fails keeps the reply there was.
   server.setFailure(FixtureServer::Failure::HtmlPage);
-  lookup->RefreshWord("lime");
+  lookup->RefreshWord(English, "lime");
   ASSERT_TRUE(waitForFetches());
   QFile cached(cacheFile("en", "LIME"));
   ASSERT_TRUE(cached.open(QIODevice::ReadOnly));
@@ -308,7 +318,7 @@ TEST_F(LookupTest, RefreshReplacesTheCachedReplyOnlyWithOneThatReads) {
   server.setFailure(FixtureServer::Failure::None);
   server.setReplyFile("EN", "lime", fixturePath("count0-starts.json"));
   record = {};
-  lookup->RefreshWord("lime");
+  lookup->RefreshWord(English, "lime");
   ASSERT_TRUE(waitForFetches());
   ASSERT_TRUE(cached.open(QIODevice::ReadOnly));
   EXPECT_EQ(cached.readAll(), fixture("count0-starts.json"));
@@ -391,11 +401,11 @@ TEST_F(LookupTest, NumbersAreSpeltNotFetched) {
   for (const NumberCase &c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + c.word);
     record = {};
-    lookup->ClearModel();
+    lookup->clearWord();
     const int language = languageIndexOf(QString::fromLatin1(c.lang));
-    lookup->setActiveLanguage(language);
+    lookup->setLanguage(language);
     const int before = server.requestCount();
-    enter(QLatin1String(c.word), QLatin1String(c.lang));
+    enter(QLatin1String(c.word), language);
     if (!c.entry) {
       // A word: fetched (X12 finds the reply x12 left under the same key).
       ASSERT_TRUE(waitForFetches());
@@ -428,7 +438,7 @@ TEST_F(LookupTest, ANumberGoesAfterTheEntriesShown) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
   enter("lime");
   ASSERT_TRUE(waitForFetches());
-  lookup->LookupWord("EN", "7");
+  lookup->lookUp(English, "7");
   ASSERT_EQ(lookup->model().WordImages.size(), 3);
   EXPECT_EQ(lookup->model().WordImages[2].e.w, "7");
   EXPECT_EQ(lookup->model().WordImages[2].e.e, "seven");
@@ -475,11 +485,11 @@ TEST_F(LookupTest, ReadWordFileOnCacheFiles) {
     SCOPED_TRACE(c.file);
     QFile::remove(name);
     ASSERT_TRUE(QFile::copy(fixturePath("ok-entries.json"), name));
-    ASSERT_TRUE(lookup->ReadWordFile(name));
+    ASSERT_TRUE(lookup->ReadWordFile(English, name));
     QFile::remove(name);
     ASSERT_TRUE(QFile::copy(fixturePath(c.file), name));
     record = {};
-    EXPECT_EQ(lookup->ReadWordFile(name), c.read);
+    EXPECT_EQ(lookup->ReadWordFile(English, name), c.read);
     EXPECT_EQ(QFile::exists(name), c.kept);
     EXPECT_EQ(record.replyTexts.size(), c.replyTexts);
     EXPECT_EQ(lookup->model().WordImages.size(), c.entries);
@@ -490,8 +500,8 @@ TEST_F(LookupTest, ReadWordFileOnCacheFiles) {
   }
   // No file, or a folder: false, and nothing happens.
   record = {};
-  EXPECT_FALSE(lookup->ReadWordFile(cacheFile("en", "NONE")));
-  EXPECT_FALSE(lookup->ReadWordFile(dataRoot + "json/en"));
+  EXPECT_FALSE(lookup->ReadWordFile(English, cacheFile("en", "NONE")));
+  EXPECT_FALSE(lookup->ReadWordFile(English, dataRoot + "json/en"));
   EXPECT_TRUE(QFileInfo(dataRoot + "json/en").isDir());
   EXPECT_EQ(record.layouts, 0);
 }
@@ -511,7 +521,7 @@ TEST_F(LookupTest, ReadersWaitWhileTheFileIsWritten) {
     std::rename(QFile::encodeName(name + ".part").constData(), QFile::encodeName(name).constData());
     claim.release();
   });
-  EXPECT_TRUE(lookup->ReadWordFile(name));
+  EXPECT_TRUE(lookup->ReadWordFile(English, name));
   writer.join();
   EXPECT_EQ(lookup->model().WordImages.size(), 2);
 }
@@ -520,7 +530,7 @@ TEST_F(LookupTest, LoadTranslationsOfEachEntry) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
   enter("lime");
   ASSERT_TRUE(waitForFetches());
-  lookup->LoadTranslations(1);
+  lookup->loadTranslations(1);
   const WordModel &model = lookup->model();
   EXPECT_EQ(model.TranslatedID, 502);
   EXPECT_EQ(model.glyphID, 15); // "[chem.]"
@@ -535,13 +545,13 @@ TEST_F(LookupTest, LoadTranslationsOfEachEntry) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   lookup->model().TranslationTexts[1] = R"(502={"t1c":1,"t1":[],"t2c":0,"t3c":0})";
-  lookup->LoadTranslations(1);
+  lookup->loadTranslations(1);
   EXPECT_FALSE(QFile::exists(idFile));
   ASSERT_EQ(model.Translations[0].size(), 1); // the lists loaded before stay
   EXPECT_EQ(model.Translations[0][0].w, QString::fromUtf8("kreč"));
   EXPECT_EQ(model.TranslatedID, 502);
 
-  lookup->LoadTranslations(5);
+  lookup->loadTranslations(5);
   EXPECT_EQ(model.TranslatedID, -1);
 }
 
@@ -565,7 +575,7 @@ TEST_F(LookupTest, GlyphIdFromTheFirst50CharactersOfTheNotes) {
     entry.e.i = 9;
     lookup->model().WordImages = {entry};
     lookup->model().TranslationTexts = {R"(9={"t1c":0,"t2c":0,"t3c":0})"};
-    lookup->LoadTranslations(0);
+    lookup->loadTranslations(0);
     EXPECT_EQ(lookup->model().glyphID, c.glyphID);
     EXPECT_EQ(lookup->model().TranslatedID, 9);
     EXPECT_EQ(lookup->model().TranslatedWord, "word");

@@ -1,6 +1,7 @@
 // The window's commands: their keys, their enabled and visible states in the
 // window's typical states, the menus, and the commands that act on the
 // window itself.
+#include "session/dictionarysession.h"
 #include "window/mainform.h"
 
 #include "dictionary/languages.h"
@@ -28,6 +29,7 @@ namespace lumio {
 namespace {
 
 using test::Entry;
+using test::HandMadeWords;
 using test::SearchServer;
 using test::Translation;
 
@@ -39,12 +41,11 @@ protected:
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(server.start());
     search.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
-    window.setWordModel(&model);
-    window.setLoadTranslations([this](int entry) {
+    words.onLoadTranslations = ([this](int entry) {
       model.TranslatedWord = model.WordImages[entry].e.w;
       model.Translations = translationsOf.value(entry);
     });
-    window.setClearWord([this] {
+    words.onClearWord = ([this] {
       model.ClearWord();
       model.wordExpr.clear();
       model.TranslatedWord.clear();
@@ -54,7 +55,7 @@ protected:
     window.setInformationSound([] {});
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.Initialize();
-    window.DoChangeLanguage(English);
+    session.changeLanguage(English);
   }
 
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -63,7 +64,7 @@ protected:
 
   void searchResults(int count, int nextPages) {
     server.setReply(SearchServer::termsReply(count));
-    search.Find(window.ActiveLanguage(), window.CapCaption(), false);
+    search.Find(session.activeLanguage(), session.typedText(), false);
     for (int i = 0; i < nextPages; ++i)
       search.NextPage();
   }
@@ -71,14 +72,14 @@ protected:
   // Three entries; the first has translations in rows 0 and 2, the second
   // one translation whose id is 0, the third one whose id is negative.
   void showThreeEntries() {
-    window.setCapCaption(QStringLiteral("house"));
+    session.setTypedText(QStringLiteral("house"));
     model.WordImages = {Entry(QStringLiteral("house")), Entry(QStringLiteral("house"), u'v'),
                         Entry(QStringLiteral("housing"))};
     translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
                          TWordArray{}, TWordArray{Translation(QStringLiteral("maison"))}};
     translationsOf[1] = {TWordArray{Translation(QStringLiteral("stanovati"), {}, u'v', {}, {}, 0)}, {}, {}};
     translationsOf[2] = {TWordArray{Translation(QStringLiteral("stanovanje"), {}, u'n', {}, {}, -3)}, {}, {}};
-    window.setSelectWord(0);
+    session.selectEntry(0);
   }
 
   QTemporaryDir dir;
@@ -89,7 +90,9 @@ protected:
   WordModel model;
   QMap<int, std::array<TWordArray, 3>> translationsOf;
   QStringList messages;
-  TMainForm window;
+  HandMadeWords words{model};
+  DictionarySession session{words};
+  TMainForm window{session};
 };
 
 // Each command's state in four situations, one letter each: E enabled and
@@ -189,21 +192,21 @@ TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
   EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "household");
 
   showThreeEntries();
-  window.SetTranslationSelection(0, 1);
-  window.setPictureButtonVisible(true);
+  session.setTranslationSelection(0, 1);
+  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
   model.wordExpr = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
   searchResults(12, 0);
   record();
   EXPECT_EQ(window.command(QStringLiteral("f5"))->text(), "term5")
       << "the results come before the suggestions";
 
-  window.DoChangeLanguage(Serbian);
-  window.setCapCaption(QStringLiteral("kuća"));
+  session.changeLanguage(Serbian);
+  session.setTypedText(QStringLiteral("kuća"));
   model.WordImages = {Entry(QStringLiteral("kuća"))};
   translationsOf[0] = {TWordArray{Translation(QStringLiteral("house"), {}, u'n', {}, {}, 0)}, {}, {}};
-  window.setSelectWord(0);
-  window.SetTranslationSelection(0, 0);
-  window.setPictureButtonVisible(false);
+  session.selectEntry(0);
+  session.setTranslationSelection(0, 0);
+  session.setPictureView({false, session.pictureView().modeTag, session.pictureView().imageTag});
   searchResults(12, 2);
   record();
   EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "term12");
@@ -223,20 +226,20 @@ TEST_F(CommandsTest, ReverseTranslationNeedsAnIdAboveZero) {
   } cases[] = {{0, -1, -1, false}, {0, 0, 1, true}, {0, 2, 0, true}, {1, 0, 0, false}, {2, 0, 0, false}};
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.entry << " " << c.row << " " << c.index);
-    window.setSelectWord(c.entry);
-    window.SetTranslationSelection(c.row, c.index);
+    session.selectEntry(c.entry);
+    session.setTranslationSelection(c.row, c.index);
     window.UpdateCommands();
     EXPECT_EQ(reverse->isEnabled(), c.enabled);
     EXPECT_EQ(reverse->isVisible(), c.enabled);
   }
 
   // Ctrl+R: the translation becomes the typed text, in its own language.
-  window.setSelectWord(0);
-  window.SetTranslationSelection(2, 0);
+  session.selectEntry(0);
+  session.setTranslationSelection(2, 0);
   key(Qt::Key_R, Qt::ControlModifier);
-  EXPECT_EQ(window.ActiveLanguage(), French);
-  EXPECT_EQ(window.CapCaption(), "maison");
-  EXPECT_EQ(window.WordEntered(), "");
+  EXPECT_EQ(session.activeLanguage(), French);
+  EXPECT_EQ(session.typedText(), "maison");
+  EXPECT_EQ(session.enteredWord(), "");
 }
 
 // Pressing a command's key runs the command exactly when it is enabled.
@@ -245,12 +248,15 @@ TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
     if (spec.shortcut.isEmpty())
       continue;
     SCOPED_TRACE(spec.name);
-    TMainForm fresh;
+    WordModel freshModel;
+    HandMadeWords freshWords{freshModel};
+    DictionarySession freshSession{freshWords};
+    TMainForm fresh{freshSession};
     fresh.setMessageBox([](const QString &) {});
     fresh.setInformationSound([] {});
     fresh.Initialize();
-    fresh.DoChangeLanguage(English);
-    fresh.setCapCaption(QStringLiteral("hou"));
+    freshSession.changeLanguage(English);
+    freshSession.setTypedText(QStringLiteral("hou"));
     QAction *action = fresh.command(QLatin1String(spec.name));
     fresh.UpdateCommands();
     const bool enabled = action->isEnabled();
@@ -258,7 +264,7 @@ TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
     const QKeyCombination combination = spec.shortcut[0];
     QTest::keyClick(fresh.keyReceiver(), combination.key(), combination.keyboardModifiers());
     EXPECT_EQ(triggered.count(), enabled ? 1 : 0);
-    EXPECT_LE(fresh.CapCaption().size(), 3) << "a command's key is not typed";
+    EXPECT_LE(freshSession.typedText().size(), 3) << "a command's key is not typed";
   }
 }
 
@@ -295,8 +301,8 @@ const QMenu *submenu(const QMenu *menu, const QString &title) {
 
 TEST_F(CommandsTest, MainMenuAndTrayMenu) {
   showThreeEntries();
-  window.setPictureButtonVisible(true);
-  window.SetTranslationSelection(0, 0);
+  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setTranslationSelection(0, 0);
   window.UpdateCommands();
   const QMenu *menu = window.MainMenu();
   EXPECT_EQ(describe(menu), QStringList({"[Administrator]*",
@@ -373,12 +379,12 @@ TEST_F(CommandsTest, CommandsFollowTheWindowWhenIdleAndBeforeAMenuShows) {
   window.UpdateCommands();
   EXPECT_FALSE(speek->isVisible());
 
-  window.FormKeyPress(u'a');
+  session.typeCharacter(u'a');
   EXPECT_FALSE(speek->isVisible()) << "not updated yet";
   emit window.MainMenu()->aboutToShow();
   EXPECT_TRUE(speek->isVisible());
 
-  window.setCapCaption(QString());
+  session.setTypedText(QString());
   QEventLoop idle;
   QTimer::singleShot(20, &idle, &QEventLoop::quit);
   idle.exec();
@@ -421,7 +427,7 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
 
 TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
   QSignalSpy speak(&window, &TMainForm::speakRequested);
-  QSignalSpy picture(&window, &TMainForm::pictureButtonClicked);
+  QSignalSpy picture(&session, &DictionarySession::pictureViewChanged);
   QTest::keyClicks(window.keyReceiver(), QStringLiteral("hello"));
   key(Qt::Key_Q, Qt::ControlModifier);
   ASSERT_EQ(speak.count(), 1);
@@ -430,7 +436,8 @@ TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
 
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_EQ(picture.count(), 0) << "no picture button";
-  window.setPictureButtonVisible(true);
+  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  picture.clear();
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_EQ(picture.count(), 1);
 }

@@ -9,6 +9,7 @@
 #include "service/datafolders.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
 #include "window/clipboardmonitor.h"
@@ -75,12 +76,12 @@ protected:
     jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     settings.MonitorClipboard = true;
     ConnectWordLookup(window, lookup);
-    window.setWordJump(&jump);
+    session.setWordJump(&jump);
     window.setSettings(&settings);
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.setTrayAvailability([] { return true; });
     window.Initialize();
-    window.DoChangeLanguage(English);
+    session.changeLanguage(English);
   }
 
   void TearDown() override {
@@ -103,7 +104,8 @@ protected:
   WordJump jump{transport, lookup};
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
   QStringList messages;
-  TMainForm window;
+  DictionarySession session{lookup};
+  TMainForm window{session};
 };
 
 TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
@@ -137,7 +139,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
       {"a cached word", nothing, [] { return textData(QStringLiteral("light")); }, true, 0, "light", 10},
       // The typed text and the entered word already are the first entry's
       // word: the entries are shown again all the same.
-      {"the word on show, another entry selected", [](TMainForm &w) { w.setSelectWord(3); },
+      {"the word on show, another entry selected", [](TMainForm &w) { w.session().selectEntry(3); },
        [] { return textData(QStringLiteral("LIGHT")); }, true, 0, "light", 10},
       {"a word without entries", nothing, [] { return textData(QStringLiteral("zzzq")); }, true, 1, "zzzq",
        0},
@@ -159,10 +161,10 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
     waitForFetches();
 
     EXPECT_EQ(server.requestCount() - requestsBefore, c.requests);
-    EXPECT_EQ(window.CapCaption(), c.typed);
-    EXPECT_EQ(window.WordEntered(), c.typed) << "nothing left for the typing timer";
+    EXPECT_EQ(session.typedText(), c.typed);
+    EXPECT_EQ(session.enteredWord(), c.typed) << "nothing left for the typing timer";
     EXPECT_EQ(lookup.model().WordImages.size(), c.entries);
-    EXPECT_EQ(window.SelectWord(), c.entries > 0 ? 0 : -1);
+    EXPECT_EQ(session.selectedEntry(), c.entries > 0 ? 0 : -1);
     if (c.entries > 0) {
       EXPECT_GT(window.height(), 42);
     }
@@ -185,17 +187,18 @@ TEST_F(CopiedTextTest, AFailedJumpIsShownOnceAndNotFetchedAgain) {
   waitForFetches();
   EXPECT_EQ(messages, QStringList{QStringLiteral("500")});
   EXPECT_EQ(server.requestCount(), 1);
-  EXPECT_EQ(window.CapCaption(), "dog");
+  EXPECT_EQ(session.typedText(), "dog");
   EXPECT_TRUE(lookup.model().WordImages.isEmpty());
   EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("DOG"))));
   // The typing timer finds nothing new to look up.
-  window.onTypingTimer();
+  session.onTypingTimer();
   waitForFetches();
   EXPECT_EQ(server.requestCount(), 1);
 }
 
 TEST_F(CopiedTextTest, WithoutSettingsTheMonitorStaysOff) {
-  TMainForm bare;
+  DictionarySession bareSession{lookup};
+  TMainForm bare{bareSession};
   ClipboardMonitor monitor(QGuiApplication::clipboard());
   ConnectClipboardMonitor(bare, monitor);
   EXPECT_FALSE(monitor.MonitorClipboard());

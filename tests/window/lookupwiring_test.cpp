@@ -8,6 +8,7 @@
 #include "service/datafolders.h"
 #include "service/glyphset.h"
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "support/closedport.h"
 #include "support/fixtureserver.h"
 #include "window/busyindicator.h"
@@ -35,11 +36,10 @@ protected:
     CreateJsonFolders(dataRoot);
     ASSERT_TRUE(QFile::copy(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-light.json"),
                             WordCacheFile(dataRoot, English, QStringLiteral("LIGHT"))));
-    lookup.setActiveLanguage(English);
     // Nothing listens there: a fetch fails at once.
     lookup.setService(closedPort.url(), {}, {});
     ConnectWordLookup(window, lookup);
-    window.setActiveLanguage(English);
+    session.setActiveLanguage(English);
     window.Initialize();
   }
 
@@ -56,16 +56,17 @@ protected:
   const QString dataRoot = dir.path() + '/';
   CurlTransport transport;
   WordLookup lookup{transport, dataRoot};
-  TMainForm window;
+  DictionarySession session{lookup};
+  TMainForm window{session};
 };
 
 TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
-  lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("light"));
+  lookup.lookUp(English, QStringLiteral("light"));
   ASSERT_EQ(lookup.model().WordImages.size(), 10);
   // Read, not yet selected: the area holds only the list of seven words.
   EXPECT_EQ(window.height(), 42 + 90);
 
-  window.setSelectWord(0);
+  session.selectEntry(0);
   EXPECT_EQ(lookup.model().TranslatedWord, "light");
   EXPECT_EQ(itemsOfKind(0).size(), 10);
   int rows = 0;
@@ -78,12 +79,12 @@ TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
   EXPECT_GT(block, 21 + rows * 20);
   EXPECT_EQ(window.contentHeight(), window.translateImage().height());
 
-  window.WordDownExecute();
-  EXPECT_EQ(window.SelectWord(), 1);
+  session.selectNextEntry();
+  EXPECT_EQ(session.selectedEntry(), 1);
   EXPECT_EQ(lookup.model().glyphID, DomainLabelNumber(u"[phys.]")) << "entry 1 is marked [phys.]";
 
   // Changing the caption clears the word through the lookup.
-  window.setCapCaption(QStringLiteral("lig"));
+  session.setTypedText(QStringLiteral("lig"));
   EXPECT_TRUE(lookup.model().WordImages.isEmpty());
   EXPECT_TRUE(lookup.model().wordExpr.isEmpty());
   EXPECT_EQ(window.height(), 42);
@@ -92,7 +93,7 @@ TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
 TEST_F(LookupWiringTest, BusyIndicatorFollowsTheFetches) {
   BusyIndicator *busyIndicator = window.buttonPanel()->busyIndicator();
   QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
-  lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("lamp"));
+  lookup.lookUp(English, QStringLiteral("lamp"));
   EXPECT_FALSE(busyIndicator->isHidden());
   ASSERT_TRUE(done.wait(20000));
   EXPECT_TRUE(busyIndicator->isHidden());
@@ -105,8 +106,7 @@ TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
   lookup.setService(service.url(), {}, {});
   QStringList messages;
   window.setMessageBox([&messages](const QString &text) { messages << text; });
-  lookup.setWordEntered(QStringLiteral("lamp"));
-  lookup.LookupWord(QStringLiteral("EN"), QStringLiteral("lamp"));
+  session.enterWord(QStringLiteral("lamp"));
   // The fetch fails, is tried once more by itself, and is then reported.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 20000)) << "the failure was not reported";
   ASSERT_EQ(messages.size(), 1);

@@ -1,3 +1,4 @@
+#include "session/dictionarysession.h"
 #include "window/mainform.h"
 
 #include "window/busyindicator.h"
@@ -21,6 +22,7 @@ namespace lumio {
 namespace {
 
 using test::Entry;
+using test::HandMadeWords;
 using test::Translation;
 
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
@@ -42,13 +44,12 @@ protected:
   void SetUp() override {
     InstallFontSubstitutions();
     model.TranslationLanguages = {0, 2, 3};
-    window.setWordModel(&model);
-    window.setActiveLanguage(English);
-    window.setLoadTranslations([this](int entry) {
+    session.setActiveLanguage(English);
+    words.onLoadTranslations = ([this](int entry) {
       loads.append(entry);
       model.Translations = translationsOf.value(entry);
     });
-    window.setClearWord([this] {
+    words.onClearWord = ([this] {
       ++clears;
       model.ClearWord();
       model.wordExpr.clear();
@@ -63,7 +64,7 @@ protected:
                         Entry(QStringLiteral("house"), u'v'), Entry(QStringLiteral("housing"), u'n')};
     translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
                          TWordArray{}, TWordArray{Translation(QStringLiteral("maison"))}};
-    window.setSelectWord(0);
+    session.selectEntry(0);
   }
 
   QPoint stripPoint(int t, int i) {
@@ -78,7 +79,9 @@ protected:
   QMap<int, std::array<TWordArray, 3>> translationsOf;
   QList<int> loads;
   int clears = 0;
-  TMainForm window;
+  HandMadeWords words{model};
+  DictionarySession session{words};
+  TMainForm window{session};
 };
 
 TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
@@ -103,25 +106,25 @@ TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
 
 TEST_F(MainFormTest, CaptionWriteRule) {
   // Without an active language the write only picks the first language.
-  window.setActiveLanguage(-1);
-  window.setCapCaption(QStringLiteral("house"));
-  EXPECT_EQ(window.CapCaption(), "");
-  EXPECT_EQ(window.ActiveLanguage(), 0);
+  session.setActiveLanguage(-1);
+  session.setTypedText(QStringLiteral("house"));
+  EXPECT_EQ(session.typedText(), "");
+  EXPECT_EQ(session.activeLanguage(), 0);
   EXPECT_EQ(clears, 0);
 
-  window.setActiveLanguage(English);
+  session.setActiveLanguage(English);
   showThreeEntries();
   ASSERT_GT(window.height(), 42);
-  window.setCapCaption(QStringLiteral("hous"));
-  EXPECT_EQ(window.CapCaption(), "hous");
+  session.setTypedText(QStringLiteral("hous"));
+  EXPECT_EQ(session.typedText(), "hous");
   EXPECT_EQ(clears, 1);
   EXPECT_EQ(window.height(), 42);
-  EXPECT_EQ(window.SelectWord(), -1);
-  EXPECT_EQ(window.TranslationIndex(), -1);
+  EXPECT_EQ(session.selectedEntry(), -1);
+  EXPECT_EQ(session.translationRow(), -1);
 
-  window.setCapCaption(QStringLiteral("hous"));
+  session.setTypedText(QStringLiteral("hous"));
   EXPECT_EQ(clears, 1) << "the same caption clears nothing";
-  window.setCapCaption(QStringLiteral("Hous"));
+  session.setTypedText(QStringLiteral("Hous"));
   EXPECT_EQ(clears, 2) << "the comparison is case-sensitive";
 }
 
@@ -143,7 +146,7 @@ TEST_P(ListLayoutTest, ListUnderTheContent) {
     ++listPaints;
     list.fill(Qt::magenta);
   });
-  window.setCapCaption(QStringLiteral("house"));
+  session.setTypedText(QStringLiteral("house"));
   model.wordExpr = c.wordExpr;
   window.UpdateLayout();
   EXPECT_EQ(window.ListVisible(), c.visible);
@@ -169,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainFormTest, WindowFollowsTheContent) {
   model.WordImages = {Entry(QStringLiteral("house"))};
-  window.setSelectWord(0);
+  session.selectEntry(0);
   EXPECT_EQ(loads, QList<int>({0}));
   EXPECT_EQ(window.contentHeight(), 34) << "one line, the lines and the explanation's empty line";
   EXPECT_EQ(window.height(), 42 + 34);
@@ -186,20 +189,20 @@ TEST_F(MainFormTest, WindowFollowsTheContent) {
 
 TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
   model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
-  window.setSelectWord(0);
+  session.selectEntry(0);
   QPixmap picture(120, 80);
   picture.fill(Qt::darkGreen);
   window.setPicture(picture);
-  window.setPictureButtonVisible(true);
-  window.setPictureTag(1);
-  ASSERT_TRUE(window.pictureMode());
+  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({session.pictureView().buttonVisible, 1, session.pictureView().imageTag});
+  ASSERT_TRUE(session.pictureMode());
   window.UpdateLayout();
   EXPECT_EQ(window.height(), 42 + 80);
   EXPECT_EQ(window.translateImage().height(), 0);
   EXPECT_FALSE(window.pictureArea()->isHidden());
   EXPECT_EQ(window.pictureArea()->geometry(), QRect(0, 0, 120, 80));
 
-  window.setPictureTag(0);
+  session.setPictureView({session.pictureView().buttonVisible, 0, session.pictureView().imageTag});
   window.UpdateLayout();
   EXPECT_EQ(window.height(), 42 + 34);
   EXPECT_TRUE(window.pictureArea()->isHidden());
@@ -217,11 +220,11 @@ TEST_F(MainFormTest, HitTestsFollowTheLayoutNotADrawing) {
   QPixmap picture(120, 80);
   picture.fill(Qt::darkGreen);
   window.setPicture(picture);
-  window.setPictureButtonVisible(true);
-  window.setPictureTag(1);
+  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({session.pictureView().buttonVisible, 1, session.pictureView().imageTag});
   window.UpdateLayout();
   EXPECT_FALSE(window.HitTest(5, 5).found);
-  window.setPictureTag(0);
+  session.setPictureView({session.pictureView().buttonVisible, 0, session.pictureView().imageTag});
   window.UpdateLayout();
   EXPECT_EQ(window.HitTest(5, 5), first);
 }
@@ -229,29 +232,29 @@ TEST_F(MainFormTest, HitTestsFollowTheLayoutNotADrawing) {
 TEST_F(MainFormTest, SelectWordWritesThatChangeNothing) {
   showThreeEntries();
   ASSERT_EQ(loads, QList<int>({0}));
-  window.SetTranslationSelection(0, 1);
+  session.setTranslationSelection(0, 1);
   window.UpdateLayout();
   const QImage drawn = window.translateImage();
 
-  window.setSelectWord(0);
-  window.setSelectWord(3);  // past the entries
-  window.setSelectWord(-2); // not an entry
+  session.selectEntry(0);
+  session.selectEntry(3);  // past the entries
+  session.selectEntry(-2); // not an entry
   EXPECT_EQ(loads, QList<int>({0}));
-  EXPECT_EQ(window.SelectWord(), 0);
-  EXPECT_EQ(window.TranslationIndex(), 0) << "the translation selection stays";
-  EXPECT_EQ(window.SelectTransWord(), 1);
+  EXPECT_EQ(session.selectedEntry(), 0);
+  EXPECT_EQ(session.translationRow(), 0) << "the translation selection stays";
+  EXPECT_EQ(session.translationIndex(), 1);
 
   // -1 drops the selection without loading or drawing anything.
-  window.setSelectWord(-1);
-  EXPECT_EQ(window.SelectWord(), -1);
+  session.selectEntry(-1);
+  EXPECT_EQ(session.selectedEntry(), -1);
   EXPECT_EQ(loads, QList<int>({0}));
   EXPECT_EQ(window.translateImage(), drawn);
 
   // Another entry resets the translation selection.
-  window.setSelectWord(2);
+  session.selectEntry(2);
   EXPECT_EQ(loads, QList<int>({0, 2}));
-  EXPECT_EQ(window.TranslationIndex(), -1);
-  EXPECT_EQ(window.SelectTransWord(), -1);
+  EXPECT_EQ(session.translationRow(), -1);
+  EXPECT_EQ(session.translationIndex(), -1);
 }
 
 TEST_F(MainFormTest, ArrowKeysMoveTheSelection) {
@@ -261,39 +264,39 @@ TEST_F(MainFormTest, ArrowKeysMoveTheSelection) {
     QApplication::sendEvent(window.keyReceiver(), &event); // the focused control: keys reach the window first
   };
   key(Qt::Key_Up);
-  EXPECT_EQ(window.TranslationIndex(), 0);
-  EXPECT_EQ(window.SelectTransWord(), 0);
+  EXPECT_EQ(session.translationRow(), 0);
+  EXPECT_EQ(session.translationIndex(), 0);
   key(Qt::Key_Up);
   key(Qt::Key_Up);
-  EXPECT_EQ(window.TranslationIndex(), 2) << "row 1 is empty";
+  EXPECT_EQ(session.translationRow(), 2) << "row 1 is empty";
   key(Qt::Key_Up);
-  EXPECT_EQ(window.TranslationIndex(), 0);
-  EXPECT_EQ(window.SelectTransWord(), 0);
+  EXPECT_EQ(session.translationRow(), 0);
+  EXPECT_EQ(session.translationIndex(), 0);
   key(Qt::Key_Down);
-  EXPECT_EQ(window.TranslationIndex(), 2);
+  EXPECT_EQ(session.translationRow(), 2);
 
   key(Qt::Key_Left);
-  EXPECT_EQ(window.SelectWord(), 2) << "from the first entry to the last";
+  EXPECT_EQ(session.selectedEntry(), 2) << "from the first entry to the last";
   key(Qt::Key_Right);
-  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(session.selectedEntry(), 0);
   key(Qt::Key_Right);
-  EXPECT_EQ(window.SelectWord(), 1);
-  EXPECT_EQ(window.TranslationIndex(), -1);
+  EXPECT_EQ(session.selectedEntry(), 1);
+  EXPECT_EQ(session.translationRow(), -1);
 }
 
 TEST_F(MainFormTest, TermCommandsNeedTwoEntriesOrAShownList) {
   model.WordImages = {Entry(QStringLiteral("house"))};
-  window.setSelectWord(0);
-  window.setCapCaption(QStringLiteral("x")); // clears the word
+  session.selectEntry(0);
+  session.setTypedText(QStringLiteral("x")); // clears the word
   model.WordImages = {Entry(QStringLiteral("house"))};
-  window.setSelectWord(0);
+  session.selectEntry(0);
   EXPECT_FALSE(window.WordDownUpdate());
   model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household")};
   EXPECT_TRUE(window.WordDownUpdate()) << "two words in the shown list";
   // Enabled by the list, the commands still need two entries to act.
-  window.WordDownExecute();
-  window.WordUpExecute();
-  EXPECT_EQ(window.SelectWord(), 0);
+  session.selectNextEntry();
+  session.selectPreviousEntry();
+  EXPECT_EQ(session.selectedEntry(), 0);
   EXPECT_EQ(loads, QList<int>({0, 0}));
 }
 
@@ -302,20 +305,20 @@ TEST_F(MainFormTest, MousePressesSelect) {
   PaintBox *canvas = window.contentCanvas();
 
   press(canvas, stripPoint(1, 1), Qt::RightButton);
-  EXPECT_EQ(window.TranslationIndex(), 0);
-  EXPECT_EQ(window.SelectTransWord(), 1);
+  EXPECT_EQ(session.translationRow(), 0);
+  EXPECT_EQ(session.translationIndex(), 1);
 
   press(canvas, stripPoint(3, 0), Qt::MiddleButton);
-  EXPECT_EQ(window.TranslationIndex(), 2);
-  EXPECT_EQ(window.SelectTransWord(), 0);
+  EXPECT_EQ(session.translationRow(), 2);
+  EXPECT_EQ(session.translationIndex(), 0);
 
   press(canvas, QPoint(295, 10)); // no strip there
-  EXPECT_EQ(window.SelectWord(), 0);
-  EXPECT_EQ(window.TranslationIndex(), 2);
+  EXPECT_EQ(session.selectedEntry(), 0);
+  EXPECT_EQ(session.translationRow(), 2);
 
   press(canvas, stripPoint(0, 1));
-  EXPECT_EQ(window.SelectWord(), 1);
-  EXPECT_EQ(window.TranslationIndex(), -1) << "another entry drops the translation";
+  EXPECT_EQ(session.selectedEntry(), 1);
+  EXPECT_EQ(session.translationRow(), -1) << "another entry drops the translation";
 }
 
 TEST_F(MainFormTest, PointerShapes) {
@@ -339,8 +342,8 @@ TEST_F(MainFormTest, DoubleClickOnATranslationReversesIt) {
   EXPECT_EQ(reversed.count(), 1);
   // The second press selected "dom", which the reverse translation then
   // puts into the header in its own language.
-  EXPECT_EQ(window.ActiveLanguage(), Serbian);
-  EXPECT_EQ(window.CapCaption(), "dom");
+  EXPECT_EQ(session.activeLanguage(), Serbian);
+  EXPECT_EQ(session.typedText(), "dom");
 }
 
 TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
@@ -349,15 +352,15 @@ TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
 
   sendMouse(canvas, QEvent::MouseButtonPress, stripPoint(0, 1), Qt::LeftButton, Qt::AltModifier);
   EXPECT_FALSE(window.draggingTranslation()) << "an entry is not dragged";
-  EXPECT_EQ(window.SelectWord(), 1);
+  EXPECT_EQ(session.selectedEntry(), 1);
   sendMouse(canvas, QEvent::MouseButtonRelease, stripPoint(0, 1));
-  window.setSelectWord(0);
+  session.selectEntry(0);
 
   const QPoint translation = stripPoint(1, 1);
   sendMouse(canvas, QEvent::MouseButtonPress, translation, Qt::LeftButton, Qt::AltModifier);
   EXPECT_TRUE(window.draggingTranslation());
-  EXPECT_EQ(window.TranslationIndex(), 0);
-  EXPECT_EQ(window.SelectTransWord(), 1);
+  EXPECT_EQ(session.translationRow(), 0);
+  EXPECT_EQ(session.translationIndex(), 1);
 
   EXPECT_TRUE(window.CanvasTranslateDragOver(canvas, stripPoint(0, 2)));
   EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, stripPoint(0, 0))) << "the selected entry";
@@ -371,8 +374,8 @@ TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
   EXPECT_EQ(canvas->cursor().shape(), Qt::ForbiddenCursor);
   sendMouse(canvas, QEvent::MouseButtonRelease, stripPoint(0, 2));
   EXPECT_FALSE(window.draggingTranslation());
-  EXPECT_EQ(window.SelectWord(), 0) << "a drop changes nothing";
-  EXPECT_EQ(window.SelectTransWord(), 1);
+  EXPECT_EQ(session.selectedEntry(), 0) << "a drop changes nothing";
+  EXPECT_EQ(session.translationIndex(), 1);
 }
 
 // Work that can wait for the window (the clipboard's first reading) hangs on

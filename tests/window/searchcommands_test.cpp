@@ -8,6 +8,7 @@
 #include "service/searchlist.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "support/fixtureserver.h"
 #include "support/searchserver.h"
 #include "window/listpainter.h"
@@ -41,12 +42,12 @@ protected:
     lookup.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     jump.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     ConnectWordLookup(window, lookup);
-    window.setWordJump(&jump);
+    session.setWordJump(&jump);
     window.setSearchList(&search);
     window.setInformationSound([this] { ++sounds; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.Initialize();
-    window.DoChangeLanguage(English);
+    session.changeLanguage(English);
   }
 
   void type(const QString &text) { QTest::keyClicks(window.keyReceiver(), text); }
@@ -70,8 +71,8 @@ protected:
     ListContent c;
     c.search = &search;
     c.wordExpr = lookup.model().wordExpr;
-    c.CapCaption = window.CapCaption();
-    c.activeLanguage = window.ActiveLanguage();
+    c.CapCaption = session.typedText();
+    c.activeLanguage = session.activeLanguage();
     c.ListVisible = window.ListVisible();
     c.ListHeight = window.ListHeight();
     return c;
@@ -87,7 +88,8 @@ protected:
   WordJump jump{transport, lookup};
   int sounds = 0;
   QStringList messages;
-  TMainForm window;
+  DictionarySession session{lookup};
+  TMainForm window{session};
 };
 
 TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
@@ -130,7 +132,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
                           QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-apple.json"));
   key(Qt::Key_F1);
   EXPECT_EQ(wordServer.requestCount(QStringLiteral("equal"), QStringLiteral("TERM6")), 1);
-  EXPECT_EQ(window.CapCaption(), "apple");
+  EXPECT_EQ(session.typedText(), "apple");
   EXPECT_EQ(search.Count(), 12) << "a jump keeps the results";
   EXPECT_TRUE(messages.isEmpty());
 }
@@ -220,7 +222,7 @@ TEST_F(SearchCommandsTest, TypingBackspaceEscapeAndShiftF7ClearTheResults) {
   searchTwelve();
   key(Qt::Key_Escape);
   EXPECT_EQ(search.Count(), 0) << "Escape with typed text";
-  EXPECT_EQ(window.CapCaption(), "");
+  EXPECT_EQ(session.typedText(), "");
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/pronunciation.h"
+#include "session/dictionarysession.h"
 #include "support/faultpeer.h"
 #include "support/sitepeer.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
 #include "window/mainform.h"
 #include "window/pronunciationwiring.h"
+#include "window/windowtestsupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -53,8 +55,8 @@ protected:
   }
 
   void typeIn(int language, const QString &text) {
-    window.DoChangeLanguage(language);
-    window.setCapCaption(text);
+    session.changeLanguage(language);
+    session.setTypedText(text);
   }
   void ctrlQ() { QTest::keyClick(window.keyReceiver(), Qt::Key_Q, Qt::ControlModifier); }
   QStringList soundFiles(const char *folder) const {
@@ -66,7 +68,10 @@ protected:
   SitePeer site;
   CurlTransport transport;
   std::optional<Pronunciation> pronunciation; // once the site has its port
-  TMainForm window;
+  WordModel model;
+  test::HandMadeWords words{model};
+  DictionarySession session{words};
+  TMainForm window{session};
 };
 
 TEST_F(SpeakTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
@@ -91,7 +96,7 @@ TEST_F(SpeakTest, SerbianAndNothingTypedSayNothing) {
   window.UpdateCommands();
   EXPECT_FALSE(speek->isEnabled());
   EXPECT_FALSE(speek->isVisible());
-  EXPECT_EQ(window.CapCaption(), "rad") << "Ctrl+Q is no character";
+  EXPECT_EQ(session.typedText(), "rad") << "Ctrl+Q is no character";
 
   typeIn(French, QString());
   ctrlQ();

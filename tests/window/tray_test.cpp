@@ -1,7 +1,9 @@
 // The window and the notification area: hiding and showing with and without
 // a notification area, the icon, and hiding when another program takes the
 // activation.
+#include "session/dictionarysession.h"
 #include "window/mainform.h"
+#include "window/windowtestsupport.h"
 
 #include "dictionary/languages.h"
 #include "settings/settings.h"
@@ -26,7 +28,7 @@ protected:
     ASSERT_TRUE(dir.isValid());
     window.setSettings(&settings);
     window.Initialize();
-    window.DoChangeLanguage(English);
+    session.changeLanguage(English);
   }
 
   void TearDown() override { window.hide(); }
@@ -42,7 +44,10 @@ protected:
 
   QTemporaryDir dir;
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
-  TMainForm window;
+  WordModel model;
+  test::HandMadeWords words{model};
+  DictionarySession session{words};
+  TMainForm window{session};
 };
 
 TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {
@@ -74,7 +79,7 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
     QSignalSpy shown(&window, &TMainForm::shownFromTray);
     QTest::keyClicks(window.keyReceiver(), QStringLiteral("dog"));
     key(Qt::Key_Escape);
-    EXPECT_EQ(window.CapCaption(), "");
+    EXPECT_EQ(session.typedText(), "");
     EXPECT_FALSE(away()) << "the first Escape only clears";
     EXPECT_FALSE(iconShown());
 

@@ -6,6 +6,7 @@
 #include "service/datafolders.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
+#include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
 #include "window/buttonpanel.h"
@@ -85,12 +86,12 @@ protected:
     lookup.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     ConnectWordLookup(window, lookup);
-    window.setWordJump(&jump);
+    session.setWordJump(&jump);
     window.setSettings(&settings);
-    window.setClock([this] { return clock; });
+    session.setClock([this] { return clock; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.Initialize();
-    window.DoChangeLanguage(English);
+    session.changeLanguage(English);
   }
 
   void type(const QString &text) { QTest::keyClicks(window.keyReceiver(), text); }
@@ -100,7 +101,7 @@ protected:
   // Moves the clock on and lets the timer tick once.
   void tickAfter(quint32 ms) {
     clock += ms;
-    window.onTypingTimer();
+    session.onTypingTimer();
   }
   // Waits until the background fetches have completed.
   void waitForFetches() {
@@ -120,35 +121,36 @@ protected:
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
   quint32 clock = 100000;
   QStringList messages;
-  TMainForm window;
+  DictionarySession session{lookup};
+  TMainForm window{session};
 };
 
 TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
-  EXPECT_EQ(window.typingTimer()->interval(), 500);
-  EXPECT_TRUE(window.typingTimer()->isActive());
+  EXPECT_EQ(session.typingTimer()->interval(), 500);
+  EXPECT_TRUE(session.typingTimer()->isActive());
 
   type(QStringLiteral("ligh"));
-  EXPECT_EQ(window.CapCaption(), "ligh");
+  EXPECT_EQ(session.typedText(), "ligh");
   EXPECT_EQ(window.height(), 42) << "typing shows the header alone";
   tickAfter(1500);
   tickAfter(499);
-  EXPECT_EQ(window.WordEntered(), "");
+  EXPECT_EQ(session.enteredWord(), "");
   EXPECT_EQ(server.requestCount(), 0) << "no lookup while typing";
 
   // Another key postpones the lookup by two seconds from that key.
   type(QStringLiteral("t"));
-  EXPECT_EQ(window.LastKeyTick(), clock);
+  EXPECT_EQ(session.lastKeyTick(), clock);
   tickAfter(1000);
   tickAfter(999);
   EXPECT_EQ(server.requestCount(), 0);
   tickAfter(1);
-  EXPECT_EQ(window.WordEntered(), "light");
-  EXPECT_FALSE(window.Working());
+  EXPECT_EQ(session.enteredWord(), "light");
+  EXPECT_FALSE(session.working());
   waitForFetches();
   EXPECT_EQ(equalRequests(QStringLiteral("light")), 1);
   EXPECT_EQ(server.requestCount(), 1);
   EXPECT_EQ(lookup.model().WordImages.size(), 10);
-  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(session.selectedEntry(), 0);
   EXPECT_EQ(lookup.model().TranslatedWord, "light");
   EXPECT_GT(window.height(), 42);
 
@@ -159,9 +161,9 @@ TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
 
   // The same word again is not looked up again, but its first entry is
   // selected.
-  window.setSelectWord(-1);
-  window.setWordEntered(QStringLiteral("light"));
-  EXPECT_EQ(window.SelectWord(), 0);
+  session.selectEntry(-1);
+  session.enterWord(QStringLiteral("light"));
+  EXPECT_EQ(session.selectedEntry(), 0);
   EXPECT_EQ(server.requestCount(), 1);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
@@ -169,53 +171,53 @@ TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
 TEST_F(TypingTest, EightyCharactersAtMostAndBackspace) {
   const QString eighty = QStringLiteral("a").repeated(80);
   type(eighty);
-  ASSERT_EQ(window.CapCaption(), eighty);
+  ASSERT_EQ(session.typedText(), eighty);
   clock += 700;
   type(QStringLiteral("b"));
-  EXPECT_EQ(window.CapCaption(), eighty) << "the 81st character is dropped";
-  EXPECT_EQ(window.LastKeyTick(), clock) << "but it counts as a key";
+  EXPECT_EQ(session.typedText(), eighty) << "the 81st character is dropped";
+  EXPECT_EQ(session.lastKeyTick(), clock) << "but it counts as a key";
 
   clock += 700;
   key(Qt::Key_Backspace);
-  EXPECT_EQ(window.CapCaption(), QStringLiteral("a").repeated(79));
-  EXPECT_EQ(window.LastKeyTick(), clock);
+  EXPECT_EQ(session.typedText(), QStringLiteral("a").repeated(79));
+  EXPECT_EQ(session.lastKeyTick(), clock);
   type(QStringLiteral("b"));
-  EXPECT_EQ(window.CapCaption(), QStringLiteral("a").repeated(79) + 'b');
+  EXPECT_EQ(session.typedText(), QStringLiteral("a").repeated(79) + 'b');
 
   // Commands may put longer text there; typing still stops at 80.
-  window.setCapCaption(QStringLiteral("x").repeated(90));
+  session.setTypedText(QStringLiteral("x").repeated(90));
   type(QStringLiteral("y"));
-  EXPECT_EQ(window.CapCaption().size(), 90);
+  EXPECT_EQ(session.typedText().size(), 90);
 }
 
 TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
   type(QStringLiteral("a b,1"));
   key(Qt::Key_Tab);
   key(Qt::Key_Return);
-  EXPECT_EQ(window.CapCaption(), "a b,1\t\r") << "blanks, punctuation and control characters are typed";
+  EXPECT_EQ(session.typedText(), "a b,1\t\r") << "blanks, punctuation and control characters are typed";
   // A character composed with a dead key comes from the input method.
   QInputMethodEvent composed;
   composed.setCommitString(QStringLiteral("é"));
   QApplication::sendEvent(window.keyReceiver(), &composed);
-  EXPECT_EQ(window.CapCaption(), "a b,1\t\ré");
+  EXPECT_EQ(session.typedText(), "a b,1\t\ré");
   key(Qt::Key_Delete);
   key(Qt::Key_Right, Qt::AltModifier);
-  EXPECT_EQ(window.CapCaption(), "a b,1\t\ré") << "keys that make no character";
+  EXPECT_EQ(session.typedText(), "a b,1\t\ré") << "keys that make no character";
 
-  while (!window.CapCaption().isEmpty())
+  while (!session.typedText().isEmpty())
     key(Qt::Key_Backspace);
-  const quint32 before = window.LastKeyTick();
+  const quint32 before = session.lastKeyTick();
   clock += 300;
   // Backspace with nothing typed is a disabled command, not a character.
   key(Qt::Key_Backspace);
-  EXPECT_EQ(window.CapCaption(), "");
-  EXPECT_EQ(window.LastKeyTick(), before);
+  EXPECT_EQ(session.typedText(), "");
+  EXPECT_EQ(session.lastKeyTick(), before);
   // Ctrl+E belongs to a command that is never enabled; Ctrl+Z and Ctrl+C to
   // ones that do nothing.
   key(Qt::Key_E, Qt::ControlModifier);
   key(Qt::Key_Z, Qt::ControlModifier);
   key(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(window.CapCaption(), "");
+  EXPECT_EQ(session.typedText(), "");
   EXPECT_TRUE(window.keyReceiver()->text().isEmpty()) << "the edit box never holds text";
 }
 
@@ -225,9 +227,9 @@ TEST_F(TypingTest, EscapeClearsThenHides) {
   type(QStringLiteral("lig"));
   clock += 400;
   key(Qt::Key_Escape);
-  EXPECT_EQ(window.CapCaption(), "");
+  EXPECT_EQ(session.typedText(), "");
   EXPECT_EQ(window.height(), 42);
-  EXPECT_EQ(window.LastKeyTick(), clock);
+  EXPECT_EQ(session.lastKeyTick(), clock);
   EXPECT_EQ(hidden.count(), 0);
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(window.isMinimized());
@@ -247,12 +249,11 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   type(QStringLiteral("ligh"));
   clock += 3000; // no key in the last two seconds
   key(Qt::Key_G, Qt::AltModifier);
-  EXPECT_EQ(window.ActiveLanguage(), German);
-  EXPECT_EQ(lookup.activeLanguage(), German);
+  EXPECT_EQ(session.activeLanguage(), German);
   EXPECT_EQ(lookup.model().TranslationLanguages, (std::array<int, 3>{0, 1, 3}));
   EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000407"));
-  EXPECT_EQ(window.CapCaption(), "Haus");
-  EXPECT_EQ(window.WordEntered(), "");
+  EXPECT_EQ(session.typedText(), "Haus");
+  EXPECT_EQ(session.enteredWord(), "");
   const QImage flag = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
   EXPECT_EQ(flag.convertToFormat(QImage::Format_RGB32),
             window.Img(German).convertToFormat(QImage::Format_RGB32));
@@ -264,7 +265,7 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
 
   // Looked up at the next tick, in German.
   tickAfter(0);
-  EXPECT_EQ(window.WordEntered(), "Haus");
+  EXPECT_EQ(session.enteredWord(), "Haus");
   waitForFetches();
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
@@ -273,29 +274,29 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
 
   // Alt+Z switches to Serbian exactly like Alt+Y.
   key(Qt::Key_Z, Qt::AltModifier);
-  EXPECT_EQ(window.ActiveLanguage(), Serbian);
-  EXPECT_EQ(window.CapCaption(), "rad");
+  EXPECT_EQ(session.activeLanguage(), Serbian);
+  EXPECT_EQ(session.typedText(), "rad");
   EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("0000081A"));
   key(Qt::Key_Y, Qt::AltModifier);
-  EXPECT_EQ(window.ActiveLanguage(), Serbian) << "the active language's command is disabled";
+  EXPECT_EQ(session.activeLanguage(), Serbian) << "the active language's command is disabled";
   key(Qt::Key_E, Qt::AltModifier);
-  EXPECT_EQ(window.ActiveLanguage(), English);
-  EXPECT_EQ(window.CapCaption(), "work");
+  EXPECT_EQ(session.activeLanguage(), English);
+  EXPECT_EQ(session.typedText(), "work");
 }
 
 TEST_F(TypingTest, ALookupErrorEndsTheEnteredWordRule) {
   type(QStringLiteral("-1000000000"));
   tickAfter(2000);
-  EXPECT_FALSE(window.Working());
+  EXPECT_FALSE(session.working());
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], "Can't express more than 999,999,999 in words");
-  EXPECT_EQ(window.SelectWord(), -1) << "the number entry is not selected";
+  EXPECT_EQ(session.selectedEntry(), -1) << "the number entry is not selected";
   EXPECT_EQ(server.requestCount(), 0);
 
   // A number in range is spelt without asking the service.
-  window.setCapCaption(QStringLiteral("42"));
+  session.setTypedText(QStringLiteral("42"));
   tickAfter(2000);
-  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(session.selectedEntry(), 0);
   EXPECT_EQ(lookup.model().WordImages.size(), 1);
   EXPECT_EQ(messages.size(), 1);
   EXPECT_EQ(server.requestCount(), 0);
@@ -318,13 +319,13 @@ TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
   EXPECT_FALSE(indicator->isVisible());
   EXPECT_EQ(equalRequests(QStringLiteral("LIGHTBULB")), 1);
   EXPECT_TRUE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LIGHTBULB"))));
-  EXPECT_EQ(window.CapCaption(), "apple") << "the first entry of the reply";
+  EXPECT_EQ(session.typedText(), "apple") << "the first entry of the reply";
   EXPECT_EQ(lookup.model().fPrevWord, "APPLAUSE");
   EXPECT_TRUE(messages.isEmpty());
 
   // The timer then looks the new text up.
   tickAfter(2000);
-  EXPECT_EQ(window.WordEntered(), "apple");
+  EXPECT_EQ(session.enteredWord(), "apple");
   window.hide();
 }
 
@@ -339,33 +340,33 @@ TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
   // With no entries no word is shown, so the commands are off: run the
   // jumps directly, as the commands would.
   server.setFailure(FixtureServer::Failure::ServerError);
-  window.JumpToWord(lookup.model().fPrevWord);
+  session.jumpToWord(lookup.model().fPrevWord);
   EXPECT_EQ(messages, QStringList{QStringLiteral("500")});
   EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LAMB"))));
-  EXPECT_EQ(window.CapCaption(), "lamp");
+  EXPECT_EQ(session.typedText(), "lamp");
   EXPECT_FALSE(window.buttonPanel()->jumpIndicator()->isVisible());
 
   // Tried again, it works.
   server.setFailure(FixtureServer::Failure::None);
   server.setReply(QStringLiteral("EN"), QStringLiteral("LAMB"), fixture("en-apple.json"));
-  window.JumpToWord(QStringLiteral("LAMB"));
+  session.jumpToWord(QStringLiteral("LAMB"));
   EXPECT_EQ(messages.size(), 1);
-  EXPECT_EQ(window.CapCaption(), "apple");
+  EXPECT_EQ(session.typedText(), "apple");
 }
 
 TEST_F(TypingTest, NamesFromRepliesBecomeCacheNamesOnlyAsKeys) {
   const QString outside = QStringLiteral("../../../escape");
   server.setReply(QStringLiteral("EN"), outside, fixture("en-apple.json"));
-  window.JumpToWord(outside);
+  session.jumpToWord(outside);
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].word, outside) << "the service is asked for the name as the reply gave it";
   EXPECT_TRUE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("ESCAPE"))));
   EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/escape")));
-  EXPECT_EQ(window.CapCaption(), "apple");
+  EXPECT_EQ(session.typedText(), "apple");
 
   // A name without key characters names no file and asks nothing.
-  window.JumpToWord(QStringLiteral("..."));
+  session.jumpToWord(QStringLiteral("..."));
   EXPECT_EQ(server.requestCount(), 1);
 }
 
@@ -374,7 +375,7 @@ TEST_F(TypingTest, NoNeighbourMeansNoJump) {
   type(QStringLiteral("zzz"));
   tickAfter(2000);
   waitForFetches();
-  ASSERT_EQ(window.SelectWord(), 0);
+  ASSERT_EQ(session.selectedEntry(), 0);
   const int requests = server.requestCount();
   // The reply names neighbours; drop them as a reply without them would.
   lookup.model().fPrevWord.clear();
@@ -384,7 +385,7 @@ TEST_F(TypingTest, NoNeighbourMeansNoJump) {
   key(Qt::Key_Left, Qt::ControlModifier);
   key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(server.requestCount(), requests);
-  EXPECT_EQ(window.CapCaption(), "zzz");
+  EXPECT_EQ(session.typedText(), "zzz");
 }
 
 TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
@@ -408,7 +409,7 @@ TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
 
   key(Qt::Key_F3);
   EXPECT_EQ(equalRequests(QStringLiteral("LAMPOON")), 1) << "the pick's key is asked for";
-  EXPECT_EQ(window.CapCaption(), "apple");
+  EXPECT_EQ(session.typedText(), "apple");
   key(Qt::Key_F4);
   EXPECT_EQ(server.requestCount(), 2) << "F4 has no word";
 }
@@ -421,11 +422,11 @@ TEST_F(TypingTest, AnInflectedFormShowsItsLemmasEntriesInTheirOwnSpelling) {
   type(QStringLiteral("ran"));
   tickAfter(2000);
   waitForFetches();
-  EXPECT_EQ(window.WordEntered(), "ran");
+  EXPECT_EQ(session.enteredWord(), "ran");
   ASSERT_FALSE(lookup.model().WordImages.isEmpty());
-  EXPECT_EQ(window.SelectWord(), 0);
+  EXPECT_EQ(session.selectedEntry(), 0);
   // The header keeps the typed text; the entries are drawn as the lemma.
-  EXPECT_EQ(window.CapCaption(), "ran");
+  EXPECT_EQ(session.typedText(), "ran");
   EXPECT_EQ(lookup.model().TranslatedWord, "run");
   EXPECT_EQ(lookup.model().WordImages.first().e.w, "run");
 
@@ -433,7 +434,7 @@ TEST_F(TypingTest, AnInflectedFormShowsItsLemmasEntriesInTheirOwnSpelling) {
   EXPECT_EQ(window.command(QStringLiteral("f1"))->text(), "run");
   key(Qt::Key_F1);
   EXPECT_EQ(equalRequests(QStringLiteral("RUN")), 1) << "the pick's key is asked for";
-  EXPECT_EQ(window.CapCaption(), "run");
+  EXPECT_EQ(session.typedText(), "run");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
@@ -446,15 +447,15 @@ TEST_F(TypingTest, ReselectWordKeepsTheSelectedEntry) {
   const struct { int selected, reselected; } cases[] = {{6, 6}, {1, 1}, {3, 0}, {9, 9}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.selected);
-    window.setSelectWord(c.selected);
-    window.ReselectWord();
-    EXPECT_EQ(window.SelectWord(), c.reselected);
+    session.selectEntry(c.selected);
+    session.reselectWord();
+    EXPECT_EQ(session.selectedEntry(), c.reselected);
   }
   EXPECT_EQ(server.requestCount(), 1) << "read from the cache";
 
   // Cleared, nothing is left to select.
-  window.ClearAll();
-  EXPECT_EQ(window.SelectWord(), -1);
+  session.clearWord();
+  EXPECT_EQ(session.selectedEntry(), -1);
   EXPECT_EQ(window.height(), 42);
 }
 
@@ -468,7 +469,7 @@ TEST_F(TypingTest, RefreshAndClearCache) {
   key(Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
   waitForFetches();
   EXPECT_EQ(equalRequests(QStringLiteral("light")), 2);
-  EXPECT_EQ(window.CapCaption(), "light") << "the key is a command, not a blank";
+  EXPECT_EQ(session.typedText(), "light") << "the key is a command, not a blank";
 
   window.command(QStringLiteral("ClearCache"))->trigger();
   EXPECT_FALSE(QFile::exists(cached));

@@ -6,10 +6,10 @@
 #include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/picturedownload.h"
+#include "session/dictionarysession.h"
 #include "support/sitepeer.h"
 #include "window/mainform.h"
 #include "window/paintbox.h"
-#include "window/picturewiring.h"
 #include "window/windowtestsupport.h"
 
 #include <QAction>
@@ -28,6 +28,7 @@ namespace lumio {
 namespace {
 
 using test::Entry;
+using test::HandMadeWords;
 using test::SitePeer;
 using test::Translation;
 
@@ -69,13 +70,12 @@ protected:
                         Entry(QStringLiteral("housing")),
                         withPicture(Entry(QStringLiteral("housework")), 9, QStringLiteral(".gif"))};
     model.TranslationLanguages = {0, 2, 3};
-    window.setWordModel(&model);
-    window.setLoadTranslations([this](int) {
+    words.onLoadTranslations = ([this](int) {
       model.Translations = {TWordArray{Translation(QStringLiteral("kuća"))}, TWordArray{}, TWordArray{}};
     });
-    ConnectPictures(window, downloads, dataRoot, site.url());
+    session.setPictureSource(&downloads, dataRoot, site.url());
     window.Initialize();
-    window.setActiveLanguage(English);
+    session.setActiveLanguage(English);
     window.show();
   }
 
@@ -87,7 +87,7 @@ protected:
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window.keyReceiver(), code, modifiers);
   }
-  // ImageLoaded has run for the next finished download.
+  // The session has taken the next finished download.
   void waitForDownload() {
     QSignalSpy loaded(&downloads, &PictureDownloads::pictureLoaded);
     ASSERT_TRUE(loaded.wait(20000));
@@ -101,18 +101,20 @@ protected:
   CurlTransport transport;
   PictureDownloads downloads{transport};
   WordModel model;
-  TMainForm window;
+  HandMadeWords words{model};
+  DictionarySession session{words};
+  TMainForm window{session};
 };
 
 TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPicture) {
   site.holdReplies();
-  window.setSelectWord(0);
+  session.selectEntry(0);
   EXPECT_TRUE(buttonShown());
   const int contentHeight = window.height();
   EXPECT_GT(contentHeight, 42);
   // Picture mode before the picture has arrived: an empty picture area.
   EXPECT_TRUE(window.RunCommand(window.command(QStringLiteral("ShowHidePicture"))));
-  EXPECT_TRUE(window.pictureMode());
+  EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(window.height(), 42);
   site.releaseReplies();
   waitForDownload();
@@ -127,61 +129,61 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
 
   // Alt+Space and the button switch back and forth.
   key(Qt::Key_Space, Qt::AltModifier);
-  EXPECT_FALSE(window.pictureMode());
+  EXPECT_FALSE(session.pictureMode());
   EXPECT_EQ(window.height(), contentHeight);
   EXPECT_TRUE(window.pictureArea()->isHidden());
   QTest::mouseClick(window.pictureButton(), Qt::LeftButton, {}, QPoint(8, 8));
-  EXPECT_TRUE(window.pictureMode());
+  EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(window.height(), 42 + 30);
 
   // Another entry with a picture, in picture mode: its picture, from the cache.
-  window.setSelectWord(1);
-  EXPECT_TRUE(window.pictureMode());
+  session.selectEntry(1);
+  EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(shownPicture(), QSize(60, 50));
   EXPECT_EQ(window.height(), 42 + 50);
 
   // An entry without a picture ends picture mode; Alt+Space then does nothing.
-  window.setSelectWord(2);
+  session.selectEntry(2);
   EXPECT_FALSE(buttonShown());
-  EXPECT_FALSE(window.pictureMode());
-  EXPECT_EQ(window.pictureTag(), 0);
+  EXPECT_FALSE(session.pictureMode());
+  EXPECT_EQ(session.pictureView().modeTag, 0);
   EXPECT_GT(window.height(), 42);
   const int plainHeight = window.height();
   key(Qt::Key_Space, Qt::AltModifier);
-  EXPECT_FALSE(window.pictureMode());
+  EXPECT_FALSE(session.pictureMode());
   EXPECT_EQ(window.height(), plainHeight);
 
   // The first picture again: from the cache, without a request.
-  window.setSelectWord(0);
+  session.selectEntry(0);
   EXPECT_EQ(shownPicture(), QSize(40, 30));
-  EXPECT_FALSE(window.pictureMode());
+  EXPECT_FALSE(session.pictureMode());
   EXPECT_EQ(site.targets(), QStringList{QStringLiteral("/images/picture/?id=7")});
 }
 
 TEST_F(WindowPicturesTest, APictureThatArrivesAfterAnotherWasSelectedIsNotShown) {
   site.holdReplies();
-  window.setSelectWord(0);
-  window.setSelectWord(1);
+  session.selectEntry(0);
+  session.selectEntry(1);
   EXPECT_EQ(shownPicture(), QSize(60, 50));
   site.releaseReplies();
   waitForDownload();
   EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/7.png")));
   EXPECT_EQ(shownPicture(), QSize(60, 50));
-  EXPECT_EQ(window.imageTag(), 8);
+  EXPECT_EQ(session.pictureView().imageTag, 8);
 }
 
 TEST_F(WindowPicturesTest, AFileThatDoesNotDecodeShowsNoPicture) {
-  window.setSelectWord(3);
+  session.selectEntry(3);
   waitForDownload();
   EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/9.gif")));
   EXPECT_TRUE(window.pictureArea()->pixmap().isNull());
   key(Qt::Key_Space, Qt::AltModifier);
-  EXPECT_TRUE(window.pictureMode());
+  EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(window.height(), 42);
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_GT(window.height(), 42);
   // The window goes on working: another picture shows.
-  window.setSelectWord(1);
+  session.selectEntry(1);
   EXPECT_EQ(shownPicture(), QSize(60, 50));
   EXPECT_EQ(site.requestCount(), 1);
 }

@@ -4,6 +4,7 @@
 // The hashes hold for the fonts and rasteriser they were made with: where a
 // reference text draws otherwise, the test says so and is skipped.
 // LUMIO_UPDATE_WINDOW_PIXELS=1 writes the file anew from this build.
+#include "session/dictionarysession.h"
 #include "window/mainform.h"
 
 #include "window/fonts.h"
@@ -29,6 +30,7 @@ namespace lumio {
 namespace {
 
 using test::Entry;
+using test::HandMadeWords;
 using test::Translation;
 
 const QString PixelsFile = QStringLiteral(LUMIO_TEST_DATA_DIR "/window-pixels.txt");
@@ -72,10 +74,9 @@ public:
   WindowState() {
     InstallFontSubstitutions();
     model.TranslationLanguages = {0, 2, 3};
-    window.setWordModel(&model);
-    window.setActiveLanguage(English);
-    window.setLoadTranslations([this](int entry) { model.Translations = translationsOf.value(entry); });
-    window.setClearWord([this] {
+    session.setActiveLanguage(English);
+    words.onLoadTranslations = ([this](int entry) { model.Translations = translationsOf.value(entry); });
+    words.onClearWord = ([this] {
       model.ClearWord();
       model.wordExpr.clear();
       model.TranslatedWord.clear();
@@ -95,7 +96,7 @@ public:
     translationsOf[1] = {TWordArray{Translation(QStringLiteral("smestiti"), QStringLiteral("YY"), u'v')},
                          TWordArray{Translation(QStringLiteral("unterbringen"), QStringLiteral("YN"), u'v')},
                          TWordArray{Translation(QStringLiteral("loger"), QStringLiteral("NN"), u'v')}};
-    window.setSelectWord(0);
+    session.selectEntry(0);
   }
 
   void key(int code) {
@@ -107,7 +108,9 @@ public:
 
   WordModel model;
   QMap<int, std::array<TWordArray, 3>> translationsOf;
-  TMainForm window;
+  HandMadeWords words{model};
+  DictionarySession session{words};
+  TMainForm window{session};
 };
 
 struct PixelCase {
@@ -117,7 +120,7 @@ struct PixelCase {
 
 const PixelCase Cases[] = {
     {"empty", [](WindowState &) {}},
-    {"typed", [](WindowState &s) { s.window.setCapCaption(QStringLiteral("hous")); }},
+    {"typed", [](WindowState &s) { s.session.setTypedText(QStringLiteral("hous")); }},
     {"entries", [](WindowState &s) { s.showEntries(); }},
     {"second-entry",
      [](WindowState &s) {
@@ -136,7 +139,7 @@ const PixelCase Cases[] = {
      }},
     {"list",
      [](WindowState &s) {
-       s.window.setCapCaption(QStringLiteral("house"));
+       s.session.setTypedText(QStringLiteral("house"));
        s.model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household"),
                            QStringLiteral("houses")};
        s.window.UpdateLayout();
@@ -152,36 +155,35 @@ const PixelCase Cases[] = {
     {"picture-mode",
      [](WindowState &s) {
        s.model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
-       s.window.setSelectWord(0);
+       s.session.selectEntry(0);
        QPixmap picture(120, 80);
        picture.fill(Qt::darkGreen);
        s.window.setPicture(picture);
-       s.window.setPictureButtonVisible(true);
-       s.window.setPictureTag(1);
+       s.session.setPictureView({true, 1, 0});
        s.window.UpdateLayout();
      }},
     {"picture-button",
      [](WindowState &s) {
        s.model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
-       s.window.setSelectWord(0);
-       s.window.setPictureButtonVisible(true);
+       s.session.selectEntry(0);
+       s.session.setPictureView({true, 0, 0});
        s.window.UpdateLayout();
      }},
     {"serbian",
      [](WindowState &s) {
-       s.window.setActiveLanguage(Serbian);
+       s.session.setActiveLanguage(Serbian);
        s.model.TranslationLanguages = {1, 2, 3};
        s.model.WordImages = {Entry(QStringLiteral("kuća"), u'f', QStringLiteral("zgrada za stanovanje"))};
        s.translationsOf[0] = {TWordArray{Translation(QStringLiteral("house"))},
                               TWordArray{Translation(QStringLiteral("Haus"), QStringLiteral("YN"), u'n')},
                               TWordArray{Translation(QStringLiteral("maison"), QStringLiteral("YN"), u'f')}};
-       s.window.setSelectWord(0);
+       s.session.selectEntry(0);
      }},
     {"lookup-failed",
      [](WindowState &s) {
-       s.window.setLookupWord([&s](const QString &, const QString &) { s.window.lookupFailed("500"); });
-       s.window.setCapCaption(QStringLiteral("house"));
-       s.window.setWordEntered(QStringLiteral("house"));
+       s.words.onLookUp = [&s](int, const QString &) { emit s.words.lookupFailed("500"); };
+       s.session.setTypedText(QStringLiteral("house"));
+       s.session.enterWord(QStringLiteral("house"));
      }},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/wordmodel.h"
+#include "support/handmadewords.h"
 #include "window/fonts.h"
 #include "window/wordxy.h"
 
@@ -24,31 +25,6 @@ inline void PrintTo(const HitResult &h, std::ostream *os) {
 } // namespace lumio
 
 namespace lumio::test {
-
-inline TWordImage Entry(const QString &word, QChar type = u'n', const QString &explanation = {},
-                        const QString &notes = {}, const QByteArray &glyphs = {}, int pictureId = 0) {
-  TWordImage entry;
-  entry.e.w = word;
-  entry.e.t = type;
-  entry.e.e = explanation;
-  entry.e.n = notes;
-  entry.e.d = glyphs;
-  entry.e.i = 1;
-  entry.id = pictureId;
-  return entry;
-}
-
-inline TWord Translation(const QString &word, const QString &flags = QStringLiteral("YN"), QChar type = u'n',
-                         const QString &notes = {}, const QByteArray &glyphs = {}, int id = 7) {
-  TWord tr;
-  tr.w = word;
-  tr.t = type;
-  tr.e = flags;
-  tr.n = notes;
-  tr.d = glyphs;
-  tr.i = id;
-  return tr;
-}
 
 // The advance of a text in the window's 8- or 7-point font, measured as the
 // content is.

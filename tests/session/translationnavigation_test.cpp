@@ -1,5 +1,4 @@
-#include "window/textpieces.h"
-#include "window/translationnavigation.h"
+#include "session/translationnavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -46,29 +45,6 @@ TEST(EntryNavigation, LeftAndRightWrap) {
   EXPECT_EQ(PreviousEntry(1, 0), 0) << "fewer than two entries: nothing happens";
   EXPECT_EQ(NextEntry(1, 0), 0);
   EXPECT_EQ(NextEntry(0, -1), -1);
-}
-
-struct SplitCase {
-  const char *text;
-  QStringList pieces;
-  QStringList codes;
-};
-
-TEST(TextPieces, SplitAtBlanksQuotesAndCommas) {
-  const SplitCase cases[] = {
-      {"", {}, {}},
-      {"  take\toff \r\n", {"take", "off"}, {"take", "off"}},
-      {"say \"good  bye\" now", {"say", "good  bye", "now"}, {"say", "good  bye", "now"}},
-      {"\"a \"\"b\"\" c\"", {"a \"b\" c"}, {"a \"b\" c"}},
-      {"\"open quote", {"open quote"}, {"open quote"}},
-      {"a\"b", {"a\"b"}, {"a\"b"}},
-      {"12,5, 40,,", {"12,5,", "40,,"}, {"12", "5", "40"}},
-  };
-  for (const SplitCase &c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(SplitPieces(QString::fromUtf8(c.text)), c.pieces);
-    EXPECT_EQ(SplitGlyphCodes(QString::fromUtf8(c.text)), c.codes);
-  }
 }
 
 } // namespace

@@ -1,0 +1,397 @@
+#include "dictionarysession.h"
+
+#include "dictionary/languages.h"
+#include "dictionary/wordkey.h"
+#include "service/picturedownload.h"
+#include "service/searchlist.h"
+#include "service/wordjump.h"
+#include "service/wordsource.h"
+#include "session/translationnavigation.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <utility>
+
+namespace lumio {
+
+namespace {
+
+constexpr int MaxTypedLength = 80;
+
+// ASCII letters compared without regard to case, all else exactly: a reply
+// fetched for "Light" answers "light" too.
+bool sameEnteredWord(const QString &a, const QString &b) {
+  if (a.size() != b.size())
+    return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char16_t x = a[i].unicode();
+    char16_t y = b[i].unicode();
+    if (x >= u'a' && x <= u'z')
+      x -= 0x20;
+    if (y >= u'a' && y <= u'z')
+      y -= 0x20;
+    if (x != y)
+      return false;
+  }
+  return true;
+}
+
+TranslationCounts translationCounts(const WordModel &model) {
+  return {int(model.Translations[0].size()), int(model.Translations[1].size()),
+          int(model.Translations[2].size())};
+}
+
+} // namespace
+
+DictionarySession::DictionarySession(WordSource &words, QObject *parent) : QObject(parent), words_(words) {
+  // Direct: each report is answered before the lookup goes on.
+  const auto direct = Qt::DirectConnection;
+  connect(&words_, &WordSource::entriesChanged, this, &DictionarySession::onEntriesChanged, direct);
+  connect(&words_, &WordSource::entriesCleared, this, &DictionarySession::onEntriesCleared, direct);
+  connect(&words_, &WordSource::replyArrived, this, &DictionarySession::onReplyArrived, direct);
+  connect(&words_, &WordSource::lookupFailed, this, &DictionarySession::onLookupFailed, direct);
+
+  typingTimer_ = new QTimer(this);
+  typingTimer_->setObjectName(QStringLiteral("typingTimer"));
+  typingTimer_->setInterval(500);
+  connect(typingTimer_, &QTimer::timeout, this, &DictionarySession::onTypingTimer);
+  typingTimer_->start();
+}
+
+const WordModel &DictionarySession::model() const { return words_.model(); }
+
+void DictionarySession::setPictureSource(PictureDownloads *downloads, const QString &dataRoot,
+                                         const QString &siteUrl) {
+  if (downloads_)
+    disconnect(downloads_, nullptr, this, nullptr);
+  downloads_ = downloads;
+  dataRoot_ = dataRoot;
+  siteUrl_ = siteUrl;
+  if (downloads_)
+    connect(downloads_, &PictureDownloads::pictureLoaded, this, &DictionarySession::pictureLoaded);
+}
+
+void DictionarySession::changeLanguage(int language) {
+  if (!isLanguage(language))
+    return;
+  if (language != activeLanguage_) {
+    state_.WordEntered.clear();
+    emit enteredWordChanged(state_.WordEntered);
+  }
+  setTypedText(QString());
+  activeLanguage_ = language;
+  words_.setLanguage(language);
+  emit activeLanguageChanged(language);
+}
+
+void DictionarySession::switchLanguage(int language, const QString &lastWord) {
+  words_.clearSuggestions();
+  changeLanguage(language);
+  setTypedText(lastWord);
+}
+
+void DictionarySession::setTypedText(const QString &text) {
+  if (!isLanguage(activeLanguage_)) {
+    activeLanguage_ = 0;
+    return;
+  }
+  if (text == typedText_)
+    return;
+  typedText_ = text;
+  clearWord();
+  emit typedTextChanged();
+}
+
+void DictionarySession::typeCharacter(QChar character) {
+  lastKeyTick_ = now();
+  if (character.unicode() != 0 && typedText_.size() < MaxTypedLength) {
+    clearSearchResults();
+    setTypedText(typedText_ + character);
+  }
+}
+
+void DictionarySession::eraseLastCharacter() {
+  if (typedText_.isEmpty())
+    return;
+  lastKeyTick_ = now();
+  setTypedText(typedText_.chopped(1));
+  clearSearchResults();
+}
+
+void DictionarySession::eraseTypedText() {
+  lastKeyTick_ = now();
+  setTypedText(QString());
+  emit contentCleared();
+  clearSearchResults();
+}
+
+void DictionarySession::clearSearchResults() {
+  if (search_)
+    search_->Clear();
+}
+
+void DictionarySession::onTypingTimer() {
+  const quint32 tick = now();
+  if (typedText_ != state_.WordEntered && TwoSecondsPassed(tick, lastKeyTick_)) {
+    lastKeyTick_ = tick;
+    enterWord(typedText_);
+  }
+}
+
+void DictionarySession::enterWord(const QString &word) {
+  if (!isLanguage(activeLanguage_))
+    return;
+  if (word != state_.WordEntered) {
+    state_.WordEntered = word;
+    emit enteredWordChanged(word);
+    state_.Working = true;
+    selectEntry(-1);
+    setTranslationSelection(-1, -1);
+    pendingFailure_.clear();
+    words_.lookUp(activeLanguage_, word);
+    state_.Working = false;
+    if (!pendingFailure_.isEmpty()) {
+      emit lookupFailed(std::exchange(pendingFailure_, QString()));
+      return;
+    }
+    selectEntry(-1);
+  }
+  if (!model().WordImages.isEmpty())
+    selectEntry(0);
+}
+
+void DictionarySession::onLookupFailed(const QString &text) {
+  // While enterWord's lookup runs, the failure ends it early.
+  if (state_.Working)
+    pendingFailure_ = text.isEmpty() ? QStringLiteral("The lookup failed.") : text;
+  else
+    emit lookupFailed(text);
+}
+
+void DictionarySession::onEntriesChanged() {
+  if (model().WordImages.isEmpty())
+    setTranslationSelection(-1, -1);
+  emit contentChanged();
+}
+
+void DictionarySession::onEntriesCleared() {
+  setTranslationSelection(-1, -1);
+  selectEntry(-1);
+  emit contentChanged();
+  updatePicture();
+}
+
+void DictionarySession::onReplyArrived(int language, const QStringList &words) {
+  // Only the word still entered is shown; the others stay in the cache.
+  for (const QString &word : words) {
+    if (!sameEnteredWord(state_.WordEntered, word))
+      continue;
+    words_.lookUpArrived(language, word);
+    selectEntry(-1);
+    if (!model().WordImages.isEmpty())
+      selectEntry(0);
+    updatePicture();
+    return;
+  }
+}
+
+void DictionarySession::selectEntry(int entry) {
+  if (entry == state_.SelectWord || entry < -1 || entry >= model().WordImages.size())
+    return;
+  state_.SelectWord = entry;
+  if (entry == -1) {
+    emit selectionChanged();
+    return;
+  }
+  setTranslationSelection(-1, -1);
+  words_.loadTranslations(entry);
+  // The picture step lays the content out after it has chosen the picture;
+  // without pictures it is laid out here.
+  if (!downloads_)
+    emit contentChanged();
+  updatePicture();
+  emit selectionChanged();
+}
+
+void DictionarySession::setTranslationSelection(int row, int index) {
+  state_.TranslationIndex = row;
+  state_.SelectTransWord = index;
+}
+
+void DictionarySession::selectNextTranslation() {
+  const TranslationSelection next =
+      NextTranslation(translationCounts(model()), {state_.TranslationIndex, state_.SelectTransWord});
+  setTranslationSelection(next.row, next.index);
+  emit contentChanged();
+}
+
+void DictionarySession::selectPreviousTranslation() {
+  const TranslationSelection previous =
+      PreviousTranslation(translationCounts(model()), {state_.TranslationIndex, state_.SelectTransWord});
+  setTranslationSelection(previous.row, previous.index);
+  emit contentChanged();
+}
+
+void DictionarySession::selectPreviousEntry() {
+  const int count = int(model().WordImages.size());
+  if (count >= 2)
+    selectEntry(PreviousEntry(count, state_.SelectWord));
+}
+
+void DictionarySession::selectNextEntry() {
+  const int count = int(model().WordImages.size());
+  if (count >= 2)
+    selectEntry(NextEntry(count, state_.SelectWord));
+}
+
+void DictionarySession::clearWord() {
+  words_.clearWord();
+  setTranslationSelection(-1, -1);
+  emit contentCleared();
+  selectEntry(-1);
+  updatePicture();
+  emit selectionChanged();
+}
+
+void DictionarySession::reselectWord() {
+  TWord remembered;
+  const QList<TWordImage> &entries = model().WordImages;
+  const bool selected = state_.SelectWord >= 0 && state_.SelectWord < entries.size();
+  if (selected)
+    remembered = entries[state_.SelectWord].e;
+  else
+    emit contentCleared();
+
+  if (isLanguage(activeLanguage_))
+    words_.lookUp(activeLanguage_, QString(model().TranslatedWord));
+  selectEntry(-1);
+
+  if (entries.size() == 1) {
+    selectEntry(0);
+  } else if (entries.size() > 1) {
+    int entry = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+      const TWord &e = entries[i].e;
+      if (e.i == remembered.i || (e.w == remembered.w && e.n == remembered.n && e.t == remembered.t)) {
+        entry = i;
+        break;
+      }
+    }
+    selectEntry(entry);
+  }
+  updatePicture();
+}
+
+bool DictionarySession::jumpToWord(const QString &name) {
+  emit jumpStarted();
+  const auto ended = qScopeGuard([this] { emit jumpEnded(); });
+
+  if (!jump_ || !isLanguage(activeLanguage_))
+    return false;
+  const WordJump::Outcome outcome = jump_->Jump(activeLanguage_, name);
+  if (outcome.failed()) {
+    // The status of an error reply; a transfer that broke off after a
+    // success status ("200") says what broke instead.
+    const int status = outcome.transfer.status;
+    const bool errorStatus = status > 0 && (status < 200 || status >= 300);
+    if (!outcome.transfer.ok())
+      emit lookupFailed(errorStatus || outcome.transfer.error.isEmpty() ? QString::number(status)
+                                                                        : outcome.transfer.error);
+    else
+      emit lookupFailed(
+          QStringLiteral("The dictionary service's reply could not be read: %1").arg(outcome.unreadable));
+  }
+  if (outcome.read && !model().WordImages.isEmpty())
+    setTypedText(model().WordImages.first().e.w);
+  return !outcome.failed();
+}
+
+void DictionarySession::lookUpCopiedText(const QString &text) {
+  if (!isLanguage(activeLanguage_) || text.isEmpty())
+    return;
+  // The typed text becomes the copied text, or the first entry's word of its
+  // reply, which the jump stores in the cache. The text is entered after the
+  // jump, so that the jump's new typed text cannot clear entries already
+  // shown, and the entered word is emptied first so that the lookup runs
+  // even when it held that word already; the lookup reads the stored reply
+  // and selects the first entry.
+  setTypedText(text);
+  const QString key = WordKeyFor(activeLanguage_, text);
+  const bool jumped = key.isEmpty() || jumpToWord(key);
+  if (!jumped) {
+    // The failure was shown: the word is not fetched again by itself.
+    state_.WordEntered = typedText_;
+    emit enteredWordChanged(state_.WordEntered);
+    return;
+  }
+  state_.WordEntered.clear();
+  enterWord(typedText_);
+}
+
+bool DictionarySession::canReverseTranslation() const {
+  const int row = state_.TranslationIndex;
+  const int index = state_.SelectTransWord;
+  const WordModel &words = model();
+  return row >= 0 && row < 3 && index >= 0 && index < words.Translations[size_t(row)].size() &&
+         words.Translations[size_t(row)][index].i > 0;
+}
+
+void DictionarySession::reverseTranslation() {
+  const int row = state_.TranslationIndex;
+  const int index = state_.SelectTransWord;
+  const WordModel &words = model();
+  if (row < 0 || row >= 3 || index < 0 || index >= words.Translations[size_t(row)].size())
+    return;
+  // Both are taken before the language changes, which clears the word.
+  const QString word = words.Translations[size_t(row)][index].w;
+  const int language = words.TranslationLanguages[size_t(row)];
+  changeLanguage(language);
+  setTypedText(word);
+}
+
+void DictionarySession::setPictureView(const PictureView &view) {
+  if (view == pictureView_)
+    return;
+  pictureView_ = view;
+  emit pictureViewChanged();
+}
+
+void DictionarySession::togglePictureMode() {
+  if (!pictureView_.buttonVisible)
+    return;
+  setPictureView(ShowHidePictureStep(pictureView_));
+  emit contentChanged();
+  updatePicture();
+}
+
+void DictionarySession::updatePicture() {
+  if (!downloads_)
+    return;
+  const QList<TWordImage> &entries = model().WordImages;
+  const int entry = state_.SelectWord;
+  const TWordImage *selected = entry >= 0 && entry < entries.size() ? &entries[entry] : nullptr;
+  const PictureStep step = UpdatePictureStep(pictureView_, selected, dataRoot_, siteUrl_);
+  if (step.clearImage)
+    emit pictureFileChanged(QString());
+  setPictureView(step.view);
+  // A download of the same file already running reports to pictureLoaded too.
+  if (!step.downloadUrl.isEmpty())
+    downloads_->start(step.view.imageTag, step.downloadUrl, step.fileName);
+  if (step.loadFile)
+    emit pictureFileChanged(step.fileName);
+  emit pictureSettled();
+}
+
+void DictionarySession::pictureLoaded(qint32 id, const QString &fileName, bool ok) {
+  // A download that ends after another picture was selected is dropped.
+  if (!ok || !AcceptLoadedPicture(pictureView_, id))
+    return;
+  emit pictureFileChanged(fileName);
+  // Picture mode switched on before the picture arrived showed an empty
+  // area: it takes the picture's height now.
+  if (pictureMode())
+    emit contentChanged();
+}
+
+} // namespace lumio

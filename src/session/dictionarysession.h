@@ -1,0 +1,171 @@
+#pragma once
+
+#include "service/picturestep.h"
+#include "session/contentstate.h"
+#include "session/tickclock.h"
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+namespace lumio {
+
+struct WordModel;
+class PictureDownloads;
+class TSearchList;
+class WordJump;
+class WordSource;
+
+// One user's session with the dictionary, without widgets: the text typed,
+// the word entered from it, the active language, the selected entry and
+// translation, the picture shown, and the rules that join them (the
+// two-second typing rule, jumps to exact words, copied texts, reversed
+// translations). It is the only owner of these values. The word model
+// belongs to the word source; the session asks it for lookups and answers
+// its reports. Whoever shows the session reads its state and follows its
+// signals; it never writes the state itself.
+class DictionarySession : public QObject {
+  Q_OBJECT
+
+public:
+  explicit DictionarySession(WordSource &words, QObject *parent = nullptr);
+
+  const WordModel &model() const;
+  const ContentState &contentState() const { return state_; }
+
+  // The jump to exact words, the search list under the entries, the
+  // pictures (downloads into dataRoot from siteUrl). Each is optional.
+  void setWordJump(WordJump *jump) { jump_ = jump; }
+  void setSearchList(TSearchList *search) { search_ = search; }
+  TSearchList *searchList() const { return search_; }
+  void setPictureSource(PictureDownloads *downloads, const QString &dataRoot, const QString &siteUrl);
+  bool hasPictureSource() const { return downloads_ != nullptr; }
+
+  // The active language (0..3; -1 until one is chosen). setActiveLanguage
+  // only records it; changeLanguage empties the entered word and the typed
+  // text first and reports the change.
+  int activeLanguage() const { return activeLanguage_; }
+  void setActiveLanguage(int language) { activeLanguage_ = language; }
+  void changeLanguage(int language);
+  // The language commands: the word list is forgotten, the language changes
+  // and the typed text becomes that language's last word.
+  void switchLanguage(int language, const QString &lastWord);
+
+  // The typed text. A different text empties the word; with no active
+  // language the write only selects the first language.
+  QString typedText() const { return typedText_; }
+  void setTypedText(const QString &text);
+  // A character typed (up to 80), the last one erased, all erased. Each
+  // counts as a key for the typing rule and empties the search results.
+  void typeCharacter(QChar character);
+  void eraseLastCharacter();
+  void eraseTypedText();
+
+  // The typing rule: every 500 ms the timer checks whether two seconds have
+  // passed since the last key; then the typed text becomes the entered
+  // word. The clock can be replaced, so the rule can be driven by hand.
+  QTimer *typingTimer() const { return typingTimer_; }
+  void onTypingTimer();
+  void setClock(TickClock clock) { clock_ = std::move(clock); }
+  quint32 lastKeyTick() const { return lastKeyTick_; }
+  // The window was activated: the rule counts from now.
+  void restartTypingPause() { lastKeyTick_ = now(); }
+
+  // The word last handed to the lookup. A new word is looked up in the
+  // active language; the same word again only selects the first entry.
+  QString enteredWord() const { return state_.WordEntered; }
+  void enterWord(const QString &word);
+  // True while enterWord's lookup runs.
+  bool working() const { return state_.Working; }
+
+  // The selected entry (-1 for none). Another valid entry resets the
+  // translation selection, loads its translations and updates the picture;
+  // -1 only drops the selection.
+  int selectedEntry() const { return state_.SelectWord; }
+  void selectEntry(int entry);
+  // The selected translation: its row (translation list) and index, or -1.
+  int translationRow() const { return state_.TranslationIndex; }
+  int translationIndex() const { return state_.SelectTransWord; }
+  void setTranslationSelection(int row, int index);
+  // The arrow keys: Up and Down move along the translations across rows,
+  // Left and Right along the entries, wrapping around.
+  void selectNextTranslation();
+  void selectPreviousTranslation();
+  void selectPreviousEntry();
+  void selectNextEntry();
+  // Empties the word; nothing is selected.
+  void clearWord();
+  // Looks the selected entry's word up again and selects the same entry.
+  void reselectWord();
+
+  // Fetches one exact word's reply when it is not cached, reads it and
+  // types its first entry's word. Blocks while it fetches (between
+  // jumpStarted and jumpEnded). False when the request failed; why was
+  // reported through lookupFailed.
+  bool jumpToWord(const QString &name);
+  // A text copied in another program: typed, jumped to, entered.
+  void lookUpCopiedText(const QString &text);
+  // The selected translation's word, typed in its own language.
+  void reverseTranslation();
+  bool canReverseTranslation() const;
+
+  // Pictures: the view (button, mode, awaited picture), picture mode
+  // switched on and off, and the step that brings the view in line with the
+  // selected entry.
+  const PictureView &pictureView() const { return pictureView_; }
+  bool pictureMode() const { return pictureView_.pictureMode(); }
+  void setPictureView(const PictureView &view);
+  void togglePictureMode();
+  void updatePicture();
+
+public slots:
+  // A picture download ended: shown only while that picture is awaited.
+  void pictureLoaded(qint32 id, const QString &fileName, bool ok);
+
+signals:
+  void typedTextChanged();
+  void enteredWordChanged(const QString &word);
+  void activeLanguageChanged(int language);
+  void selectionChanged();
+  // The word was emptied: nothing is shown under the header.
+  void contentCleared();
+  // What is shown under the header changed (entries, selection, pictures).
+  void contentChanged();
+  // The picture step has settled the view for the selected entry.
+  void pictureSettled();
+  void pictureViewChanged();
+  // The picture to show: a file, or none (empty).
+  void pictureFileChanged(const QString &fileName);
+  // A blocking jump runs between these two.
+  void jumpStarted();
+  void jumpEnded();
+  // A lookup, jump or fetch failed: the text to show.
+  void lookupFailed(const QString &text);
+
+private:
+  quint32 now() const { return clock_ ? clock_() : MonotonicTickCount(); }
+  void clearSearchResults();
+  void onEntriesChanged();
+  void onEntriesCleared();
+  void onReplyArrived(int language, const QStringList &words);
+  void onLookupFailed(const QString &text);
+
+  WordSource &words_;
+  WordJump *jump_ = nullptr;
+  TSearchList *search_ = nullptr;
+  PictureDownloads *downloads_ = nullptr;
+  QString dataRoot_;
+  QString siteUrl_;
+
+  QString typedText_;
+  ContentState state_;
+  int activeLanguage_ = -1;
+  quint32 lastKeyTick_ = 0;
+  TickClock clock_;
+  QTimer *typingTimer_ = nullptr;
+  QString pendingFailure_; // a failure reported while enterWord's lookup runs
+  PictureView pictureView_;
+};
+
+} // namespace lumio

@@ -1,0 +1,127 @@
+// The session on its own, without a window: what it asks of the word source
+// and what it reports.
+#include "session/dictionarysession.h"
+
+#include "dictionary/languages.h"
+#include "support/handmadewords.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+using test::HandMadeWords;
+
+TWordImage entry(const QString &word) {
+  TWordImage image;
+  image.e.w = word;
+  image.e.i = 1;
+  return image;
+}
+
+class DictionarySessionTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    words.onLookUp = [this](int language, const QString &word) {
+      lookups.append(LanguageCodes[size_t(language)] + u':' + word);
+    };
+    words.onLoadTranslations = [this](int entry) { loads.append(entry); };
+    words.onClearWord = [this] { model.ClearWord(); };
+    session.setClock([this] { return clock; });
+    session.changeLanguage(English);
+  }
+
+  void type(const QString &text) {
+    for (const QChar c : text)
+      session.typeCharacter(c);
+  }
+
+  WordModel model;
+  HandMadeWords words{model};
+  DictionarySession session{words};
+  quint32 clock = 1000;
+  QStringList lookups;
+  QList<int> loads;
+};
+
+// Typing changes the typed text only; the word is looked up once, in the
+// active language, when two seconds have passed since the last key.
+TEST_F(DictionarySessionTest, TypingLooksTheWordUpOnceAfterTwoSeconds) {
+  QSignalSpy typed(&session, &DictionarySession::typedTextChanged);
+  type(QStringLiteral("house"));
+  EXPECT_EQ(session.typedText(), "house");
+  EXPECT_EQ(typed.count(), 5);
+  EXPECT_TRUE(lookups.isEmpty()) << "no lookup while typing";
+
+  clock += 1999;
+  session.onTypingTimer();
+  EXPECT_TRUE(lookups.isEmpty());
+  clock += 1;
+  model.WordImages = {entry(QStringLiteral("house")), entry(QStringLiteral("housing"))};
+  session.onTypingTimer();
+  EXPECT_EQ(lookups, QStringList({"EN:house"}));
+  EXPECT_EQ(session.enteredWord(), "house");
+  EXPECT_EQ(session.selectedEntry(), 0);
+  EXPECT_EQ(loads, QList<int>({0}));
+
+  session.onTypingTimer();
+  EXPECT_EQ(lookups.size(), 1) << "the entered word is not looked up again";
+}
+
+// A failure while the entered word is looked up ends the rule: it is
+// reported once, and nothing is selected.
+TEST_F(DictionarySessionTest, AFailedLookupIsReportedOnceAndSelectsNothing) {
+  words.onLookUp = [this](int, const QString &) {
+    model.WordImages = {entry(QStringLiteral("house"))};
+    emit words.lookupFailed(QString());
+  };
+  QSignalSpy failed(&session, &DictionarySession::lookupFailed);
+  session.enterWord(QStringLiteral("house"));
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed[0][0].toString(), "The lookup failed.");
+  EXPECT_EQ(session.selectedEntry(), -1);
+  EXPECT_FALSE(session.working());
+
+  // Outside a lookup a failure is passed on as it came.
+  emit words.lookupFailed(QStringLiteral("500"));
+  ASSERT_EQ(failed.count(), 2);
+  EXPECT_EQ(failed[1][0].toString(), "500");
+}
+
+// A fetched reply is shown only for the word still entered; ASCII letters
+// match without regard to case.
+TEST_F(DictionarySessionTest, AnArrivedReplyIsShownOnlyForTheEnteredWord) {
+  session.enterWord(QStringLiteral("LIME"));
+  lookups.clear();
+
+  emit words.replyArrived(English, {QStringLiteral("lemon")});
+  EXPECT_TRUE(lookups.isEmpty());
+
+  words.onLookUp = [this](int language, const QString &word) {
+    lookups.append(LanguageCodes[size_t(language)] + u':' + word);
+    model.WordImages = {entry(QStringLiteral("lime"))};
+  };
+  emit words.replyArrived(English, {QStringLiteral("Šuma"), QStringLiteral("lime")});
+  EXPECT_EQ(lookups, QStringList({"EN:lime"}));
+  EXPECT_EQ(session.selectedEntry(), 0);
+}
+
+// The language belongs to the session: a change empties the entered word
+// and the typed text, and tells the word source.
+TEST_F(DictionarySessionTest, ALanguageChangeEmptiesTheWordAndTellsTheSource) {
+  session.enterWord(QStringLiteral("house"));
+  type(QStringLiteral("ho"));
+  QSignalSpy changed(&session, &DictionarySession::activeLanguageChanged);
+  session.changeLanguage(German);
+  EXPECT_EQ(session.activeLanguage(), German);
+  EXPECT_EQ(session.enteredWord(), "");
+  EXPECT_EQ(session.typedText(), "");
+  EXPECT_EQ(model.TranslationLanguages, (std::array<int, 3>{0, 1, 3}));
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].toInt(), German);
+}
+
+} // namespace
+} // namespace lumio
