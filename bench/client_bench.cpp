@@ -1,15 +1,15 @@
 // The client's hot paths, measured the way the window runs them, against
 // cached replies of 1, 10 and 40 entries (apple, light, run):
 //
-//   CachedLookup   ReadWordFile, entry 0 selected (LoadTranslations), the
+//   CachedLookup   readWordFile, entry 0 selected (loadTranslations), the
 //                  layout measured and drawn, the picture step, the header
 //                  repainted, and the window painted
 //   ReadParseFloor reading the same file and parsing its JSON, nothing else
-//   DrawContent    one drawing pass of the selected entry's content
-//   MeasureBlock   one measuring pass of the same
+//   drawContent    one drawing pass of the selected entry's content
+//   measureBlock   one measuring pass of the same
 //   KeyPress       a typed character through the repainted header, while
 //                  typing and as the first key after a shown word
-//   Find/DrawList  the term search against the stand-in service over
+//   Find/drawList  the term search against the stand-in service over
 //                  loopback, and painting its first page
 //
 // The window is real and shown on the offscreen platform; the stand-in
@@ -33,7 +33,7 @@
 #include "session/dictionarysession.h"
 #include "window/listpainter.h"
 #include "window/lookupwiring.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -159,21 +159,21 @@ private:
 class Client {
 public:
   explicit Client(const std::string &db) : service(db) {
-    CreateStartupFolders(dataRoot);
-    CreateJsonFolders(dataRoot);
+    createStartupFolders(dataRoot);
+    createJsonFolders(dataRoot);
     for (const auto &[count, reply] : Replies) {
       const QString name = fileOf(count);
       QFile::remove(name);
       QFile::copy(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(reply.file), name);
     }
-    LoadGlyphSet(glyphs, transport, {service.url(), service.site(), {}, {}, dataRoot}, {});
+    loadGlyphSet(glyphs, transport, {service.url(), service.site(), {}, {}, dataRoot}, {});
     lookup.setService(service.url(), {}, {});
     search.setService(service.url(), {}, {});
     session.setPictureSource(&pictures, dataRoot, service.site());
-    ConnectWordLookup(window, lookup);
+    connectWordLookup(window, lookup);
     window.setGlyphSet(&glyphs);
     window.setSearchList(&search);
-    window.Initialize();
+    window.initialize();
     session.changeLanguage(English);
     window.show();
     QApplication::processEvents();
@@ -181,7 +181,7 @@ public:
 
   QString fileOf(int count) const {
     const QString word = QLatin1String(Replies.at(count).word);
-    return WordCacheFile(dataRoot, English, WordKeyFor(English, word));
+    return wordCacheFile(dataRoot, English, wordKeyFor(English, word));
   }
 
   // The lookup of a cached word as the entered-word rule runs it, after
@@ -190,7 +190,7 @@ public:
     const QString word = QLatin1String(Replies.at(count).word);
     session.setTypedText(word);
     session.selectEntry(-1);
-    lookup.ReadWordFile(English, fileOf(count));
+    lookup.readWordFile(English, fileOf(count));
     session.selectEntry(0);
     QCoreApplication::sendPostedEvents(); // the window painted
   }
@@ -201,10 +201,10 @@ public:
   CurlTransport transport;
   GlyphSet glyphs;
   WordLookup lookup{transport, dataRoot};
-  TSearchList search{transport};
+  SearchList search{transport};
   PictureDownloads pictures{transport};
   DictionarySession session{lookup};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 std::unique_ptr<Client> client;
@@ -222,7 +222,7 @@ void CachedLookup(benchmark::State &state) {
     session.selectEntry(-1);
     QCoreApplication::sendPostedEvents();
     timed(state, into, [&] {
-      client->lookup.ReadWordFile(English, file);
+      client->lookup.readWordFile(English, file);
       session.selectEntry(0);
       // The content is drawn, and the window painted, as the event loop
       // does next.
@@ -230,7 +230,7 @@ void CachedLookup(benchmark::State &state) {
     });
   }
   reportMedian(state, into);
-  state.counters["entries"] = double(client->lookup.model().WordImages.size());
+  state.counters["entries"] = double(client->lookup.model().entries.size());
 }
 
 void ReadParseFloor(benchmark::State &state) {
@@ -249,23 +249,23 @@ void ReadParseFloor(benchmark::State &state) {
   reportMedian(state, into);
 }
 
-void DrawContent(benchmark::State &state) {
+void drawContent(benchmark::State &state) {
   const int count = int(state.range(0));
   client->showWord(count);
   ContentPainter painter;
   painter.setGlyphSet(&client->glyphs);
   const WordModel &model = client->lookup.model();
   ContentState content;
-  content.SelectWord = 0;
-  const int measured = painter.MeasureBlock(model, content);
-  QImage canvas(TMainForm::WindowWidth, measured + painter.MeasureExplanation(model, content, measured),
+  content.selectedEntry = 0;
+  const int measured = painter.measureBlock(model, content);
+  QImage canvas(MainWindow::WindowWidth, measured + painter.measureExplanation(model, content, measured),
                 QImage::Format_RGB32);
   auto &into = samples()[caseName("DrawContent", count)];
   for (auto _ : state) {
     timed(state, into, [&] {
       int block = measured;
       int height = 0;
-      painter.DrawContent(canvas, model, content, block, height);
+      painter.drawContent(canvas, model, content, block, height);
       benchmark::DoNotOptimize(height);
     });
   }
@@ -273,17 +273,17 @@ void DrawContent(benchmark::State &state) {
   state.counters["height"] = canvas.height();
 }
 
-void MeasureBlock(benchmark::State &state) {
+void measureBlock(benchmark::State &state) {
   const int count = int(state.range(0));
   client->showWord(count);
   ContentPainter painter;
   painter.setGlyphSet(&client->glyphs);
   const WordModel &model = client->lookup.model();
   ContentState content;
-  content.SelectWord = 0;
+  content.selectedEntry = 0;
   auto &into = samples()[caseName("MeasureBlock", count)];
   for (auto _ : state)
-    timed(state, into, [&] { benchmark::DoNotOptimize(painter.MeasureBlock(model, content)); });
+    timed(state, into, [&] { benchmark::DoNotOptimize(painter.measureBlock(model, content)); });
   reportMedian(state, into);
 }
 
@@ -310,35 +310,35 @@ const QString SearchTerm = qEnvironmentVariableIsSet("LUMIO_BENCH_TERM")
                                ? qEnvironmentVariable("LUMIO_BENCH_TERM")
                                : QStringLiteral("apple");
 
-void Find(benchmark::State &state) {
+void find(benchmark::State &state) {
   auto &into = samples()["Find"];
   for (auto _ : state)
-    timed(state, into, [&] { benchmark::DoNotOptimize(client->search.Find(English, SearchTerm, false)); });
+    timed(state, into, [&] { benchmark::DoNotOptimize(client->search.find(English, SearchTerm, false)); });
   reportMedian(state, into);
-  state.counters["terms"] = client->search.Count();
+  state.counters["terms"] = client->search.count();
 }
 
 void DrawListPage(benchmark::State &state) {
-  client->search.Find(English, SearchTerm, false);
+  client->search.find(English, SearchTerm, false);
   ListContent content;
   content.search = &client->search;
-  content.CapCaption = SearchTerm;
+  content.typedText = SearchTerm;
   content.activeLanguage = English;
-  content.ListVisible = true;
-  content.ListHeight = ListSurfaceHeight;
-  QImage bmpList(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
+  content.listVisible = true;
+  content.listHeight = ListSurfaceHeight;
+  QImage listSurface_(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
   auto &into = samples()["DrawList"];
   for (auto _ : state)
-    timed(state, into, [&] { benchmark::DoNotOptimize(DrawList(bmpList, content)); });
+    timed(state, into, [&] { benchmark::DoNotOptimize(drawList(listSurface_, content)); });
   reportMedian(state, into);
 }
 
 BENCHMARK(CachedLookup)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadParseFloor)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawContent)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(MeasureBlock)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawContent)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(measureBlock)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyPress)->Arg(0)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(Find)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(find)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawListPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One table per clock: wall time, and the main thread's processor time.

@@ -5,8 +5,8 @@ namespace lumio {
 TextReply CannedTransport::postForm(const QString &, const Form &) {
   TextReply reply;
   reply.status = 200;
-  reply.body = fBody;
-  reply.text = QString::fromUtf8(fBody);
+  reply.body = body_;
+  reply.text = QString::fromUtf8(body_);
   return reply;
 }
 

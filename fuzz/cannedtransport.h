@@ -11,14 +11,14 @@ namespace lumio {
 // without a charset. Nothing is downloaded.
 class CannedTransport final : public Transport {
 public:
-  void setBody(QByteArray body) { fBody = std::move(body); }
+  void setBody(QByteArray body) { body_ = std::move(body); }
 
   TextReply postForm(const QString &url, const Form &form) override;
   TransferResult postFormToFile(const QString &url, const Form &form, const QString &fileName) override;
   TransferResult getToFile(const QString &url, const QString &fileName) override;
 
 private:
-  QByteArray fBody;
+  QByteArray body_;
 };
 
 } // namespace lumio

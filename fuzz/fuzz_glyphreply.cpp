@@ -35,7 +35,7 @@ struct Site {
     // Four rows of glyphs; higher numbers are cut from the white below them.
     QImage sheet(GlyphSet::GlyphSize, 4 * GlyphSet::GlyphSize, QImage::Format_RGB32);
     sheet.fill(Qt::darkBlue);
-    require(sheet.save(GlyphSheetFile(source.dataRoot), "PNG"), "cannot write the glyph sheet");
+    require(sheet.save(glyphSheetFile(source.dataRoot), "PNG"), "cannot write the glyph sheet");
   }
 };
 
@@ -45,21 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static Site site;
   const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
 
-  const GlyphListReply reply = ReadGlyphListReply(QString::fromUtf8(body));
+  const GlyphListReply reply = readGlyphListReply(QString::fromUtf8(body));
   require(reply.ok() || !reply.error.isEmpty(), "a failed reply without its reason");
   require(reply.glyphs.empty() || reply.listed, "glyphs from a reply that lists none");
 
   site.transport.setBody(body);
   GlyphSet set;
-  const GlyphLoadResult loaded = LoadGlyphSet(set, site.transport, site.source);
-  require(set.Glyphs.size() == size_t(set.GlyphCodes.size()), "glyphs and codes differ");
-  require(set.GlyphImages.size() == set.GlyphCodes.size(), "glyphs and pictures differ");
-  for (size_t i = 0; i < set.Glyphs.size(); ++i) {
-    const TGlyph &glyph = set.Glyphs[i];
+  const GlyphLoadResult loaded = loadGlyphSet(set, site.transport, site.source);
+  require(set.glyphs.size() == size_t(set.codes.size()), "glyphs and codes differ");
+  require(set.images.size() == set.codes.size(), "glyphs and pictures differ");
+  for (size_t i = 0; i < set.glyphs.size(); ++i) {
+    const Glyph &glyph = set.glyphs[i];
     require(glyph.idg >= 1 && glyph.idg <= 1024, "a glyph number outside 1..1024 was kept");
-    require(set.GlyphImages[qsizetype(i)].size() == QSize(GlyphSet::GlyphSize, GlyphSet::GlyphSize),
+    require(set.images[qsizetype(i)].size() == QSize(GlyphSet::GlyphSize, GlyphSet::GlyphSize),
             "a glyph picture of the wrong size");
-    require(set.findGlyph(set.GlyphCodes[qsizetype(i)]).has_value(), "a glyph code that is not found");
+    require(set.findGlyph(set.codes[qsizetype(i)]).has_value(), "a glyph code that is not found");
   }
   (void)loaded.message();
   return 0;

@@ -11,7 +11,7 @@ using namespace lumio;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-  const LoginReply reply = ReadLoginReply(text);
+  const LoginReply reply = readLoginReply(text);
   if ((reply.accepted && !reply.ok()) || (reply.authorized && !reply.accepted)) {
     std::fprintf(stderr,
                  "fuzz_loginreply: an accepted login with an error, or authorized without being accepted\n");

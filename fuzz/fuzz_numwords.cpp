@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const int32_t number = int32_t(bits);
 
   static const std::array<int, 4> languages{NumWordsSerbian, NumWordsEnglish, NumWordsGerman, NumWordsFrench};
-  static TNumWords speller;
+  static NumberWords speller;
   for (const int language : languages) {
-    speller.SelectLocale(language);
+    speller.selectLocale(language);
     try {
-      const QString words = speller.Number(number);
+      const QString words = speller.number(number);
       if (words.trimmed().isEmpty())
         fail("no words", number);
       if (words.contains(QLatin1String("  ")) || words.startsWith(u' ') || words.endsWith(u' '))
@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
 
   for (int active = 0; active < LanguageCount; ++active) {
-    const std::array<TWordArray, 3> lists = NumberTranslations(number, TranslationLanguages(active), speller);
-    for (const TWordArray &list : lists) {
-      if (list.size() != 1 || list[0].w.isEmpty())
+    const std::array<WordList, 3> lists = numberTranslations(number, translationLanguages(active), speller);
+    for (const WordList &list : lists) {
+      if (list.size() != 1 || list[0].text.isEmpty())
         fail("a translation list without its one word", number);
     }
   }

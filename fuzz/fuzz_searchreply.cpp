@@ -25,27 +25,27 @@ void require(bool condition, const char *what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static CannedTransport transport;
-  static TSearchList list(transport);
+  static SearchList list(transport);
   const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
 
-  const SearchReply reply = ReadSearchReply(QString::fromUtf8(body));
+  const SearchReply reply = readSearchReply(QString::fromUtf8(body));
   require(reply.ok() || !reply.error.isEmpty(), "a failed reply without its reason");
 
   transport.setBody(body);
-  const bool read = list.Find(int(size % 4), QStringLiteral("kuća"), size % 2 == 0);
+  const bool read = list.find(int(size % 4), QStringLiteral("kuća"), size % 2 == 0);
   require(read == reply.ok(), "the search list and the reader disagree");
   require(list.terms() == reply.words, "the search list holds other terms than the reply");
   // Page through to the end and back, as the page keys do.
-  const int pages = list.Pages();
+  const int pages = list.pages();
   for (int page = 0; page < pages; ++page) {
     if (read)
-      require(list.Page() == page, "paging forward skipped a page");
-    for (int row = 0; row < TSearchList::PageSize; ++row)
+      require(list.page() == page, "paging forward skipped a page");
+    for (int row = 0; row < SearchList::PageSize; ++row)
       (void)list.getWord(row);
-    list.NextPage();
+    list.nextPage();
   }
   for (int page = 0; page < pages; ++page)
-    list.PreviousPage();
-  require(list.getWord(TSearchList::PageSize).isEmpty(), "a row beyond the page");
+    list.previousPage();
+  require(list.getWord(SearchList::PageSize).isEmpty(), "a row beyond the page");
   return 0;
 }

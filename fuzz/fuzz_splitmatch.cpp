@@ -27,15 +27,15 @@ void require(bool condition, const char *what) {
 // A key names a cache file as it stands: it holds only the characters of
 // its rule and stays one name inside its language folder.
 void checkKey(int language, const QString &text) {
-  const QString key = WordKeyFor(language, text);
-  require(key.isEmpty() || IsKeyText(language, key), "a key holds a character its rule does not");
-  require(key == (language == Serbian ? SerbianWordKey(text) : LatinWordKey(text)), "two rules for one key");
+  const QString key = wordKeyFor(language, text);
+  require(key.isEmpty() || isKeyText(language, key), "a key holds a character its rule does not");
+  require(key == (language == Serbian ? serbianWordKey(text) : latinWordKey(text)), "two rules for one key");
   if (language != Serbian)
-    require(LatinWordKey(key) == key, "a Latin key is not its own key");
-  const QString folder = WordCacheFile(QStringLiteral("/data/"), language, QString());
-  const QString file = WordCacheFile(QStringLiteral("/data/"), language, key);
+    require(latinWordKey(key) == key, "a Latin key is not its own key");
+  const QString folder = wordCacheFile(QStringLiteral("/data/"), language, QString());
+  const QString file = wordCacheFile(QStringLiteral("/data/"), language, key);
   require(file.startsWith(folder) && !key.contains(u'/'), "a key leaves its cache folder");
-  if (IsKeyText(language, text))
+  if (isKeyText(language, text))
     require(!text.contains(u'/') && !text.contains(u'.'), "key text that is no plain file name");
 }
 
@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QStringView pattern = QStringView(units).left(patternLength);
   const QStringView word = QStringView(units).mid(patternLength);
 
-  const MatchSplit split = SplitMatch(activeLanguage, word, pattern);
+  const MatchSplit split = splitMatch(activeLanguage, word, pattern);
   require(split.prefix + split.match + split.rest == word, "the three parts are not the word");
-  const QString wordKey = ActiveLanguageKey(activeLanguage, word);
-  const QString patternKey = ActiveLanguageKey(activeLanguage, pattern);
+  const QString wordKey = activeLanguageKey(activeLanguage, word);
+  const QString patternKey = activeLanguageKey(activeLanguage, pattern);
   if (wordKey == patternKey)
     require(split.match == word, "equal keys but not all of the word matched");
   else if (patternKey.isEmpty() || !wordKey.contains(patternKey))
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   else
     require(!split.match.isEmpty(), "the pattern's key is in the word's key but nothing matched");
 
-  require(SameActiveKey(activeLanguage, word, word), "a word differs from itself");
-  require(SameActiveKey(activeLanguage, word, pattern) == (wordKey == patternKey), "SameActiveKey disagrees");
+  require(sameActiveKey(activeLanguage, word, word), "a word differs from itself");
+  require(sameActiveKey(activeLanguage, word, pattern) == (wordKey == patternKey), "SameActiveKey disagrees");
   for (int language = 0; language < LanguageCount; ++language) {
     checkKey(language, units);
     checkKey(language, word.toString());

@@ -33,7 +33,7 @@ struct Cache {
   QString dataRoot = folder.path() + u'/';
   CurlTransport transport; // never used: the service is not asked
   WordLookup lookup{transport, dataRoot};
-  Cache() { CreateJsonFolders(dataRoot); }
+  Cache() { createJsonFolders(dataRoot); }
 };
 
 } // namespace
@@ -45,27 +45,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // as it stands in some language.
   const int language = int(size % LanguageCount);
 
-  const QString name = WordCacheFile(cache.dataRoot, language, QStringLiteral("FUZZ"));
+  const QString name = wordCacheFile(cache.dataRoot, language, QStringLiteral("FUZZ"));
   {
     QFile file(name);
     require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the cache file");
     file.write(reinterpret_cast<const char *>(data), qint64(size));
   }
-  if (!lookup.ReadWordFile(language, name)) {
+  if (!lookup.readWordFile(language, name)) {
     require(!QFile::exists(name), "a rejected word file was left in the cache");
     return 0;
   }
   const WordModel &model = lookup.model();
   if (lookup.lastResult() != QLatin1String("ok"))
     return 0;
-  require(model.WordImages.size() == model.TranslationTexts.size(), "entries and translation texts differ");
+  require(model.entries.size() == model.translationTexts.size(), "entries and translation texts differ");
 
   const QString pictureFolder = cache.dataRoot + QStringLiteral("pict/");
-  for (qsizetype i = 0; i < model.WordImages.size(); ++i) {
+  for (qsizetype i = 0; i < model.entries.size(); ++i) {
     lookup.loadTranslations(int(i));
-    const TWordImage entry = model.WordImages[i];
+    const WordEntry entry = model.entries[i];
     const PictureStep step =
-        UpdatePictureStep({}, &entry, cache.dataRoot, QStringLiteral("http://127.0.0.1:9"));
+        updatePictureStep({}, &entry, cache.dataRoot, QStringLiteral("http://127.0.0.1:9"));
     if (!step.fileName.isEmpty()) {
       const QString rest = step.fileName.mid(pictureFolder.size());
       require(step.fileName.startsWith(pictureFolder) && !rest.contains(u'/') && !rest.startsWith(u'.'),

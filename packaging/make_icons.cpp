@@ -18,7 +18,7 @@ int main(int argc, char *argv[]) {
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const QString folder = QStringLiteral("%1/%2x%2").arg(out).arg(size);
     QDir().mkpath(folder);
-    if (!lumio::RenderAppIcon(size).save(folder + QLatin1String("/lumio.png"))) {
+    if (!lumio::renderAppIcon(size).save(folder + QLatin1String("/lumio.png"))) {
       std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(folder));
       return 1;
     }

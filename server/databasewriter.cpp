@@ -88,7 +88,7 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
     const auto known = directTranslationCounts(*content.lexicon);
     for (size_t i = 0; i < entries.size(); ++i) {
       const LexEntry &e = entries[i];
-      const QString key = WordKeyFor(e.language, QString::fromStdString(e.word));
+      const QString key = wordKeyFor(e.language, QString::fromStdString(e.word));
       const std::string keyText = key.toStdString();
       const std::string sortKey = sortKeyFor(e.language, key);
       entry.bind(1, std::int64_t(i + 1))
@@ -129,8 +129,8 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
       Statement form = db.prepare("INSERT OR IGNORE INTO form(lang, key, lemma_key, lemma) VALUES(?,?,?,?)");
       for (std::uint8_t language = 0; language < 4; ++language)
         for (const WordForm &f : (*content.forms)[language]) {
-          const std::string formKey = WordKeyFor(language, QString::fromStdString(f.form)).toStdString();
-          const std::string lemmaKey = WordKeyFor(language, QString::fromStdString(f.lemma)).toStdString();
+          const std::string formKey = wordKeyFor(language, QString::fromStdString(f.form)).toStdString();
+          const std::string lemmaKey = wordKeyFor(language, QString::fromStdString(f.lemma)).toStdString();
           const auto lemma = headwordOfKey.find(char('0' + language) + lemmaKey);
           if (formKey.empty() || formKey == lemmaKey || lemma == headwordOfKey.end())
             continue;

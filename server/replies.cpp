@@ -57,7 +57,7 @@ Json translationObject(EntryRow &row) {
 // The translation document of an entry: lists t1..t3 for the three other
 // languages in ascending order.
 Json translationDocument(StoreSession &store, const EntryRow &entry) {
-  const auto languages = TranslationLanguages(entry.language);
+  const auto languages = translationLanguages(entry.language);
   std::array<Json::array_t, 3> lists;
   for (EntryRow &row : store.translationsOf(entry.id)) {
     for (size_t k = 0; k < 3; ++k) {

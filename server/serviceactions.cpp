@@ -42,9 +42,9 @@ QString keyOf(int language, const std::string &text, bool normalized) {
   const QString word = QString::fromUtf8(text.data(), qsizetype(text.size()));
   // A normalised word is a key already (a Serbian key is in Cyrillic, which
   // the key rule would drop); anything else goes through the key rule.
-  if (normalized && IsKeyText(language, word))
+  if (normalized && isKeyText(language, word))
     return word;
-  return WordKeyFor(language, word);
+  return wordKeyFor(language, word);
 }
 
 Answer json(const Json &reply, int status = 200) { return {status, replyText(reply)}; }
@@ -72,7 +72,7 @@ Answer search(Store &store, const std::map<std::string, std::string> &fields) {
   const auto entry = session->entry(id);
   if (!entry || entry->language != language)
     return json(emptyWordFileReply());
-  return json(wordFileReply(*session, language, WordKeyFor(language, QString::fromStdString(entry->word))));
+  return json(wordFileReply(*session, language, wordKeyFor(language, QString::fromStdString(entry->word))));
 }
 
 Answer contains(Store &store, const std::map<std::string, std::string> &fields) {

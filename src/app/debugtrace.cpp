@@ -2,7 +2,7 @@
 
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 #include "window/paintbox.h"
 
 #include <QEvent>
@@ -20,7 +20,7 @@ namespace {
 // fetches have ended.
 class WordDriver : public QObject {
 public:
-  WordDriver(TMainForm &window, WordLookup &lookup, QStringList words)
+  WordDriver(MainWindow &window, WordLookup &lookup, QStringList words)
       : QObject(&window), window_(window), lookup_(lookup), words_(std::move(words)) {
     connect(&lookup_, &WordLookup::allFetchesDone, this, &WordDriver::scheduleNext);
   }
@@ -41,7 +41,7 @@ private:
       scheduleNext();
   }
 
-  TMainForm &window_;
+  MainWindow &window_;
   WordLookup &lookup_;
   QStringList words_;
   qsizetype done_ = 0;
@@ -49,7 +49,7 @@ private:
 
 class FirstPaintTrace : public QObject {
 public:
-  FirstPaintTrace(TMainForm &window, WordLookup &lookup, bool traceTime, QStringList words)
+  FirstPaintTrace(MainWindow &window, WordLookup &lookup, bool traceTime, QStringList words)
       : QObject(&window), window_(window), lookup_(lookup), traceTime_(traceTime), words_(std::move(words)) {
     window.headerCanvas()->installEventFilter(this);
   }
@@ -60,14 +60,14 @@ protected:
       return false;
     watched->removeEventFilter(this);
     if (traceTime_)
-      TraceStartup("header painted");
+      traceStartup("header painted");
     if (!words_.isEmpty())
       (new WordDriver(window_, lookup_, words_))->scheduleNext();
     return false;
   }
 
 private:
-  TMainForm &window_;
+  MainWindow &window_;
   WordLookup &lookup_;
   bool traceTime_;
   QStringList words_;
@@ -88,7 +88,7 @@ QStringList readWords(const QString &fileName) {
 
 } // namespace
 
-void TraceStartup(const char *moment) {
+void traceStartup(const char *moment) {
   static const bool on = qEnvironmentVariableIntValue("LUMIO_TRACE_STARTUP") == 1;
   if (!on)
     return;
@@ -97,7 +97,7 @@ void TraceStartup(const char *moment) {
   std::fprintf(stderr, "lumio: %s %lld.%09ld\n", moment, static_cast<long long>(now.tv_sec), now.tv_nsec);
 }
 
-void InstallDebugTrace(TMainForm &window, WordLookup &lookup) {
+void installDebugTrace(MainWindow &window, WordLookup &lookup) {
   const bool traceTime = qEnvironmentVariableIntValue("LUMIO_TRACE_STARTUP") == 1;
   const QString wordFile = qEnvironmentVariable("LUMIO_TRACE_WORDS");
   if (!traceTime && wordFile.isEmpty())

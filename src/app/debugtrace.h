@@ -2,7 +2,7 @@
 
 namespace lumio {
 
-class TMainForm;
+class MainWindow;
 class WordLookup;
 
 // Aids for measuring the program, off unless their environment variables
@@ -12,7 +12,7 @@ class WordLookup;
 //                            stderr when the header is first painted on
 //                            screen (CLOCK_REALTIME, nanosecond digits),
 //                            and "lumio: <moment> <seconds>" at the steps of
-//                            the start before it (TraceStartup).
+//                            the start before it (traceStartup).
 //   LUMIO_TRACE_WORDS=<file> after that first paint, looks up every word of
 //                            the file (one per line) in the active language,
 //                            one after another, as the typing rule enters a
@@ -21,9 +21,9 @@ class WordLookup;
 //                            "lumio: <n> lookups done" to stderr at the end.
 //
 // Neither changes what the program does while its variable is unset.
-void InstallDebugTrace(TMainForm &window, WordLookup &lookup);
+void installDebugTrace(MainWindow &window, WordLookup &lookup);
 
 // Writes "lumio: <moment> <seconds>" while LUMIO_TRACE_STARTUP=1.
-void TraceStartup(const char *moment);
+void traceStartup(const char *moment);
 
 } // namespace lumio

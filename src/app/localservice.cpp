@@ -20,12 +20,12 @@
 
 namespace lumio {
 
-QString LocalService::DefaultDatabase() {
+QString LocalService::defaultDatabase() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
          QLatin1String("/brevant/lumio-service/lumio.db");
 }
 
-QString LocalService::FindProgram(const QString &programFolder) {
+QString LocalService::findProgram(const QString &programFolder) {
   for (const QString &candidate : {programFolder + QLatin1String("/lumio-service"),
                                    programFolder + QLatin1String("/../../server/lumio-service")}) {
     const QFileInfo info(candidate);
@@ -35,7 +35,7 @@ QString LocalService::FindProgram(const QString &programFolder) {
   return QString();
 }
 
-bool LocalService::IsListening(const QString &host, quint16 port, int timeoutMs) {
+bool LocalService::isListening(const QString &host, quint16 port, int timeoutMs) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
@@ -57,17 +57,17 @@ bool LocalService::IsListening(const QString &host, quint16 port, int timeoutMs)
   return connected;
 }
 
-bool LocalService::EnsureRunning(const QString &serviceUrl, const QString &programFolder, int waitMs) {
-  if (serviceUrl != Settings::DefaultServiceUrl())
+bool LocalService::ensureRunning(const QString &serviceUrl, const QString &programFolder, int waitMs) {
+  if (serviceUrl != Settings::defaultServiceUrl())
     return true; // another service: the login tells whether it answers
   const QUrl url(serviceUrl);
   const QString host = url.host();
   const auto port = quint16(url.port(80));
-  if (IsListening(host, port))
+  if (isListening(host, port))
     return true;
 
-  const QString program = FindProgram(programFolder);
-  const QString database = DefaultDatabase();
+  const QString program = findProgram(programFolder);
+  const QString database = defaultDatabase();
   if (program.isEmpty() || !QFileInfo(database).isFile())
     return false; // nothing to start: the login reports the service as unreachable
 
@@ -86,7 +86,7 @@ bool LocalService::EnsureRunning(const QString &serviceUrl, const QString &progr
   QElapsedTimer waited;
   waited.start();
   while (waited.elapsed() < waitMs) {
-    if (IsListening(host, port, 100))
+    if (isListening(host, port, 100))
       return true;
     QThread::msleep(50);
   }

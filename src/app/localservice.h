@@ -11,19 +11,19 @@ namespace lumio {
 struct LocalService {
   // The database the service answers from: the one the dictionary data step
   // built ($XDG_DATA_HOME/brevant/lumio-service/lumio.db).
-  static QString DefaultDatabase();
+  static QString defaultDatabase();
 
   // The lumio-service program beside programFolder (installed side by side),
   // or in the build tree's server folder; empty when there is none.
-  static QString FindProgram(const QString &programFolder);
+  static QString findProgram(const QString &programFolder);
 
   // True when a TCP connection to host:port is accepted within timeoutMs.
-  static bool IsListening(const QString &host, quint16 port, int timeoutMs = 500);
+  static bool isListening(const QString &host, quint16 port, int timeoutMs = 500);
 
   // Starts the service when serviceUrl is the local default and nothing
   // listens on its port; then waits up to waitMs for it. Returns true when
   // the service listens afterwards (or serviceUrl is not the local default).
-  static bool EnsureRunning(const QString &serviceUrl, const QString &programFolder, int waitMs = 3000);
+  static bool ensureRunning(const QString &serviceUrl, const QString &programFolder, int waitMs = 3000);
 };
 
 } // namespace lumio

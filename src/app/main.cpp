@@ -1,4 +1,4 @@
 // Lumio: the desktop dictionary.
 #include "app/startup.h"
 
-int main(int argc, char *argv[]) { return lumio::RunLumio(argc, argv); }
+int main(int argc, char *argv[]) { return lumio::runLumio(argc, argv); }

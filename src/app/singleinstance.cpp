@@ -30,21 +30,21 @@ QString lockFileName(const QString &name) {
 } // namespace
 
 SingleInstanceLock::SingleInstanceLock(const QString &name, const QString &folder) {
-  m_fileName = (folder.isEmpty() ? lockFolder() : folder) + u'/' + lockFileName(name);
-  const QByteArray path = QFile::encodeName(m_fileName);
-  m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (m_fd < 0)
+  fileName_ = (folder.isEmpty() ? lockFolder() : folder) + u'/' + lockFileName(name);
+  const QByteArray path = QFile::encodeName(fileName_);
+  fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0)
     return;
-  if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-    m_alreadyRunning = (errno == EWOULDBLOCK);
-    ::close(m_fd);
-    m_fd = -1;
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    alreadyRunning_ = (errno == EWOULDBLOCK);
+    ::close(fd_);
+    fd_ = -1;
   }
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
-  if (m_fd >= 0)
-    ::close(m_fd); // releases the lock; the file stays for the next start
+  if (fd_ >= 0)
+    ::close(fd_); // releases the lock; the file stays for the next start
 }
 
 } // namespace lumio

@@ -19,13 +19,13 @@ public:
 
   // True when another process holds the lock: this copy must end at once.
   // When the lock file cannot be opened at all, the program goes on.
-  bool alreadyRunning() const { return m_alreadyRunning; }
-  QString fileName() const { return m_fileName; }
+  bool alreadyRunning() const { return alreadyRunning_; }
+  QString fileName() const { return fileName_; }
 
 private:
-  int m_fd = -1;
-  bool m_alreadyRunning = false;
-  QString m_fileName;
+  int fd_ = -1;
+  bool alreadyRunning_ = false;
+  QString fileName_;
 };
 
 } // namespace lumio

@@ -2,8 +2,8 @@
 
 #include "app/debugtrace.h"
 #include "app/localservice.h"
+#include "app/loginwindow.h"
 #include "app/singleinstance.h"
-#include "app/splashform.h"
 #include "dictionary/languages.h"
 #include "service/curlglobal.h"
 #include "service/curltransport.h"
@@ -20,7 +20,7 @@
 #include "window/clipboardwiring.h"
 #include "window/fonts.h"
 #include "window/lookupwiring.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 #include "window/pronunciationwiring.h"
 
 #include <QApplication>
@@ -57,13 +57,13 @@ struct Login {
 
 // The login with the start-up account, then the glyph set, whose progress
 // shows on the (hidden) login window. Empty when the program must end.
-std::optional<Login> LogIn(Settings &settings, Transport &transport, GlyphSet &glyphs,
+std::optional<Login> logIn(Settings &settings, Transport &transport, GlyphSet &glyphs,
                            const QString &dataRoot) {
-  Tsplashform splash(settings.StartupUser, settings.StartupPassMd5);
-  QObject::connect(&splash, &Tsplashform::loginFailed, &splash,
+  LoginWindow splash(settings.startupUser, settings.startupPassMd5);
+  QObject::connect(&splash, &LoginWindow::loginFailed, &splash,
                    [](const QString &message) { showMessage(message); });
-  if (!splash.TryLogin(transport, settings.ServiceUrl)) {
-    if (splash.outcome() == Tsplashform::LoginOutcome::Failed)
+  if (!splash.tryLogin(transport, settings.serviceUrl)) {
+    if (splash.outcome() == LoginWindow::LoginOutcome::Failed)
       return std::nullopt;
     // Refused: the login window shows the version; a key lets the user on
     // with an empty user name.
@@ -72,11 +72,11 @@ std::optional<Login> LogIn(Settings &settings, Transport &transport, GlyphSet &g
     if (splash.exec() != QDialog::Accepted)
       return std::nullopt;
   }
-  Login login{splash.user(), splash.passmd5()};
+  Login login{splash.user(), splash.passMd5()};
 
-  const GlyphSetSource source{settings.ServiceUrl, settings.SiteUrl, login.user, login.passMd5, dataRoot};
+  const GlyphSetSource source{settings.serviceUrl, settings.siteUrl, login.user, login.passMd5, dataRoot};
   const GlyphLoadResult result =
-      LoadGlyphSet(glyphs, transport, source, [&splash](const QString &status, const QImage &glyph) {
+      loadGlyphSet(glyphs, transport, source, [&splash](const QString &status, const QImage &glyph) {
         splash.statusLabel()->setText(status);
         splash.statusImage()->setPixmap(QPixmap::fromImage(glyph));
       });
@@ -87,8 +87,8 @@ std::optional<Login> LogIn(Settings &settings, Transport &transport, GlyphSet &g
 
 } // namespace
 
-int RunLumio(int argc, char *argv[]) {
-  TraceStartup("main");
+int runLumio(int argc, char *argv[]) {
+  traceStartup("main");
   // One copy per user: a second start ends at once, silently.
   SingleInstanceLock lock(QStringLiteral("Brevant Lumio"));
   if (lock.alreadyRunning())
@@ -97,88 +97,88 @@ int RunLumio(int argc, char *argv[]) {
   CurlGlobal curl;
   preferX11OnWayland();
   QApplication app(argc, argv);
-  TraceStartup("application made");
+  traceStartup("application made");
   QApplication::setApplicationName(QStringLiteral("lumio"));
   QApplication::setOrganizationName(QStringLiteral("brevant"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumio Dictionary"));
   QApplication::setQuitOnLastWindowClosed(false);
-  InstallFontSubstitutions();
+  installFontSubstitutions();
 
-  const QString dataRoot = DefaultDataRoot();
-  CreateStartupFolders(dataRoot);
-  RemoveLeftovers(dataRoot); // of a run that was killed; this is the only copy running
+  const QString dataRoot = defaultDataRoot();
+  createStartupFolders(dataRoot);
+  removeLeftovers(dataRoot); // of a run that was killed; this is the only copy running
 
   Settings settings;
-  settings.RemoveSaveLeftovers(); // of a save that was killed
-  settings.LoadSettings();
+  settings.removeSaveLeftovers(); // of a save that was killed
+  settings.loadSettings();
   // Started from the desktop with nothing serving the local default address:
   // start the stand-in service first.
-  LocalService::EnsureRunning(settings.ServiceUrl, QApplication::applicationDirPath());
+  LocalService::ensureRunning(settings.serviceUrl, QApplication::applicationDirPath());
   CurlTransport transport;
   WordLookup lookup(transport, dataRoot); // the word model, empty
 
   GlyphSet glyphs;
-  TraceStartup("settings read");
-  const std::optional<Login> login = LogIn(settings, transport, glyphs, dataRoot);
-  TraceStartup("logged in, glyphs loaded");
+  traceStartup("settings read");
+  const std::optional<Login> login = logIn(settings, transport, glyphs, dataRoot);
+  traceStartup("logged in, glyphs loaded");
   if (!login)
     return 0;
-  lookup.setService(settings.ServiceUrl, login->user, login->passMd5);
-  TSearchList search(transport);
-  search.setService(settings.ServiceUrl, login->user, login->passMd5);
+  lookup.setService(settings.serviceUrl, login->user, login->passMd5);
+  SearchList search(transport);
+  search.setService(settings.serviceUrl, login->user, login->passMd5);
   WordJump jump(transport, lookup);
-  jump.setService(settings.ServiceUrl, login->user, login->passMd5);
+  jump.setService(settings.serviceUrl, login->user, login->passMd5);
   PictureDownloads pictures(transport);
-  Pronunciation pronunciation(transport, dataRoot, SpeechService{settings.SpeechUrl, settings.SpeechAppId});
+  Pronunciation pronunciation(transport, dataRoot, SpeechService{settings.speechUrl, settings.speechAppId});
 
   DictionarySession session(lookup);
   session.setWordJump(&jump);
-  session.setPictureSource(&pictures, dataRoot, settings.SiteUrl);
-  TMainForm window(session);
-  ConnectWordLookup(window, lookup);
+  session.setPictureSource(&pictures, dataRoot, settings.siteUrl);
+  MainWindow window(session);
+  connectWordLookup(window, lookup);
   window.setSearchList(&search);
   window.setSettings(&settings);
   window.setGlyphSet(&glyphs);
-  ConnectPronunciation(window, pronunciation);
-  window.Initialize();
+  connectPronunciation(window, pronunciation);
+  window.initialize();
   // The text on the clipboard when the window first shows is taken up
   // without a look-up; later copies are looked up while MonitorClipboard is
   // on. Reading the clipboard loads Qt's image format plugins, so it waits
   // until the window is on screen.
   std::unique_ptr<ClipboardMonitor> clipboard;
-  QObject::connect(&window, &TMainForm::firstPainted, &window, [&] {
+  QObject::connect(&window, &MainWindow::firstPainted, &window, [&] {
     if (clipboard)
       return;
     clipboard = std::make_unique<ClipboardMonitor>(QApplication::clipboard());
-    ConnectClipboardMonitor(window, *clipboard);
+    connectClipboardMonitor(window, *clipboard);
   });
-  CreateWindowFolders(dataRoot);
+  createWindowFolders(dataRoot);
 
   // The saved language (its keyboard layout, translation languages and
   // flag), then its last word in the header.
-  session.changeLanguage(isLanguage(settings.ActiveLanguage) ? settings.ActiveLanguage : English);
+  session.changeLanguage(isLanguage(settings.activeLanguage) ? settings.activeLanguage : English);
 
   QObject::connect(&lookup, &WordLookup::lastWordChanged, &lookup, [&](int lang, const QString &word) {
-    settings.LastWords[lang] = word;
-    settings.ActiveLanguage = session.activeLanguage();
-    settings.SaveSettingsWord();
+    settings.lastWords[lang] = word;
+    settings.activeLanguage = session.activeLanguage();
+    settings.saveSettingsWord();
   });
-  QObject::connect(&window, &TMainForm::closing, &window, [&] {
-    lookup.Shutdown(); // running fetches end, the reply cache is emptied
-    settings.ActiveLanguage = session.activeLanguage();
-    settings.SaveSettings();
+  QObject::connect(&window, &MainWindow::closing, &window, [&] {
+    lookup.shutdown(); // running fetches end, the reply cache is emptied
+    settings.activeLanguage = session.activeLanguage();
+    settings.saveSettings();
     glyphs.clear();
     QApplication::quit();
   });
 
-  InstallDebugTrace(window, lookup);
-  TraceStartup("window made");
+  installDebugTrace(window, lookup);
+  traceStartup("window made");
   window.setWindowTitle(QStringLiteral("brevant lumio"));
   window.show();
-  session.setTypedText(settings.LastWords[size_t(session.activeLanguage())]);
+  session.setTypedText(settings.lastWords[size_t(session.activeLanguage())]);
 
   QApplication::exec();
-  EmptyTempFolder(dataRoot);
+  emptyTempFolder(dataRoot);
   return 0;
 }
 

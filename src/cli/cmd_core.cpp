@@ -22,28 +22,28 @@ int key(const QStringList &args) {
     printError(QStringLiteral("unknown language: %1 (YU, EN, DE or FR)").arg(args[0]));
     return Usage;
   }
-  printLine(WordKeyFor(lang, args[1]));
+  printLine(wordKeyFor(lang, args[1]));
   return Success;
 }
 
 int md5(const QStringList &args) {
   if (args.size() != 1)
     return usageError(Md5Usage);
-  printLine(Md5Hex(args[0]));
+  printLine(md5Hex(args[0]));
   return Success;
 }
 
 int type(const QStringList &args) {
   if (args.size() != 1 || args[0].size() != 1)
     return usageError(TypeUsage);
-  printLine(WordTypeAbbreviation(args[0][0]));
+  printLine(wordTypeAbbreviation(args[0][0]));
   return Success;
 }
 
 int label(const QStringList &args) {
   if (args.size() != 1)
     return usageError(LabelUsage);
-  printLine(QString::number(DomainLabelNumber(args[0])));
+  printLine(QString::number(domainLabelNumber(args[0])));
   return Success;
 }
 

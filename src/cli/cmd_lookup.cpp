@@ -54,7 +54,7 @@ int lookupCommand(const QStringList &args) {
   }
 
   Settings settings;
-  settings.LoadSettings();
+  settings.loadSettings();
   // The reply cache of this run; replies live for one run of the program.
   const QTemporaryDir cache;
   if (!cache.isValid()) {
@@ -62,13 +62,13 @@ int lookupCommand(const QStringList &args) {
     return Failure;
   }
   const QString dataRoot = cache.path() + u'/';
-  CreateStartupFolders(dataRoot);
+  createStartupFolders(dataRoot);
 
   CurlTransport transport;
   WordLookup lookup(transport, dataRoot);
-  lookup.setService(settings.ServiceUrl, settings.StartupUser, settings.StartupPassMd5);
+  lookup.setService(settings.serviceUrl, settings.startupUser, settings.startupPassMd5);
   QString failure;
-  const QString url = settings.ServiceUrl;
+  const QString url = settings.serviceUrl;
   QObject::connect(&lookup, &WordLookup::fetchFailed,
                    [&failure, url](const QString &w, const QString &reason) {
                      failure = QStringLiteral("cannot look up %1 at %2: %3").arg(w, url, reason);
@@ -88,7 +88,7 @@ int lookupCommand(const QStringList &args) {
                    });
   lookup.lookUp(language, word);
   awaitFetches(lookup);
-  if (failure.isEmpty() && lookup.model().WordImages.isEmpty() && lookup.lastResult().isEmpty()) {
+  if (failure.isEmpty() && lookup.model().entries.isEmpty() && lookup.lastResult().isEmpty()) {
     lookup.lookUp(language, word);
     awaitFetches(lookup);
   }
@@ -99,11 +99,11 @@ int lookupCommand(const QStringList &args) {
 
   // A number entry is no reply: it counts as one that read.
   const QString result = lookup.lastResult().isEmpty() ? QStringLiteral("ok") : lookup.lastResult();
-  const ShownWord shown = ShowWord(lookup, result);
+  const ShownWord shown = showWord(lookup, result);
   if (json) {
-    printLine(QString::fromStdString(WordJson(shown).dump(2)));
+    printLine(QString::fromStdString(wordJson(shown).dump(2)));
   } else {
-    for (const QString &line : WordText(shown, lookup.model().TranslationLanguages))
+    for (const QString &line : wordText(shown, lookup.model().translationLanguages))
       printLine(line);
   }
   return Success;

@@ -25,9 +25,9 @@ int numwords(const QStringList &args) {
     return Usage;
   }
   try {
-    TNumWords words;
-    words.SelectLocale(Languages[lang].numberWordsId);
-    printLine(words.Number(number));
+    NumberWords words;
+    words.selectLocale(Languages[lang].numberWordsId);
+    printLine(words.number(number));
   } catch (const NumWordsError &e) {
     printError(e.text());
     return Failure;

@@ -58,11 +58,11 @@ int read(const QStringList &args) {
   QObject::connect(&lookup, &WordLookup::wordFileRejected,
                    [&failure](const QString &, const QString &reason) { failure = reason; });
 
-  if (!lookup.ReadWordFile(language, fileName)) {
+  if (!lookup.readWordFile(language, fileName)) {
     printError(QStringLiteral("%1 is no word file: %2 (the file was deleted)").arg(fileName, failure));
     return Failure;
   }
-  printLine(QString::fromStdString(WordJson(ShowWord(lookup, lookup.lastResult())).dump(2)));
+  printLine(QString::fromStdString(wordJson(showWord(lookup, lookup.lastResult())).dump(2)));
   return Success;
 }
 

@@ -59,7 +59,7 @@ std::optional<Request> parseRequest(const QStringList &args, const char *usage) 
     return std::nullopt;
   }
 
-  QString user, passmd5, lang = QStringLiteral("EN"), word, up, boundary = NewBoundary();
+  QString user, passmd5, lang = QStringLiteral("EN"), word, up, boundary = newBoundary();
   qint64 wid = 0;
   bool normalized = false;
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -109,17 +109,17 @@ std::optional<Request> parseRequest(const QStringList &args, const char *usage) 
 
   Form form;
   if (action == "authorize")
-    form = AuthorizeRequest(user, passmd5);
+    form = authorizeRequest(user, passmd5);
   else if (action == "glyphs")
-    form = GlyphsRequest(user, passmd5);
+    form = glyphsRequest(user, passmd5);
   else if (action == "equal")
-    form = normalized ? ExactWordRequest(user, passmd5, lang, word) : EqualRequest(user, passmd5, lang, word);
+    form = normalized ? exactWordRequest(user, passmd5, lang, word) : equalRequest(user, passmd5, lang, word);
   else if (action == "search")
-    form = SearchRequest(user, passmd5, lang, wid);
+    form = searchRequest(user, passmd5, lang, wid);
   else if (action == "contains")
-    form = ContainsRequest(user, passmd5, lang, up);
+    form = containsRequest(user, passmd5, lang, up);
   else
-    form = FulltextRequest(user, passmd5, lang, word);
+    form = fulltextRequest(user, passmd5, lang, word);
   return Request{form, boundary};
 }
 
@@ -132,7 +132,7 @@ int request(const QStringList &args) {
   const auto parsed = parseRequest(args, RequestUsage);
   if (!parsed)
     return Usage;
-  writeRaw(EncodeForm(parsed->form, parsed->boundary));
+  writeRaw(encodeForm(parsed->form, parsed->boundary));
   return Success;
 }
 

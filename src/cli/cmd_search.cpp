@@ -41,20 +41,20 @@ int searchCommand(const QStringList &args) {
   }
 
   Settings settings;
-  settings.LoadSettings();
+  settings.loadSettings();
   CurlTransport transport;
-  TSearchList search(transport);
+  SearchList search(transport);
   // The start-up account, as the window searches after its login.
-  search.setService(settings.ServiceUrl, settings.StartupUser, settings.StartupPassMd5);
-  QObject::connect(&search, &TSearchList::replyTextProblem, [](const QString &reply) {
+  search.setService(settings.serviceUrl, settings.startupUser, settings.startupPassMd5);
+  QObject::connect(&search, &SearchList::replyTextProblem, [](const QString &reply) {
     printError(QStringLiteral("the reply does not begin with \"{\": %1").arg(reply));
   });
-  if (!search.Find(language, text, match)) {
+  if (!search.find(language, text, match)) {
     printError(
-        QStringLiteral("cannot search %1 at %2: %3").arg(text, settings.ServiceUrl, search.lastError()));
+        QStringLiteral("cannot search %1 at %2: %3").arg(text, settings.serviceUrl, search.lastError()));
     return Failure;
   }
-  printLine(QString::number(search.Count()));
+  printLine(QString::number(search.count()));
   for (const QString &term : search.terms())
     printLine(term);
   return Success;

@@ -11,33 +11,33 @@ std::string utf8(const QString &text) { return text.toStdString(); }
 
 std::string typeText(QChar t) { return t.isNull() ? std::string() : utf8(QString(t)); }
 
-QString translationText(const TWord &word) {
-  QString text = word.w + QStringLiteral(" (") + QLatin1String(WordTypeAbbreviation(word.t)) + u')';
-  if (!word.n.isEmpty())
-    text += u' ' + word.n;
+QString translationText(const Word &word) {
+  QString text = word.text + QStringLiteral(" (") + QLatin1String(wordTypeAbbreviation(word.type)) + u')';
+  if (!word.notes.isEmpty())
+    text += u' ' + word.notes;
   return text;
 }
 
 } // namespace
 
-ShownWord ShowWord(WordLookup &lookup, const QString &result) {
+ShownWord showWord(WordLookup &lookup, const QString &result) {
   ShownWord shown;
   shown.result = result;
   if (result != QLatin1String("ok"))
     return shown;
   WordModel &model = lookup.model();
-  shown.previous = model.fPrevWord;
-  shown.next = model.fNextWord;
-  shown.starts = model.wordExpr;
-  for (int k = 0; k < model.WordImages.size(); ++k) {
-    model.ClearTranslations();
+  shown.previous = model.previousWord;
+  shown.next = model.nextWord;
+  shown.starts = model.startingWords;
+  for (int k = 0; k < model.entries.size(); ++k) {
+    model.clearTranslations();
     lookup.loadTranslations(k);
-    shown.entries.push_back({model.WordImages[k], model.Translations});
+    shown.entries.push_back({model.entries[k], model.translations});
   }
   return shown;
 }
 
-nlohmann::ordered_json WordJson(const ShownWord &word) {
+nlohmann::ordered_json wordJson(const ShownWord &word) {
   nlohmann::ordered_json json;
   json["result"] = utf8(word.result);
   if (word.result != QLatin1String("ok"))
@@ -49,29 +49,29 @@ nlohmann::ordered_json WordJson(const ShownWord &word) {
     json["starts"].push_back(utf8(start));
   json["entries"] = nlohmann::ordered_json::array();
   for (const ShownEntry &shown : word.entries) {
-    const TWordImage &entry = shown.entry;
+    const WordEntry &entry = shown.entry;
     nlohmann::ordered_json e;
-    e["word"] = utf8(entry.e.w);
-    e["type"] = typeText(entry.e.t);
-    e["notes"] = utf8(entry.e.n);
-    e["id"] = entry.e.i;
-    e["explanation"] = utf8(entry.e.e);
-    e["glyphs"] = QString::fromLatin1(entry.e.d).toStdString();
-    e["pict"] = entry.id;
-    e["height"] = entry.h;
-    e["width"] = entry.w;
-    e["ext"] = utf8(entry.ext);
+    e["word"] = utf8(entry.word.text);
+    e["type"] = typeText(entry.word.type);
+    e["notes"] = utf8(entry.word.notes);
+    e["id"] = entry.word.id;
+    e["explanation"] = utf8(entry.word.detail);
+    e["glyphs"] = QString::fromLatin1(entry.word.glyphs).toStdString();
+    e["pict"] = entry.pictureId;
+    e["height"] = entry.pictureHeight;
+    e["width"] = entry.pictureWidth;
+    e["ext"] = utf8(entry.pictureExtension);
     e["translations"] = nlohmann::ordered_json::array();
-    for (const TWordArray &list : shown.translations) {
+    for (const WordList &list : shown.translations) {
       nlohmann::ordered_json items = nlohmann::ordered_json::array();
-      for (const TWord &t : list) {
+      for (const Word &t : list) {
         nlohmann::ordered_json item;
-        item["word"] = utf8(t.w);
-        item["type"] = typeText(t.t);
-        item["notes"] = utf8(t.n);
-        item["id"] = t.i;
-        item["flags"] = utf8(t.e);
-        item["glyphs"] = QString::fromLatin1(t.d).toStdString();
+        item["word"] = utf8(t.text);
+        item["type"] = typeText(t.type);
+        item["notes"] = utf8(t.notes);
+        item["id"] = t.id;
+        item["flags"] = utf8(t.detail);
+        item["glyphs"] = QString::fromLatin1(t.glyphs).toStdString();
         items.push_back(std::move(item));
       }
       e["translations"].push_back(std::move(items));
@@ -81,7 +81,7 @@ nlohmann::ordered_json WordJson(const ShownWord &word) {
   return json;
 }
 
-QStringList WordText(const ShownWord &word, const std::array<int, 3> &languages) {
+QStringList wordText(const ShownWord &word, const std::array<int, 3> &languages) {
   QStringList lines;
   if (word.result != QLatin1String("ok")) {
     lines << QStringLiteral("no entries (the service answered \"%1\")").arg(word.result);
@@ -90,18 +90,18 @@ QStringList WordText(const ShownWord &word, const std::array<int, 3> &languages)
   if (word.entries.empty())
     lines << QStringLiteral("no entries");
   for (const ShownEntry &shown : word.entries) {
-    const TWord &e = shown.entry.e;
-    QString head = e.w + QStringLiteral("  ") + QLatin1String(WordTypeAbbreviation(e.t));
-    if (!e.n.isEmpty())
-      head += QStringLiteral("  ") + e.n;
-    if (shown.entry.id > 0)
-      head += QStringLiteral("  [picture %1%2]").arg(shown.entry.id).arg(shown.entry.ext);
+    const Word &e = shown.entry.word;
+    QString head = e.text + QStringLiteral("  ") + QLatin1String(wordTypeAbbreviation(e.type));
+    if (!e.notes.isEmpty())
+      head += QStringLiteral("  ") + e.notes;
+    if (shown.entry.pictureId > 0)
+      head += QStringLiteral("  [picture %1%2]").arg(shown.entry.pictureId).arg(shown.entry.pictureExtension);
     lines << head;
-    for (const QString &line : e.e.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    for (const QString &line : e.detail.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
       lines << QStringLiteral("    ") + line;
     for (int k = 0; k < 3; ++k) {
       QStringList words;
-      for (const TWord &t : shown.translations[k])
+      for (const Word &t : shown.translations[k])
         words << translationText(t);
       if (!words.isEmpty())
         lines

@@ -10,10 +10,10 @@
 namespace lumio::cli {
 
 // The model after a lookup or a read, each entry with the translations
-// LoadTranslations gives when that entry is selected.
+// loadTranslations gives when that entry is selected.
 struct ShownEntry {
-  TWordImage entry;
-  std::array<TWordArray, 3> translations;
+  WordEntry entry;
+  std::array<WordList, 3> translations;
 };
 struct ShownWord {
   QString result;
@@ -25,16 +25,16 @@ struct ShownWord {
 
 // Selects every entry in turn (from empty lists, so that one entry's
 // failure does not show another's translations).
-ShownWord ShowWord(WordLookup &lookup, const QString &result);
+ShownWord showWord(WordLookup &lookup, const QString &result);
 
 // {"result", "previous", "next", "starts", "entries": [{"word", "type",
 // "notes", "id", "explanation", "glyphs", "pict", "height", "width", "ext",
 // "translations": [[{"word", "type", "notes", "id", "flags", "glyphs"}]...]}]};
 // only "result" when it is not "ok".
-nlohmann::ordered_json WordJson(const ShownWord &word);
+nlohmann::ordered_json wordJson(const ShownWord &word);
 
 // The same for a person to read: entries with their translations per
 // language, then the neighbours and the words that begin alike.
-QStringList WordText(const ShownWord &word, const std::array<int, 3> &languages);
+QStringList wordText(const ShownWord &word, const std::array<int, 3> &languages);
 
 } // namespace lumio::cli

@@ -18,7 +18,7 @@ QStringView trimControls(QStringView line) {
 
 } // namespace
 
-QString FormatExplanation(const QString &text) {
+QString formatExplanation(const QString &text) {
   if (text.isEmpty())
     return {};
   QList<QStringView> lines;

@@ -8,6 +8,6 @@ namespace lumio {
 // of characters up to U+0020, empty lines dropped, numbered "1. ", "2. " ...
 // when more than one is left, each followed by CR LF, and one more CR LF at
 // the end. An empty text stays empty.
-QString FormatExplanation(const QString &text);
+QString formatExplanation(const QString &text);
 
 } // namespace lumio

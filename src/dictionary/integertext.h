@@ -17,7 +17,7 @@ enum class BareXPrefix { Hexadecimal, NotAllowed };
 // (and "x", "X" when allowed). A text whose first character is "x" or "X"
 // is never a number. Decimal values must fit the signed range; hexadecimal
 // ones the unsigned range of the same width, read as its bit pattern.
-template <typename Int> std::optional<Int> ParseIntegerText(QStringView text, BareXPrefix bareX) {
+template <typename Int> std::optional<Int> parseIntegerText(QStringView text, BareXPrefix bareX) {
   static_assert(std::is_signed_v<Int>);
   using Unsigned = std::make_unsigned_t<Int>;
   if (text.isEmpty() || text[0] == u'x' || text[0] == u'X')

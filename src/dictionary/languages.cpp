@@ -10,7 +10,7 @@ int languageIndexOf(QStringView code) {
   return -1;
 }
 
-std::array<int, 3> TranslationLanguages(int activeLanguage) {
+std::array<int, 3> translationLanguages(int activeLanguage) {
   if (!isLanguage(activeLanguage))
     activeLanguage = English;
   std::array<int, 3> result{};

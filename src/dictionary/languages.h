@@ -42,6 +42,6 @@ int languageIndexOf(QStringView code);
 
 // The three languages other than the active one, ascending. For a value
 // outside 0..3 every language but English is used, as for English.
-std::array<int, 3> TranslationLanguages(int activeLanguage);
+std::array<int, 3> translationLanguages(int activeLanguage);
 
 } // namespace lumio

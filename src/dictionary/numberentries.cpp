@@ -5,31 +5,31 @@
 
 namespace lumio {
 
-int NumberWordsLanguage(int language) {
+int numberWordsLanguage(int language) {
   return isLanguage(language) ? Languages[language].numberWordsId : -1;
 }
 
-TWordImage NumberEntry(qint32 value) {
-  TWordImage entry;
-  entry.e.w = QString::number(value);
-  entry.e.t = u'a';
-  entry.e.d = NumberGlyphCode;
+WordEntry numberEntry(qint32 value) {
+  WordEntry entry;
+  entry.word.text = QString::number(value);
+  entry.word.type = u'a';
+  entry.word.glyphs = NumberGlyphCode;
   return entry;
 }
 
-std::array<TWordArray, 3> NumberTranslations(qint32 value, const std::array<int, 3> &languages,
-                                             TNumWords &speller) {
-  std::array<TWordArray, 3> lists;
+std::array<WordList, 3> numberTranslations(qint32 value, const std::array<int, 3> &languages,
+                                           NumberWords &speller) {
+  std::array<WordList, 3> lists;
   for (size_t k = 0; k < lists.size(); ++k) {
-    TWord word;
-    word.w = QStringLiteral("ERROR");
-    word.t = u'a';
-    word.e = QStringLiteral("Y");
-    word.d = NumberGlyphCode;
+    Word word;
+    word.text = QStringLiteral("ERROR");
+    word.type = u'a';
+    word.detail = QStringLiteral("Y");
+    word.glyphs = NumberGlyphCode;
     if (value <= LargestSpeltNumber) {
       try {
-        speller.SelectLocale(NumberWordsLanguage(languages[k]));
-        word.w = speller.Number(value);
+        speller.selectLocale(numberWordsLanguage(languages[k]));
+        word.text = speller.number(value);
       } catch (const NumWordsError &) {
         // Too large a magnitude for this language: stays "ERROR".
       }

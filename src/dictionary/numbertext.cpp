@@ -22,7 +22,7 @@ bool isNumberMark(QChar c) {
 
 } // namespace
 
-QString StripNumberMarks(QStringView text) {
+QString stripNumberMarks(QStringView text) {
   QString result;
   result.reserve(text.size());
   for (QChar c : text) {
@@ -32,28 +32,28 @@ QString StripNumberMarks(QStringView text) {
   return result;
 }
 
-std::optional<qint32> NumberTextValue(QStringView text) {
-  return ParseIntegerText<qint32>(text, BareXPrefix::Hexadecimal);
+std::optional<qint32> numberTextValue(QStringView text) {
+  return parseIntegerText<qint32>(text, BareXPrefix::Hexadecimal);
 }
 
-std::optional<qint32> LookupNumber(QStringView word) {
-  const auto value = NumberTextValue(word);
+std::optional<qint32> lookupNumber(QStringView word) {
+  const auto value = numberTextValue(word);
   if (!value || *value > LargestSpeltNumber)
     return std::nullopt;
   return value;
 }
 
-std::optional<qint32> TranslationNumber(QStringView word) {
+std::optional<qint32> translationNumber(QStringView word) {
   qsizetype i = 0;
   while (i < word.size() && word[i] == u' ')
     ++i;
   // The marks take the sign away with the other dashes; a leading one is
   // the sign and is given back.
   const bool negative = i < word.size() && word[i] == u'-';
-  const QString digits = StripNumberMarks(word);
+  const QString digits = stripNumberMarks(word);
   if (digits.isEmpty())
     return std::nullopt;
-  return NumberTextValue(negative ? QLatin1Char('-') + digits : digits);
+  return numberTextValue(negative ? QLatin1Char('-') + digits : digits);
 }
 
 } // namespace lumio

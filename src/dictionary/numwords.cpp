@@ -8,7 +8,7 @@
 
 namespace lumio {
 
-NumWordsError::NumWordsError(const QString &text) : std::runtime_error(text.toStdString()), fText(text) {}
+NumWordsError::NumWordsError(const QString &text) : std::runtime_error(text.toStdString()), text_(text) {}
 
 namespace {
 
@@ -239,9 +239,9 @@ QString serbianGroup(int g, int k) {
 
 } // namespace
 
-QString TNumWordsEnglish::NumberInWords(int32_t number) const {
+QString EnglishNumberWords::numberInWords(int32_t number) const {
   if (number < 0)
-    return cat(u"Minus ", NumberInWords(magnitude(number)));
+    return cat(u"Minus ", numberInWords(magnitude(number)));
   checkLimit(number);
   if (number == 0)
     return QStringLiteral("zero");
@@ -262,9 +262,9 @@ QString TNumWordsEnglish::NumberInWords(int32_t number) const {
   return result;
 }
 
-QString TNumWordsGerman::NumberInWords(int32_t number) const {
+QString GermanNumberWords::numberInWords(int32_t number) const {
   if (number < 0)
-    return cat(u"minus ", NumberInWords(magnitude(number)));
+    return cat(u"minus ", numberInWords(magnitude(number)));
   if (number == 0)
     return QStringLiteral("null");
   if (number == 1)
@@ -272,16 +272,16 @@ QString TNumWordsGerman::NumberInWords(int32_t number) const {
   return germanWords(number);
 }
 
-QString TNumWordsFrancais::NumberInWords(int32_t number) const {
+QString FrenchNumberWords::numberInWords(int32_t number) const {
   if (number < 0)
-    return cat(u"moins ", NumberInWords(magnitude(number)));
+    return cat(u"moins ", numberInWords(magnitude(number)));
   checkLimit(number);
   return frenchWords(number);
 }
 
-QString TNumWordsSerbian::NumberInWords(int32_t number) const {
+QString SerbianNumberWords::numberInWords(int32_t number) const {
   if (number < 0)
-    return cat(u"Minus ", NumberInWords(magnitude(number)));
+    return cat(u"Minus ", numberInWords(magnitude(number)));
   checkLimit(number);
   if (number == 0)
     return QStringLiteral("nula");
@@ -302,31 +302,31 @@ QString TNumWordsSerbian::NumberInWords(int32_t number) const {
   return result;
 }
 
-TNumWords::TNumWords() = default;
-TNumWords::~TNumWords() = default;
+NumberWords::NumberWords() = default;
+NumberWords::~NumberWords() = default;
 
-void TNumWords::SelectLocale(int languageCode) {
-  fLanguageDriver.reset();
+void NumberWords::selectLocale(int languageCode) {
+  languageDriver_.reset();
   switch (languageCode) {
-  case NumWordsGerman: fLanguageDriver = std::make_unique<TNumWordsGerman>(); break;
-  case NumWordsEnglish: fLanguageDriver = std::make_unique<TNumWordsEnglish>(); break;
-  case NumWordsFrench: fLanguageDriver = std::make_unique<TNumWordsFrancais>(); break;
-  case NumWordsSerbian: fLanguageDriver = std::make_unique<TNumWordsSerbian>(); break;
+  case NumWordsGerman: languageDriver_ = std::make_unique<GermanNumberWords>(); break;
+  case NumWordsEnglish: languageDriver_ = std::make_unique<EnglishNumberWords>(); break;
+  case NumWordsFrench: languageDriver_ = std::make_unique<FrenchNumberWords>(); break;
+  case NumWordsSerbian: languageDriver_ = std::make_unique<SerbianNumberWords>(); break;
   default:
     throw NumWordsError(QStringLiteral("Language not supported: ") + QLocale::system().nativeLanguageName());
   }
 }
 
-QString TNumWords::Number(int32_t number) {
-  if (!fLanguageDriver) {
+QString NumberWords::number(int32_t number) {
+  if (!languageDriver_) {
     switch (QLocale::system().language()) {
-    case QLocale::German: SelectLocale(NumWordsGerman); break;
-    case QLocale::French: SelectLocale(NumWordsFrench); break;
-    case QLocale::Serbian: SelectLocale(NumWordsSerbian); break;
-    default: SelectLocale(NumWordsEnglish); break;
+    case QLocale::German: selectLocale(NumWordsGerman); break;
+    case QLocale::French: selectLocale(NumWordsFrench); break;
+    case QLocale::Serbian: selectLocale(NumWordsSerbian); break;
+    default: selectLocale(NumWordsEnglish); break;
     }
   }
-  return fLanguageDriver->NumberInWords(number);
+  return languageDriver_->numberInWords(number);
 }
 
 } // namespace lumio

@@ -12,10 +12,10 @@ namespace lumio {
 class NumWordsError : public std::runtime_error {
 public:
   explicit NumWordsError(const QString &text);
-  QString text() const { return fText; }
+  QString text() const { return text_; }
 
 private:
-  QString fText;
+  QString text_;
 };
 
 // Language identifiers of the number speller (the primary language ids of
@@ -32,58 +32,58 @@ inline constexpr int32_t MaxNumberInWords = 999'999'999;
 
 // Spells a 32-bit signed integer in one language. A driver holds no state.
 // Every value either gives words or throws NumWordsError.
-class TNumWordsLangDriver {
+class NumberWordsDriver {
 public:
-  virtual ~TNumWordsLangDriver() = default;
-  virtual QString NumberInWords(int32_t number) const = 0;
+  virtual ~NumberWordsDriver() = default;
+  virtual QString numberInWords(int32_t number) const = 0;
 };
 
 // "twenty one", "one hundred and fifteen", "one thousand, one".
-class TNumWordsEnglish final : public TNumWordsLangDriver {
+class EnglishNumberWords final : public NumberWordsDriver {
 public:
-  QString NumberInWords(int32_t number) const override;
+  QString numberInWords(int32_t number) const override;
 };
 
 // One word without blanks: "einundzwanzig", "zweimillionen". No limit of its own.
-class TNumWordsGerman final : public TNumWordsLangDriver {
+class GermanNumberWords final : public NumberWordsDriver {
 public:
-  QString NumberInWords(int32_t number) const override;
+  QString numberInWords(int32_t number) const override;
 };
 
 // "vingt et un", "quatre-vingts", "deux cents", "moins cinq".
-class TNumWordsFrancais final : public TNumWordsLangDriver {
+class FrenchNumberWords final : public NumberWordsDriver {
 public:
-  QString NumberInWords(int32_t number) const override;
+  QString numberInWords(int32_t number) const override;
 };
 
 // Latin script: "dve hiljade i jedan", "jedan milion".
-class TNumWordsSerbian final : public TNumWordsLangDriver {
+class SerbianNumberWords final : public NumberWordsDriver {
 public:
-  QString NumberInWords(int32_t number) const override;
+  QString numberInWords(int32_t number) const override;
 };
 
 // Holds one driver at a time.
-class TNumWords {
+class NumberWords {
 public:
-  TNumWords();
-  ~TNumWords();
-  TNumWords(const TNumWords &) = delete;
-  TNumWords &operator=(const TNumWords &) = delete;
+  NumberWords();
+  ~NumberWords();
+  NumberWords(const NumberWords &) = delete;
+  NumberWords &operator=(const NumberWords &) = delete;
 
   // Replaces the driver by the one of a NumWordsLanguage. Any other code
   // leaves no driver and throws "Language not supported: " followed by the
   // native name of the language of the user's default locale.
-  void SelectLocale(int languageCode);
+  void selectLocale(int languageCode);
 
   // The current driver's words. With no driver selected it first selects the
   // driver of the default locale's language, English when that is none of
   // the four.
-  QString Number(int32_t number);
+  QString number(int32_t number);
 
-  const TNumWordsLangDriver *LanguageDriver() const { return fLanguageDriver.get(); }
+  const NumberWordsDriver *languageDriver() const { return languageDriver_.get(); }
 
 private:
-  std::unique_ptr<TNumWordsLangDriver> fLanguageDriver;
+  std::unique_ptr<NumberWordsDriver> languageDriver_;
 };
 
 } // namespace lumio

@@ -55,9 +55,9 @@ private:
 
 } // namespace
 
-Json ParseFirstValue(const QString &text) { return ParseFirstValue(text.toUtf8()); }
+Json parseFirstValue(const QString &text) { return parseFirstValue(text.toUtf8()); }
 
-Json ParseFirstValue(const QByteArray &utf8) {
+Json parseFirstValue(const QByteArray &utf8) {
   Json result;
   BoundedDomBuilder builder(result);
   bool parsed = false;
@@ -75,7 +75,7 @@ Json ParseFirstValue(const QByteArray &utf8) {
   return result;
 }
 
-MemberSpans TopLevelMemberSpans(const QByteArray &utf8) {
+MemberSpans topLevelMemberSpans(const QByteArray &utf8) {
   const char *const begin = utf8.constData();
   const char *const end = begin + utf8.size();
   const char *at = begin;
@@ -162,7 +162,7 @@ MemberSpans TopLevelMemberSpans(const QByteArray &utf8) {
   }
 }
 
-const Json &Member(const Json &object, const char *name) {
+const Json &member(const Json &object, const char *name) {
   if (!object.is_object())
     fail(QStringLiteral("not a JSON object where \"%1\" is read").arg(QLatin1String(name)));
   const auto it = object.find(name);
@@ -171,11 +171,11 @@ const Json &Member(const Json &object, const char *name) {
   return *it;
 }
 
-bool IsNullValue(const Json &value) {
+bool isNullValue(const Json &value) {
   return value.is_null() || (value.is_string() && value.get_ref<const std::string &>() == "null");
 }
 
-QString StringValue(const Json &value) {
+QString stringValue(const Json &value) {
   if (value.is_string())
     return QString::fromStdString(value.get_ref<const std::string &>());
   if (value.is_null())
@@ -183,9 +183,9 @@ QString StringValue(const Json &value) {
   return QString::fromStdString(value.dump(-1, ' ', true));
 }
 
-QString OptionalStringValue(const Json &value) { return IsNullValue(value) ? QString() : StringValue(value); }
+QString optionalStringValue(const Json &value) { return isNullValue(value) ? QString() : stringValue(value); }
 
-qint64 IntegerValue(const Json &value) {
+qint64 integerValue(const Json &value) {
   constexpr qint64 Max = std::numeric_limits<qint64>::max();
   constexpr qint64 Min = std::numeric_limits<qint64>::min();
   switch (value.type()) {
@@ -215,20 +215,20 @@ qint64 IntegerValue(const Json &value) {
   }
 }
 
-qint32 Int32Member(const Json &object, const char *name) {
-  const qint64 v = IntegerValue(Member(object, name));
+qint32 int32Member(const Json &object, const char *name) {
+  const qint64 v = integerValue(member(object, name));
   if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
     fail(QStringLiteral("\"%1\" is out of range: %2").arg(QLatin1String(name)).arg(v));
   return qint32(v);
 }
 
-ArrayItems CountedItems(const Json &object, const char *countName, const char *arrayName) {
-  const qint64 count = IntegerValue(Member(object, countName));
+ArrayItems countedItems(const Json &object, const char *countName, const char *arrayName) {
+  const qint64 count = integerValue(member(object, countName));
   if (count < 0)
     fail(QStringLiteral("\"%1\" is negative: %2").arg(QLatin1String(countName)).arg(count));
   if (count == 0)
     return {};
-  const Json &array = Member(object, arrayName);
+  const Json &array = member(object, arrayName);
   if (!array.is_array())
     fail(QStringLiteral("\"%1\" is not an array").arg(QLatin1String(arrayName)));
   if (quint64(count) > quint64(array.size()))

@@ -28,37 +28,37 @@ inline constexpr int MaxReplyNesting = 256;
 
 // The first JSON value of text, comments allowed; text after it is ignored.
 // Throws for text that is no JSON or nests deeper than MaxReplyNesting.
-Json ParseFirstValue(const QString &text);
+Json parseFirstValue(const QString &text);
 // The same for text already in UTF-8.
-Json ParseFirstValue(const QByteArray &utf8);
+Json parseFirstValue(const QByteArray &utf8);
 
 // Where the value of each member of the JSON object at the start of utf8
 // lies in utf8, as (offset, length), by the member's name as written; for a
 // name given twice, the last, as the parser keeps it. Meant for text that
-// ParseFirstValue read: anything else the scan does not follow plainly
+// parseFirstValue read: anything else the scan does not follow plainly
 // (comments, escapes in names) gives an empty map.
 using MemberSpans = QHash<QByteArray, std::pair<qsizetype, qsizetype>>;
-MemberSpans TopLevelMemberSpans(const QByteArray &utf8);
+MemberSpans topLevelMemberSpans(const QByteArray &utf8);
 
 // The member name of an object; throws when value is no object or has none.
-const Json &Member(const Json &object, const char *name);
+const Json &member(const Json &object, const char *name);
 
 // JSON null, or the string "null".
-bool IsNullValue(const Json &value);
+bool isNullValue(const Json &value);
 
 // A value as text: strings as they are, null as "", numbers and Booleans as
 // they are written, arrays and objects as compact JSON.
-QString StringValue(const Json &value);
+QString stringValue(const Json &value);
 
-// StringValue, with "" for null and for the string "null".
-QString OptionalStringValue(const Json &value);
+// stringValue, with "" for null and for the string "null".
+QString optionalStringValue(const Json &value);
 
 // A value as an integer: numbers (fractions dropped, clamped to 64 bits),
 // strings holding a decimal integer, Booleans as 1 and 0; anything else 0.
-qint64 IntegerValue(const Json &value);
+qint64 integerValue(const Json &value);
 
-// IntegerValue of a member that must fit in 32 bits.
-qint32 Int32Member(const Json &object, const char *name);
+// integerValue of a member that must fit in 32 bits.
+qint32 int32Member(const Json &object, const char *name);
 
 // The first count items of the array member arrayName, which must hold at
 // least count items. Throws for a negative count or a short array before
@@ -68,6 +68,6 @@ struct ArrayItems {
   qsizetype count = 0;
   const Json &operator[](qsizetype i) const { return (*array)[size_t(i)]; }
 };
-ArrayItems CountedItems(const Json &object, const char *countName, const char *arrayName);
+ArrayItems countedItems(const Json &object, const char *countName, const char *arrayName);
 
 } // namespace lumio::reply

@@ -4,8 +4,8 @@
 
 namespace lumio {
 
-MatchSplit SplitMatch(int activeLanguage, QStringView word, QStringView pattern) {
-  const auto key = [activeLanguage](QStringView text) { return ActiveLanguageKey(activeLanguage, text); };
+MatchSplit splitMatch(int activeLanguage, QStringView word, QStringView pattern) {
+  const auto key = [activeLanguage](QStringView text) { return activeLanguageKey(activeLanguage, text); };
   const QString wordKey = key(word);
   const QString patternKey = key(pattern);
   if (wordKey == patternKey)

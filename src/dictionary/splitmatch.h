@@ -24,6 +24,6 @@ struct MatchSplit {
 //   which the key of the match equals the pattern's key (or at the word's
 //   end). When a letter's key spans the start of the pattern's key (ß gives
 //   SS), the match starts at that letter and runs to the end of the word.
-MatchSplit SplitMatch(int activeLanguage, QStringView word, QStringView pattern);
+MatchSplit splitMatch(int activeLanguage, QStringView word, QStringView pattern);
 
 } // namespace lumio

@@ -17,7 +17,7 @@ namespace lumio {
 // translations before the failure (empty words after them), and the lists
 // after it are left as they were. A count larger than its array, or
 // negative, fails before its list is touched.
-bool ReadTranslationDocument(const QString &text, qint32 pictureId, std::array<TWordArray, 3> &lists,
+bool readTranslationDocument(const QString &text, qint32 pictureId, std::array<WordList, 3> &lists,
                              QString *failure = nullptr);
 
 } // namespace lumio

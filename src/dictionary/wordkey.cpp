@@ -6,7 +6,7 @@ namespace lumio {
 
 namespace {
 
-// What LatinWordKey appends for a code unit between U+00C0 and U+00FF
+// What latinWordKey appends for a code unit between U+00C0 and U+00FF
 // (nullptr: dropped). The lower half mirrors the upper at +0x20.
 const char *latin1Letter(char16_t c) {
   if (c >= 0xE0)
@@ -121,7 +121,7 @@ bool isSerbianKeyChar(QChar c) {
 
 } // namespace
 
-QString LatinWordKey(QStringView word) {
+QString latinWordKey(QStringView word) {
   QString key;
   key.reserve(word.size());
   for (QChar c : word)
@@ -129,7 +129,7 @@ QString LatinWordKey(QStringView word) {
   return key;
 }
 
-QString SerbianWordKey(QStringView word) {
+QString serbianWordKey(QStringView word) {
   // Digraphs are joined case-sensitively, title case before lower case;
   // the all-capital forms fall apart into two letters.
   QString text = word.toString();
@@ -152,19 +152,19 @@ QString SerbianWordKey(QStringView word) {
   return key;
 }
 
-QString ActiveLanguageKey(int activeLanguage, QStringView word) {
-  return activeLanguage == Serbian ? SerbianWordKey(word) : LatinWordKey(word);
+QString activeLanguageKey(int activeLanguage, QStringView word) {
+  return activeLanguage == Serbian ? serbianWordKey(word) : latinWordKey(word);
 }
 
-bool SameActiveKey(int activeLanguage, QStringView a, QStringView b) {
-  return ActiveLanguageKey(activeLanguage, a) == ActiveLanguageKey(activeLanguage, b);
+bool sameActiveKey(int activeLanguage, QStringView a, QStringView b) {
+  return activeLanguageKey(activeLanguage, a) == activeLanguageKey(activeLanguage, b);
 }
 
-QString WordKeyFor(int language, QStringView word) {
-  return language == Serbian ? SerbianWordKey(word) : LatinWordKey(word);
+QString wordKeyFor(int language, QStringView word) {
+  return language == Serbian ? serbianWordKey(word) : latinWordKey(word);
 }
 
-bool IsKeyText(int language, QStringView text) {
+bool isKeyText(int language, QStringView text) {
   if (text.isEmpty())
     return false;
   for (QChar c : text) {

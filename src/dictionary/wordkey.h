@@ -8,19 +8,19 @@ namespace lumio {
 // service compares. Latin keys use 0-9 and A-Z; Serbian keys use the thirty
 // Cyrillic capitals, from Serbian written in either script (čovek and
 // човек have one key). Characters outside a rule's table are dropped.
-QString LatinWordKey(QStringView word);
-QString SerbianWordKey(QStringView word);
+QString latinWordKey(QStringView word);
+QString serbianWordKey(QStringView word);
 
 // The Serbian rule when activeLanguage is 0, the Latin rule otherwise (-1 too).
-QString ActiveLanguageKey(int activeLanguage, QStringView word);
-bool SameActiveKey(int activeLanguage, QStringView a, QStringView b);
+QString activeLanguageKey(int activeLanguage, QStringView word);
+bool sameActiveKey(int activeLanguage, QStringView a, QStringView b);
 
 // The key of a word in a language, as the lookup forms it.
-QString WordKeyFor(int language, QStringView word);
+QString wordKeyFor(int language, QStringView word);
 
 // True when every character of text is a character that a key of that
 // language may hold (and text is not empty): such a text may be used as a
 // cache file name as it stands.
-bool IsKeyText(int language, QStringView text);
+bool isKeyText(int language, QStringView text);
 
 } // namespace lumio

@@ -2,33 +2,33 @@
 
 namespace lumio {
 
-void WordModel::ClearTranslations() {
-  for (TWordArray &list : Translations)
+void WordModel::clearTranslations() {
+  for (WordList &list : translations)
     list.clear();
 }
 
-void WordModel::ClearWord() {
-  WordImages.clear();
-  ClearTranslations();
+void WordModel::clearWord() {
+  entries.clear();
+  clearTranslations();
 }
 
-QString WordModel::TranslationText(qint32 id) const {
+QString WordModel::translationText(qint32 id) const {
   const QString name = QString::number(id) + u'=';
-  for (const QString &line : TranslationTexts) {
+  for (const QString &line : translationTexts) {
     if (line.startsWith(name))
       return line.mid(name.size());
   }
   return {};
 }
 
-void WordModel::TakeReply(const WordReply &reply) {
-  TranslationTexts = reply.translationTexts;
-  fPrevWord = reply.previous;
-  fNextWord = reply.next;
-  WordImages = reply.entries;
-  wordExpr = reply.starts;
-  if (WordImages.isEmpty())
-    ClearTranslations();
+void WordModel::takeReply(const WordReply &reply) {
+  translationTexts = reply.translationTexts;
+  previousWord = reply.previous;
+  nextWord = reply.next;
+  entries = reply.entries;
+  startingWords = reply.starts;
+  if (entries.isEmpty())
+    clearTranslations();
 }
 
 } // namespace lumio

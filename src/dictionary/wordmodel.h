@@ -16,36 +16,36 @@ namespace lumio {
 // and what the last reply read and the last selection left behind.
 struct WordModel {
   // The entries of the current word, in display order.
-  QList<TWordImage> WordImages;
-  // The selected entry's translations into TranslationLanguages[0..2].
-  std::array<TWordArray, 3> Translations;
+  QList<WordEntry> entries;
+  // The selected entry's translations into translationLanguages[0..2].
+  std::array<WordList, 3> translations;
   // The three languages other than the active one, ascending.
-  std::array<int, 3> TranslationLanguages = lumio::TranslationLanguages(English);
+  std::array<int, 3> translationLanguages = lumio::translationLanguages(English);
   // The entries' translation documents, one "id=document" line per entry.
-  QStringList TranslationTexts;
+  QStringList translationTexts;
 
   // From the last reply read: the neighbouring headwords and the headwords
   // that begin with the word looked up.
-  QString fPrevWord;
-  QString fNextWord;
-  QStringList wordExpr;
+  QString previousWord;
+  QString nextWord;
+  QStringList startingWords;
 
   // The selected entry, as its translations were loaded: its word, its id
   // (-1 when loading failed) and the number of the domain label in its
   // notes (-1 for none).
-  QString TranslatedWord;
-  qint32 TranslatedID = -1;
-  int glyphID = -1;
+  QString translatedWord;
+  qint32 translatedId = -1;
+  int glyphId = -1;
 
-  void ClearTranslations();
+  void clearTranslations();
   // Empties the entries and the translation lists.
-  void ClearWord();
+  void clearWord();
   // The translation document of an entry id: the text after "=" of the
   // first line named by the id, or empty.
-  QString TranslationText(qint32 id) const;
+  QString translationText(qint32 id) const;
   // Takes over a reply read with "result" "ok"; a reply without entries
   // also empties the translation lists.
-  void TakeReply(const WordReply &reply);
+  void takeReply(const WordReply &reply);
 };
 
 } // namespace lumio

@@ -50,23 +50,23 @@ int utf8SequenceLength(const QByteArray &bytes, qsizetype i) {
   return length;
 }
 
-TWordImage readEntry(const Json &item) {
-  TWordImage entry;
-  entry.e.w = StringValue(Member(item, "word"));
-  const QString type = StringValue(Member(item, "type"));
+WordEntry readEntry(const Json &item) {
+  WordEntry entry;
+  entry.word.text = stringValue(member(item, "word"));
+  const QString type = stringValue(member(item, "type"));
   if (type.isEmpty())
     throw ReplyError("\"type\" is empty");
-  entry.e.t = type[0];
-  entry.e.n = OptionalStringValue(Member(item, "notes"));
-  entry.e.i = Int32Member(item, "id");
-  entry.e.e = FormatExplanation(OptionalStringValue(Member(item, "explanation")));
-  entry.e.d = OptionalStringValue(Member(item, "glyphs")).toLatin1();
+  entry.word.type = type[0];
+  entry.word.notes = optionalStringValue(member(item, "notes"));
+  entry.word.id = int32Member(item, "id");
+  entry.word.detail = formatExplanation(optionalStringValue(member(item, "explanation")));
+  entry.word.glyphs = optionalStringValue(member(item, "glyphs")).toLatin1();
   // The picture's members are read only when it has one.
-  if (!IsNullValue(Member(item, "pict"))) {
-    entry.h = Int32Member(item, "height");
-    entry.id = Int32Member(item, "pict");
-    entry.w = Int32Member(item, "width");
-    entry.ext = StringValue(Member(item, "ext"));
+  if (!isNullValue(member(item, "pict"))) {
+    entry.pictureHeight = int32Member(item, "height");
+    entry.pictureId = int32Member(item, "pict");
+    entry.pictureWidth = int32Member(item, "width");
+    entry.pictureExtension = stringValue(member(item, "ext"));
   }
   return entry;
 }
@@ -113,20 +113,20 @@ QString translationLine(const std::string &id, const Json &translations, const Q
 }
 
 void readWord(const Json &document, const QByteArray &utf8, WordReply &reply) {
-  const MemberSpans spans = TopLevelMemberSpans(utf8);
-  reply.previous = StringValue(Member(document, "previous"));
-  reply.next = StringValue(Member(document, "next"));
-  const ArrayItems words = CountedItems(document, "count", "words");
-  const ArrayItems starts = CountedItems(document, "start", "starts");
+  const MemberSpans spans = topLevelMemberSpans(utf8);
+  reply.previous = stringValue(member(document, "previous"));
+  reply.next = stringValue(member(document, "next"));
+  const ArrayItems words = countedItems(document, "count", "words");
+  const ArrayItems starts = countedItems(document, "start", "starts");
   for (qsizetype i = 0; i < starts.count; ++i)
-    reply.starts.append(StringValue(starts[i]));
+    reply.starts.append(stringValue(starts[i]));
   reply.entries.reserve(words.count);
   reply.translationTexts.reserve(words.count);
   for (qsizetype k = 0; k < words.count; ++k) {
     try {
-      TWordImage entry = readEntry(words[k]);
-      const std::string id = std::to_string(entry.e.i);
-      const Json &translations = Member(document, id.c_str());
+      WordEntry entry = readEntry(words[k]);
+      const std::string id = std::to_string(entry.word.id);
+      const Json &translations = member(document, id.c_str());
       reply.translationTexts.append(translationLine(id, translations, utf8, spans));
       reply.entries.append(std::move(entry));
     } catch (const ReplyError &e) {
@@ -137,7 +137,7 @@ void readWord(const Json &document, const QByteArray &utf8, WordReply &reply) {
 
 } // namespace
 
-QString DecodeReplyBytes(const QByteArray &bytes) {
+QString decodeReplyBytes(const QByteArray &bytes) {
   QString text;
   text.reserve(bytes.size());
   qsizetype i = 0;
@@ -157,16 +157,16 @@ QString DecodeReplyBytes(const QByteArray &bytes) {
   return text;
 }
 
-bool IsSuspectReplyText(const QString &text) { return text.isEmpty() || text[0] != u'{'; }
+bool isSuspectReplyText(const QString &text) { return text.isEmpty() || text[0] != u'{'; }
 
-WordReply ParseWordReply(const QString &text) {
+WordReply parseWordReply(const QString &text) {
   WordReply reply;
   try {
     const QByteArray utf8 = text.toUtf8();
-    const Json document = ParseFirstValue(utf8);
+    const Json document = parseFirstValue(utf8);
     if (!document.is_object())
       throw ReplyError("the reply is not a JSON object");
-    reply.result = StringValue(Member(document, "result"));
+    reply.result = stringValue(member(document, "result"));
     if (reply.result == QLatin1String("ok"))
       readWord(document, utf8, reply);
     reply.valid = true;
@@ -178,6 +178,6 @@ WordReply ParseWordReply(const QString &text) {
   return reply;
 }
 
-WordReply ReadWordReply(const QByteArray &bytes) { return ParseWordReply(DecodeReplyBytes(bytes)); }
+WordReply readWordReply(const QByteArray &bytes) { return parseWordReply(decodeReplyBytes(bytes)); }
 
 } // namespace lumio

@@ -16,8 +16,8 @@ struct WordReply {
   QString result;     // "ok" when the rest was read
   QString previous;   // neighbouring headwords, as keys
   QString next;
-  QStringList starts;        // headwords beginning with the word asked for
-  QList<TWordImage> entries; // in display order
+  QStringList starts;       // headwords beginning with the word asked for
+  QList<WordEntry> entries; // in display order
   // One line per entry: the entry's id in decimal, "=", and its translation
   // document as compact JSON with non-ASCII characters as \u escapes.
   QStringList translationTexts;
@@ -27,18 +27,18 @@ struct WordReply {
 
 // The bytes of a cached reply as text: UTF-8, with every byte that is not
 // part of a valid UTF-8 sequence taken as Latin-1.
-QString DecodeReplyBytes(const QByteArray &bytes);
+QString decodeReplyBytes(const QByteArray &bytes);
 
 // True when a reply's text is empty or does not begin with "{": such a text
 // is shown to the user before it is read.
-bool IsSuspectReplyText(const QString &text);
+bool isSuspectReplyText(const QString &text);
 
 // Reads a word file's text. The first JSON value counts and what follows it
 // is ignored. When "result" is not "ok" nothing else is read. Counts are
 // checked against their arrays before anything is made of the items.
-WordReply ParseWordReply(const QString &text);
+WordReply parseWordReply(const QString &text);
 
-// DecodeReplyBytes, then ParseWordReply.
-WordReply ReadWordReply(const QByteArray &bytes);
+// decodeReplyBytes, then parseWordReply.
+WordReply readWordReply(const QByteArray &bytes);
 
 } // namespace lumio

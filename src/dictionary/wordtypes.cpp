@@ -41,7 +41,7 @@ const std::array<QLatin1String, DomainLabelCount> DomainLabels{
     QLatin1String("[meteo.]"), QLatin1String("[sound]"),
 };
 
-QLatin1String WordTypeAbbreviation(QChar code) {
+QLatin1String wordTypeAbbreviation(QChar code) {
   for (const WordTypeRow &row : WordTypes) {
     if (row.code == code.unicode())
       return QLatin1String(row.abbreviation);
@@ -49,7 +49,7 @@ QLatin1String WordTypeAbbreviation(QChar code) {
   return QLatin1String(" - *** -");
 }
 
-int DomainLabelNumber(QStringView text) {
+int domainLabelNumber(QStringView text) {
   for (int n = 0; n < DomainLabelCount; ++n) {
     if (text.contains(DomainLabels[n]))
       return n;

@@ -22,10 +22,10 @@ inline constexpr int DomainLabelCount = 46;
 extern const std::array<QLatin1String, DomainLabelCount> DomainLabels;
 
 // The abbreviation of the first row whose code is code, or " - *** -".
-QLatin1String WordTypeAbbreviation(QChar code);
+QLatin1String wordTypeAbbreviation(QChar code);
 
 // The number (0..45) of the first label, in table order, that occurs in text
 // (case-sensitively), or -1.
-int DomainLabelNumber(QStringView text);
+int domainLabelNumber(QStringView text);
 
 } // namespace lumio

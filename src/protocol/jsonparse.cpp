@@ -20,10 +20,10 @@ JsonParse parse(const QString &text, bool ignoreComments) {
 
 } // namespace
 
-JsonParse ParseStrictJson(const QString &text) { return parse(text, false); }
+JsonParse parseStrictJson(const QString &text) { return parse(text, false); }
 
-JsonParse ParseLenientJson(const QString &text) { return parse(text, true); }
+JsonParse parseLenientJson(const QString &text) { return parse(text, true); }
 
-bool CheckReplyText(const QString &text) { return !text.isEmpty() && text[0] == u'{'; }
+bool checkReplyText(const QString &text) { return !text.isEmpty() && text[0] == u'{'; }
 
 } // namespace lumio

@@ -15,14 +15,14 @@ struct JsonParse {
 };
 
 // Well-formed JSON only: the replies of "authorize" and "glyphs".
-JsonParse ParseStrictJson(const QString &text);
+JsonParse parseStrictJson(const QString &text);
 
 // JSON that may also carry comments (// and /* */): every other reply.
-JsonParse ParseLenientJson(const QString &text);
+JsonParse parseLenientJson(const QString &text);
 
 // The reply check: true when the text looks like a reply object, false when
 // it is empty or does not begin with "{", in which case the caller shows it
 // to the user unchanged (and parses it anyway).
-bool CheckReplyText(const QString &text);
+bool checkReplyText(const QString &text);
 
 } // namespace lumio

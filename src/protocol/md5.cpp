@@ -44,19 +44,19 @@ QString hexDigits(const std::array<uint8_t, 16> &digest) {
 
 } // namespace
 
-TMD5::TMD5() { Init(); }
+Md5::Md5() { init(); }
 
-void TMD5::Init() {
-  FContextCount = {0, 0};
-  FContextState = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-  FContextBuffer.fill(0);
+void Md5::init() {
+  contextCount_ = {0, 0};
+  contextState_ = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+  contextBuffer_.fill(0);
 }
 
-void TMD5::Transform(const uint8_t *block) {
+void Md5::transform(const uint8_t *block) {
   uint32_t x[16];
   for (int i = 0; i < 16; ++i)
     x[i] = readLE(block + 4 * i);
-  uint32_t a = FContextState[0], b = FContextState[1], c = FContextState[2], d = FContextState[3];
+  uint32_t a = contextState_[0], b = contextState_[1], c = contextState_[2], d = contextState_[3];
   for (int i = 0; i < 64; ++i) {
     const int round = i / 16;
     uint32_t f;
@@ -85,67 +85,67 @@ void TMD5::Transform(const uint8_t *block) {
     c = b;
     b += rotated;
   }
-  FContextState[0] += a;
-  FContextState[1] += b;
-  FContextState[2] += c;
-  FContextState[3] += d;
+  contextState_[0] += a;
+  contextState_[1] += b;
+  contextState_[2] += c;
+  contextState_[3] += d;
 }
 
-void TMD5::Update(const uint8_t *input, uint32_t length) {
-  uint32_t index = (FContextCount[0] >> 3) % 64;
+void Md5::update(const uint8_t *input, uint32_t length) {
+  uint32_t index = (contextCount_[0] >> 3) % 64;
   const uint32_t bits = length << 3;
-  FContextCount[0] += bits;
-  if (FContextCount[0] < bits)
-    ++FContextCount[1];
-  FContextCount[1] += length >> 29;
+  contextCount_[0] += bits;
+  if (contextCount_[0] < bits)
+    ++contextCount_[1];
+  contextCount_[1] += length >> 29;
 
   const uint32_t part = 64 - index;
   uint32_t i = 0;
   if (length >= part) {
-    std::memcpy(FContextBuffer.data() + index, input, part);
-    Transform(FContextBuffer.data());
+    std::memcpy(contextBuffer_.data() + index, input, part);
+    transform(contextBuffer_.data());
     for (i = part; i + 63 < length; i += 64)
-      Transform(input + i);
+      transform(input + i);
     index = 0;
   }
   if (length > i)
-    std::memcpy(FContextBuffer.data() + index, input + i, length - i);
+    std::memcpy(contextBuffer_.data() + index, input + i, length - i);
 }
 
-void TMD5::Update(const QString &input) {
+void Md5::update(const QString &input) {
   const QByteArray utf8 = input.toUtf8();
   if (!utf8.isEmpty())
-    Update(reinterpret_cast<const uint8_t *>(utf8.constData()), uint32_t(utf8.size()));
+    update(reinterpret_cast<const uint8_t *>(utf8.constData()), uint32_t(utf8.size()));
 }
 
-std::array<uint8_t, 16> TMD5::Final() {
+std::array<uint8_t, 16> Md5::digest() {
   uint8_t bits[8];
-  writeLE(bits, FContextCount[0]);
-  writeLE(bits + 4, FContextCount[1]);
-  const uint32_t index = (FContextCount[0] >> 3) % 64;
+  writeLE(bits, contextCount_[0]);
+  writeLE(bits + 4, contextCount_[1]);
+  const uint32_t index = (contextCount_[0] >> 3) % 64;
   const uint32_t padLength = index < 56 ? 56 - index : 120 - index;
-  Update(Padding.data(), padLength);
-  Update(bits, 8);
+  update(Padding.data(), padLength);
+  update(bits, 8);
   std::array<uint8_t, 16> digest{};
   for (int i = 0; i < 4; ++i)
-    writeLE(digest.data() + 4 * i, FContextState[i]);
+    writeLE(digest.data() + 4 * i, contextState_[i]);
   return digest;
 }
 
-QString TMD5::AsString() { return hexDigits(Final()); }
+QString Md5::toString() { return hexDigits(digest()); }
 
-QString TMD5::AsGUID() {
-  const QString h = hexDigits(Final());
+QString Md5::toGuid() {
+  const QString h = hexDigits(digest());
   return u'{' + h.mid(0, 8) + u'-' + h.mid(8, 4) + u'-' + h.mid(12, 4) + u'-' + h.mid(16, 4) + u'-' +
          h.mid(20, 12) + u'}';
 }
 
-std::unique_ptr<IMD5> CreateMD5() { return std::make_unique<TMD5>(); }
+std::unique_ptr<Md5Hash> createMd5() { return std::make_unique<Md5>(); }
 
-QString Md5Hex(const QString &text) {
-  TMD5 md5;
-  md5.Update(text);
-  return md5.AsString().toLower();
+QString md5Hex(const QString &text) {
+  Md5 md5;
+  md5.update(text);
+  return md5.toString().toLower();
 }
 
 } // namespace lumio

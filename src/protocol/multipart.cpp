@@ -4,13 +4,13 @@
 
 namespace lumio {
 
-QString BoundaryAt(const QDateTime &localTime) {
+QString boundaryAt(const QDateTime &localTime) {
   return QStringLiteral("--------") + localTime.toString(QStringLiteral("MMddyyHHmmsszzz"));
 }
 
-QString NewBoundary() { return BoundaryAt(QDateTime::currentDateTime()); }
+QString newBoundary() { return boundaryAt(QDateTime::currentDateTime()); }
 
-QByteArray EncodeForm(const Form &form, const QString &boundary) {
+QByteArray encodeForm(const Form &form, const QString &boundary) {
   const QByteArray delimiter = "--" + boundary.toLatin1();
   QByteArray body;
   for (const FormField &field : form) {
@@ -23,14 +23,14 @@ QByteArray EncodeForm(const Form &form, const QString &boundary) {
     } else {
       body += "Content-Type: text/plain\r\n";
       body += "Content-Transfer-Encoding: quoted-printable\r\n\r\n";
-      body += QuotedPrintable(EightBit(field.value)) + "\r\n";
+      body += quotedPrintable(eightBit(field.value)) + "\r\n";
     }
   }
   body += delimiter + "--\r\n";
   return body;
 }
 
-QByteArray MultipartContentType(const QString &boundary) {
+QByteArray multipartContentType(const QString &boundary) {
   return "multipart/form-data; boundary=" + boundary.toLatin1();
 }
 

@@ -11,14 +11,14 @@ namespace lumio {
 // The boundary of a form made at the given local time: eight hyphens and the
 // time as month, day, year, hour (24-hour), minutes, seconds in two digits
 // each and milliseconds in three, 23 characters in all.
-QString BoundaryAt(const QDateTime &localTime);
-QString NewBoundary(); // BoundaryAt(now)
+QString boundaryAt(const QDateTime &localTime);
+QString newBoundary(); // boundaryAt(now)
 
 // The multipart/form-data body of the form: each field as one part, in order,
 // then the closing line; every line ends with CR LF.
-QByteArray EncodeForm(const Form &form, const QString &boundary);
+QByteArray encodeForm(const Form &form, const QString &boundary);
 
 // The value of the request's Content-Type header for that body.
-QByteArray MultipartContentType(const QString &boundary);
+QByteArray multipartContentType(const QString &boundary);
 
 } // namespace lumio

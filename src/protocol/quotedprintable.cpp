@@ -40,7 +40,7 @@ void appendLine(QByteArray &out, QByteArrayView line) {
 
 } // namespace
 
-QByteArray EightBit(const QString &text) {
+QByteArray eightBit(const QString &text) {
   QByteArray bytes;
   bytes.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -53,7 +53,7 @@ QByteArray EightBit(const QString &text) {
   return bytes;
 }
 
-QByteArray QuotedPrintable(const QByteArray &bytes) {
+QByteArray quotedPrintable(const QByteArray &bytes) {
   QByteArray out;
   out.reserve(bytes.size() + bytes.size() / 8);
   qsizetype start = 0;

@@ -81,9 +81,9 @@ const json *countedArray(const json &object, const char *name, qint64 count, QSt
 
 } // namespace
 
-LoginReply ReadLoginReply(const QString &text) {
+LoginReply readLoginReply(const QString &text) {
   LoginReply reply;
-  const JsonParse parsed = ParseStrictJson(text);
+  const JsonParse parsed = parseStrictJson(text);
   if (!parsed.ok()) {
     reply.error = parsed.error;
     return reply;
@@ -103,9 +103,9 @@ LoginReply ReadLoginReply(const QString &text) {
   return reply;
 }
 
-GlyphListReply ReadGlyphListReply(const QString &text) {
+GlyphListReply readGlyphListReply(const QString &text) {
   GlyphListReply reply;
-  const JsonParse parsed = ParseStrictJson(text);
+  const JsonParse parsed = parseStrictJson(text);
   if (!parsed.ok()) {
     reply.error = parsed.error;
     return reply;
@@ -138,9 +138,9 @@ GlyphListReply ReadGlyphListReply(const QString &text) {
   return reply;
 }
 
-SearchReply ReadSearchReply(const QString &text) {
+SearchReply readSearchReply(const QString &text) {
   SearchReply reply;
-  const JsonParse parsed = ParseLenientJson(text);
+  const JsonParse parsed = parseLenientJson(text);
   if (!parsed.ok()) {
     reply.error = parsed.error;
     return reply;

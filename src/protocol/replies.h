@@ -21,11 +21,11 @@ struct LoginReply {
   bool authorized = false;
   bool ok() const { return error.isEmpty(); }
 };
-LoginReply ReadLoginReply(const QString &text);
+LoginReply readLoginReply(const QString &text);
 
 // One usage-label glyph: its group, description and number (its row on the
 // glyph sheet).
-struct TGlyph {
+struct Glyph {
   QString grp;
   QString dsc;
   int idg = 0;
@@ -39,11 +39,11 @@ struct TGlyph {
 struct GlyphListReply {
   QString error;
   bool listed = false;
-  std::vector<TGlyph> glyphs;
+  std::vector<Glyph> glyphs;
   int lastIdg = 0;
   bool ok() const { return error.isEmpty(); }
 };
-GlyphListReply ReadGlyphListReply(const QString &text);
+GlyphListReply readGlyphListReply(const QString &text);
 
 // "contains" and "fulltext": "count", and when it is greater than 0 that
 // many strings of "word". "result" is not read. A "count" larger than the
@@ -54,6 +54,6 @@ struct SearchReply {
   QStringList words;
   bool ok() const { return error.isEmpty(); }
 };
-SearchReply ReadSearchReply(const QString &text);
+SearchReply readSearchReply(const QString &text);
 
 } // namespace lumio

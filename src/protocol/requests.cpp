@@ -26,44 +26,44 @@ Form withLang(const char *action, const QString &user, const QString &passmd5, c
 
 } // namespace
 
-Form AuthorizeRequest(const QString &user, const QString &passmd5) {
+Form authorizeRequest(const QString &user, const QString &passmd5) {
   return base("authorize", user, passmd5);
 }
 
-Form GlyphsRequest(const QString &user, const QString &passmd5) { return base("glyphs", user, passmd5); }
+Form glyphsRequest(const QString &user, const QString &passmd5) { return base("glyphs", user, passmd5); }
 
-Form EqualRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+Form equalRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
   Form form = withLang("equal", user, passmd5, lang);
   form.push_back(text("word", word));
   return form;
 }
 
-Form SearchRequest(const QString &user, const QString &passmd5, const QString &lang, qint64 wid) {
+Form searchRequest(const QString &user, const QString &passmd5, const QString &lang, qint64 wid) {
   Form form = withLang("search", user, passmd5, lang);
   if (wid > 0)
     form.push_back(plain("wid", QString::number(wid)));
   return form;
 }
 
-Form WordFetchRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
-  if (const auto id = WordId(word))
-    return SearchRequest(user, passmd5, lang, *id);
-  return EqualRequest(user, passmd5, lang, word);
+Form wordFetchRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+  if (const auto id = wordId(word))
+    return searchRequest(user, passmd5, lang, *id);
+  return equalRequest(user, passmd5, lang, word);
 }
 
-Form ExactWordRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
-  Form form = EqualRequest(user, passmd5, lang, word);
+Form exactWordRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+  Form form = equalRequest(user, passmd5, lang, word);
   form.push_back(plain("normalized", QStringLiteral("1")));
   return form;
 }
 
-Form ContainsRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &up) {
+Form containsRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &up) {
   Form form = withLang("contains", user, passmd5, lang);
   form.push_back(text("up", up));
   return form;
 }
 
-Form FulltextRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
+Form fulltextRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word) {
   Form form = withLang("fulltext", user, passmd5, lang);
   form.push_back(text("word", word));
   return form;

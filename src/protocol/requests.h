@@ -12,29 +12,29 @@ namespace lumio {
 // fields (UTF-8), everything else as plain fields.
 
 // The login.
-Form AuthorizeRequest(const QString &user, const QString &passmd5);
+Form authorizeRequest(const QString &user, const QString &passmd5);
 
 // The list of usage-label glyphs.
-Form GlyphsRequest(const QString &user, const QString &passmd5);
+Form glyphsRequest(const QString &user, const QString &passmd5);
 
 // A word's reply, by the word as typed.
-Form EqualRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
+Form equalRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
 
 // A word's reply, by its id; "wid" is sent only when wid > 0.
-Form SearchRequest(const QString &user, const QString &passmd5, const QString &lang, qint64 wid);
+Form searchRequest(const QString &user, const QString &passmd5, const QString &lang, qint64 wid);
 
 // What the background fetch of a word sends: "search" when the word is an
-// id (WordId), "equal" otherwise.
-Form WordFetchRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
+// id (wordId), "equal" otherwise.
+Form wordFetchRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
 
 // The reply of one exact word (a word key, or a neighbouring word as a reply
 // named it): "equal" with "normalized" = "1".
-Form ExactWordRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
+Form exactWordRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
 
 // Terms containing a text; up is the text's word key.
-Form ContainsRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &up);
+Form containsRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &up);
 
 // Terms matching a text, as typed.
-Form FulltextRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
+Form fulltextRequest(const QString &user, const QString &passmd5, const QString &lang, const QString &word);
 
 } // namespace lumio

@@ -4,8 +4,8 @@
 
 namespace lumio {
 
-std::optional<qint64> WordId(const QString &word) {
-  return ParseIntegerText<qint64>(word, BareXPrefix::NotAllowed);
+std::optional<qint64> wordId(const QString &word) {
+  return parseIntegerText<qint64>(word, BareXPrefix::NotAllowed);
 }
 
 } // namespace lumio

@@ -12,6 +12,6 @@ namespace lumio {
 // hexadecimal digits (either case) after "$", "0x" or "0X". Hexadecimal
 // digits give the 64-bit pattern, so "$FFFFFFFFFFFFFFFF" is -1. An id is
 // fetched with "search", any other word with "equal".
-std::optional<qint64> WordId(const QString &word);
+std::optional<qint64> wordId(const QString &word);
 
 } // namespace lumio

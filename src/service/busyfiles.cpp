@@ -27,12 +27,12 @@ QString normalised(const QString &fileName) {
 
 BusyFileClaim::~BusyFileClaim() { release(); }
 
-BusyFileClaim::BusyFileClaim(BusyFileClaim &&other) noexcept : fName(std::exchange(other.fName, QString())) {}
+BusyFileClaim::BusyFileClaim(BusyFileClaim &&other) noexcept : name_(std::exchange(other.name_, QString())) {}
 
 BusyFileClaim &BusyFileClaim::operator=(BusyFileClaim &&other) noexcept {
   if (this != &other) {
     release();
-    fName = std::exchange(other.fName, QString());
+    name_ = std::exchange(other.name_, QString());
   }
   return *this;
 }
@@ -43,35 +43,35 @@ BusyFileClaim BusyFileClaim::tryClaim(const QString &fileName) {
   const std::lock_guard lock(registryMutex);
   if (!registry().contains(name)) {
     registry().insert(name);
-    claim.fName = name;
+    claim.name_ = name;
   }
   return claim;
 }
 
 void BusyFileClaim::release() {
-  if (fName.isEmpty())
+  if (name_.isEmpty())
     return;
   const std::lock_guard lock(registryMutex);
-  registry().remove(fName);
-  fName.clear();
+  registry().remove(name_);
+  name_.clear();
   claimReleased.notify_all();
 }
 
-bool IsFileClaimed(const QString &fileName) {
+bool isFileClaimed(const QString &fileName) {
   const QString name = normalised(fileName);
   const std::lock_guard lock(registryMutex);
   return registry().contains(name);
 }
 
-bool IsFileBusy(const QString &fileName) { return IsFileClaimed(fileName) && QFileInfo::exists(fileName); }
+bool isFileBusy(const QString &fileName) { return isFileClaimed(fileName) && QFileInfo::exists(fileName); }
 
-void WaitWhileClaimed(const QString &fileName) {
+void waitWhileClaimed(const QString &fileName) {
   const QString name = normalised(fileName);
   std::unique_lock lock(registryMutex);
   claimReleased.wait(lock, [&] { return !registry().contains(name); });
 }
 
-void WaitWhileBusy(const QString &fileName) {
+void waitWhileBusy(const QString &fileName) {
   const QString name = normalised(fileName);
   std::unique_lock lock(registryMutex);
   // A file is created and removed only by the writer that claims it, and

@@ -19,24 +19,24 @@ public:
   // A held claim of fileName, or an empty one when it is claimed already.
   static BusyFileClaim tryClaim(const QString &fileName);
 
-  bool isHeld() const { return !fName.isEmpty(); }
+  bool isHeld() const { return !name_.isEmpty(); }
   void release();
 
 private:
-  QString fName; // normalised; empty when not held
+  QString name_; // normalised; empty when not held
 };
 
 // True while fileName is claimed by a writer.
-bool IsFileClaimed(const QString &fileName);
+bool isFileClaimed(const QString &fileName);
 
 // True when the file exists and a writer of this process still writes it:
 // readers wait while this holds.
-bool IsFileBusy(const QString &fileName);
+bool isFileBusy(const QString &fileName);
 
-// Wait, without polling, until no writer claims fileName (WaitWhileClaimed),
-// or until it is not busy (WaitWhileBusy). The writers' transfers have
+// Wait, without polling, until no writer claims fileName (waitWhileClaimed),
+// or until it is not busy (waitWhileBusy). The writers' transfers have
 // time-outs, which bound the waits.
-void WaitWhileClaimed(const QString &fileName);
-void WaitWhileBusy(const QString &fileName);
+void waitWhileClaimed(const QString &fileName);
+void waitWhileBusy(const QString &fileName);
 
 } // namespace lumio

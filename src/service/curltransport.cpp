@@ -220,7 +220,7 @@ CurlTransport::CurlTransport() : CurlTransport(CurlTransportOptions{}) {}
 
 CurlTransport::CurlTransport(CurlTransportOptions options) : options_(std::move(options)) {
   if (!options_.boundary)
-    options_.boundary = NewBoundary;
+    options_.boundary = newBoundary;
 }
 
 const char *CurlTransport::userAgent() {
@@ -229,7 +229,7 @@ const char *CurlTransport::userAgent() {
 
 TextReply CurlTransport::postForm(const QString &url, const Form &form) {
   const QString boundary = options_.boundary();
-  const Request request{url.toUtf8(), true, EncodeForm(form, boundary), MultipartContentType(boundary)};
+  const Request request{url.toUtf8(), true, encodeForm(form, boundary), multipartContentType(boundary)};
   TextReply reply;
   Sink sink;
   sink.buffer = &reply.body;
@@ -245,7 +245,7 @@ TextReply CurlTransport::postForm(const QString &url, const Form &form) {
 
 TransferResult CurlTransport::postFormToFile(const QString &url, const Form &form, const QString &fileName) {
   const QString boundary = options_.boundary();
-  return toFile({url.toUtf8(), true, EncodeForm(form, boundary), MultipartContentType(boundary)}, options_,
+  return toFile({url.toUtf8(), true, encodeForm(form, boundary), multipartContentType(boundary)}, options_,
                 fileName);
 }
 

@@ -19,30 +19,30 @@ void makePath(const QString &path) { QDir().mkpath(path); }
 
 } // namespace
 
-QString DefaultDataRoot() {
+QString defaultDataRoot() {
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
   if (base.isEmpty())
     base = QDir::homePath() + QLatin1String("/.cache");
   return base + QLatin1String("/brevant/lumio/");
 }
 
-QString WordCacheFile(const QString &dataRoot, int language, const QString &key) {
+QString wordCacheFile(const QString &dataRoot, int language, const QString &key) {
   const int lang = isLanguage(language) ? language : English;
   return dataRoot + QLatin1String("json/") + Languages[lang].folder + u'/' + key;
 }
 
-void CreateJsonFolders(const QString &dataRoot) {
+void createJsonFolders(const QString &dataRoot) {
   for (int language : FolderOrder)
     makePath(dataRoot + QLatin1String("json/") + Languages[language].folder);
 }
 
-void CreateStartupFolders(const QString &dataRoot) {
+void createStartupFolders(const QString &dataRoot) {
   makePath(dataRoot + QLatin1String("glyph"));
   makePath(dataRoot + QLatin1String("pict"));
-  CreateJsonFolders(dataRoot);
+  createJsonFolders(dataRoot);
 }
 
-void CreateWindowFolders(const QString &dataRoot) {
+void createWindowFolders(const QString &dataRoot) {
   makePath(dataRoot + QLatin1String("tmp"));
   for (int language : FolderOrder)
     makePath(dataRoot + QLatin1String("wav/") + Languages[language].folder);
@@ -62,7 +62,7 @@ int removeFilesNotNamed(const QString &folder, const std::function<bool(const QS
 
 } // namespace
 
-int RemoveLeftovers(const QString &dataRoot) {
+int removeLeftovers(const QString &dataRoot) {
   const auto isKey = [](const QString &name) { return !name.contains(u'.'); };
   int removed = 0;
   for (int language : FolderOrder) {
@@ -77,7 +77,7 @@ int RemoveLeftovers(const QString &dataRoot) {
   return removed;
 }
 
-void EmptyTempFolder(const QString &dataRoot) {
+void emptyTempFolder(const QString &dataRoot) {
   QDir tmp(dataRoot + QLatin1String("tmp"));
   if (!tmp.exists())
     return;

@@ -12,29 +12,29 @@
 namespace lumio {
 
 void GlyphSet::clear() {
-  Glyphs.clear();
-  GlyphCodes.clear();
-  GlyphImages.clear();
+  glyphs.clear();
+  codes.clear();
+  images.clear();
 }
 
 std::optional<int> GlyphSet::findGlyph(QStringView code) const {
-  for (qsizetype i = 0; i < GlyphCodes.size(); ++i) {
-    if (QStringView(GlyphCodes[i]).compare(code, Qt::CaseInsensitive) == 0)
+  for (qsizetype i = 0; i < codes.size(); ++i) {
+    if (QStringView(codes[i]).compare(code, Qt::CaseInsensitive) == 0)
       return int(i);
   }
   return std::nullopt;
 }
 
-int GlyphSet::GlyphIndex(QStringView code) const {
+int GlyphSet::glyphIndex(QStringView code) const {
   if (const std::optional<int> index = findGlyph(code))
     return *index;
   throw GlyphCodeError();
 }
 
 const QImage *GlyphSet::glyphImage(int index) const {
-  if (index < 0 || index >= GlyphImages.size() || GlyphImages[index].isNull())
+  if (index < 0 || index >= images.size() || images[index].isNull())
     return nullptr;
-  return &GlyphImages[index];
+  return &images[index];
 }
 
 namespace {
@@ -66,11 +66,11 @@ int reportedStatus(const TransferResult &transfer) {
 
 } // namespace
 
-QString GlyphSheetFile(const QString &dataRoot) { return dataRoot + QStringLiteral("glyphs.png"); }
+QString glyphSheetFile(const QString &dataRoot) { return dataRoot + QStringLiteral("glyphs.png"); }
 
-QString GlyphSheetUrl(const QString &siteUrl) { return siteUrl + QStringLiteral("/images/css/glyphs.png"); }
+QString glyphSheetUrl(const QString &siteUrl) { return siteUrl + QStringLiteral("/images/css/glyphs.png"); }
 
-GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSetSource &source,
+GlyphLoadResult loadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSetSource &source,
                              const GlyphProgress &progress) {
   set.clear();
   GlyphLoadResult result;
@@ -81,30 +81,30 @@ GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSet
   };
 
   const TextReply reply =
-      transport.postForm(source.serviceUrl, GlyphsRequest(source.loginUser, source.loginPassMd5));
+      transport.postForm(source.serviceUrl, glyphsRequest(source.loginUser, source.loginPassMd5));
   result.status = reportedStatus(reply);
   if (!reply.ok())
     return fail(0);
-  const GlyphListReply list = ReadGlyphListReply(reply.text);
+  const GlyphListReply list = readGlyphListReply(reply.text);
   if (!list.ok() && list.glyphs.empty())
     return fail(list.lastIdg);
   if (!list.listed)
     return result;
 
-  std::vector<TGlyph> glyphs;
+  std::vector<Glyph> glyphs;
   std::copy_if(list.glyphs.begin(), list.glyphs.end(), std::back_inserter(glyphs),
-               [](const TGlyph &glyph) { return usableNumber(glyph.idg); });
+               [](const Glyph &glyph) { return usableNumber(glyph.idg); });
 
-  const QString sheetFile = GlyphSheetFile(source.dataRoot);
+  const QString sheetFile = glyphSheetFile(source.dataRoot);
   if (!QFileInfo::exists(sheetFile)) {
-    const TransferResult download = transport.getToFile(GlyphSheetUrl(source.siteUrl), sheetFile);
+    const TransferResult download = transport.getToFile(glyphSheetUrl(source.siteUrl), sheetFile);
     result.status = reportedStatus(download);
     if (!download.ok())
       return fail(0);
   }
 
   int rows = 0;
-  for (const TGlyph &glyph : glyphs)
+  for (const Glyph &glyph : glyphs)
     rows = std::max(rows, glyph.idg);
   // The sheet drawn on white, as many rows high as the largest number needs.
   QImage sheet;
@@ -128,11 +128,11 @@ GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSet
     QPainter(&sheet).drawImage(0, 0, file);
   }
 
-  for (const TGlyph &glyph : glyphs) {
-    set.Glyphs.push_back(glyph);
+  for (const Glyph &glyph : glyphs) {
+    set.glyphs.push_back(glyph);
     const QImage picture = cutGlyph(sheet, glyph.idg);
-    set.GlyphImages.append(picture);
-    set.GlyphCodes.append(QString::number(glyph.idg));
+    set.images.append(picture);
+    set.codes.append(QString::number(glyph.idg));
     if (progress)
       progress(glyph.grp + QStringLiteral("->") + glyph.dsc, picture);
   }

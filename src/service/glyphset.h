@@ -16,7 +16,7 @@
 
 namespace lumio {
 
-// Raised by GlyphIndex for a code the set does not hold.
+// Raised by glyphIndex for a code the set does not hold.
 class GlyphCodeError : public std::runtime_error {
 public:
   GlyphCodeError() : std::runtime_error("NOT EXISTING GLYPH CODE") {}
@@ -28,12 +28,12 @@ public:
 struct GlyphSet {
   static constexpr int GlyphSize = 16;
 
-  std::vector<TGlyph> Glyphs;
+  std::vector<Glyph> glyphs;
   // Glyph i's code: its idg in decimal, the form glyph-code lists use.
-  QStringList GlyphCodes;
+  QStringList codes;
   // Glyph i's 16 x 16 picture; white is transparent. After a failed load
   // this list can be one shorter than GlyphCodes.
-  QList<QImage> GlyphImages;
+  QList<QImage> images;
 
   void clear();
 
@@ -41,7 +41,7 @@ struct GlyphSet {
   // letter case aside; nothing when the set does not hold the code.
   std::optional<int> findGlyph(QStringView code) const;
   // As findGlyph, failing with "NOT EXISTING GLYPH CODE".
-  int GlyphIndex(QStringView code) const;
+  int glyphIndex(QStringView code) const;
   // Glyph index's picture, or null when the set has none for it.
   const QImage *glyphImage(int index) const;
 };
@@ -56,8 +56,8 @@ struct GlyphSetSource {
 };
 
 // The sheet's cache file and its address on the web site.
-QString GlyphSheetFile(const QString &dataRoot);
-QString GlyphSheetUrl(const QString &siteUrl);
+QString glyphSheetFile(const QString &dataRoot);
+QString glyphSheetUrl(const QString &siteUrl);
 
 // Reports each glyph as it is added: its group and description as
 // grp + "->" + dsc, and its picture.
@@ -77,7 +77,7 @@ struct GlyphLoadResult {
 // cuts each glyph's picture from the row its number names. A reply whose
 // "result" is not "ok" leaves the set empty. A glyph numbered outside
 // 1..1024 is skipped. On a failure the set keeps what was built before it.
-GlyphLoadResult LoadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSetSource &source,
+GlyphLoadResult loadGlyphSet(GlyphSet &set, Transport &transport, const GlyphSetSource &source,
                              const GlyphProgress &progress = {});
 
 } // namespace lumio

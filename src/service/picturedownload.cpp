@@ -4,49 +4,50 @@
 
 namespace lumio {
 
-TImageThread::TImageThread(Transport &transport, qint32 id, const QString &url, const QString &name,
-                           BusyFileClaim claim, QObject *parent)
-    : QThread(parent), fid(id), furl(url), fname(name), fTransport(transport), fClaim(std::move(claim)) {}
+PictureDownloadThread::PictureDownloadThread(Transport &transport, qint32 id, const QString &address,
+                                             const QString &name, BusyFileClaim claim, QObject *parent)
+    : QThread(parent), pictureId(id), url(address), fileName(name), transport_(transport),
+      claim_(std::move(claim)) {}
 
-TImageThread::~TImageThread() {
+PictureDownloadThread::~PictureDownloadThread() {
   requestInterruption(); // ends a download that is still waiting for the server
   wait();
-  fDone.observe(); // the members the thread wrote are destroyed after this
+  done_.observe(); // the members the thread wrote are destroyed after this
 }
 
-void TImageThread::run() {
-  fResult = fTransport.getToFile(furl, fname);
-  fClaim.release();
-  fDone.publish();
+void PictureDownloadThread::run() {
+  result_ = transport_.getToFile(url, fileName);
+  claim_.release();
+  done_.publish();
 }
 
 PictureDownloads::PictureDownloads(Transport &transport, QObject *parent)
-    : QObject(parent), fTransport(transport) {}
+    : QObject(parent), transport_(transport) {}
 
-PictureDownloads::~PictureDownloads() { fThreads.clear(); }
+PictureDownloads::~PictureDownloads() { threads_.clear(); }
 
 bool PictureDownloads::start(qint32 id, const QString &url, const QString &fileName) {
   BusyFileClaim claim = BusyFileClaim::tryClaim(fileName);
   if (!claim.isHeld())
     return false;
-  auto thread = std::make_unique<TImageThread>(fTransport, id, url, fileName, std::move(claim));
-  TImageThread *started = thread.get();
+  auto thread = std::make_unique<PictureDownloadThread>(transport_, id, url, fileName, std::move(claim));
+  PictureDownloadThread *started = thread.get();
   connect(
       started, &QThread::finished, this, [this, started] { finished(started); }, Qt::QueuedConnection);
-  fThreads.push_back(std::move(thread));
+  threads_.push_back(std::move(thread));
   started->start();
   return true;
 }
 
-void PictureDownloads::finished(TImageThread *thread) {
+void PictureDownloads::finished(PictureDownloadThread *thread) {
   const auto it =
-      std::find_if(fThreads.begin(), fThreads.end(),
-                   [thread](const std::unique_ptr<TImageThread> &t) { return t.get() == thread; });
-  if (it == fThreads.end())
+      std::find_if(threads_.begin(), threads_.end(),
+                   [thread](const std::unique_ptr<PictureDownloadThread> &t) { return t.get() == thread; });
+  if (it == threads_.end())
     return;
-  const std::unique_ptr<TImageThread> done = std::move(*it);
-  fThreads.erase(it);
-  emit pictureLoaded(done->fid, done->fname, done->result().ok());
+  const std::unique_ptr<PictureDownloadThread> done = std::move(*it);
+  threads_.erase(it);
+  emit pictureLoaded(done->pictureId, done->fileName, done->result().ok());
 }
 
 } // namespace lumio

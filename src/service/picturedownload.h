@@ -14,34 +14,34 @@
 
 namespace lumio {
 
-// The background download of one picture: GETs furl into fname with a
+// The background download of one picture: GETs url into fileName with a
 // client of its own. The file appears only when the download is complete
 // and successful, so a failure leaves nothing and a later selection tries
-// again. The caller claims fname first; the claim goes when the work ends.
-class TImageThread : public QThread {
+// again. The caller claims fileName first; the claim goes when the work ends.
+class PictureDownloadThread : public QThread {
 public:
-  TImageThread(Transport &transport, qint32 id, const QString &url, const QString &name, BusyFileClaim claim,
-               QObject *parent = nullptr);
-  ~TImageThread() override; // cancels the download and waits for it to end
+  PictureDownloadThread(Transport &transport, qint32 id, const QString &address, const QString &name,
+                        BusyFileClaim claim, QObject *parent = nullptr);
+  ~PictureDownloadThread() override; // cancels the download and waits for it to end
 
-  const qint32 fid;    // the picture id
-  const QString furl;  // the picture's address
-  const QString fname; // the picture file
+  const qint32 pictureId; // the picture id
+  const QString url;      // the picture's address
+  const QString fileName; // the picture file
 
   // After the thread has finished.
   const TransferResult &result() const {
-    fDone.observe();
-    return fResult;
+    done_.observe();
+    return result_;
   }
 
 protected:
   void run() override;
 
 private:
-  Transport &fTransport;
-  BusyFileClaim fClaim;
-  TransferResult fResult;
-  WorkDone fDone;
+  Transport &transport_;
+  BusyFileClaim claim_;
+  TransferResult result_;
+  WorkDone done_;
 };
 
 // Runs picture downloads, one per file at a time, and reports each end on
@@ -57,7 +57,7 @@ public:
   // Starts downloading picture id from url into fileName. False when that
   // file is being written already (its download reports when it ends).
   bool start(qint32 id, const QString &url, const QString &fileName);
-  int running() const { return int(fThreads.size()); }
+  int running() const { return int(threads_.size()); }
 
 signals:
   // A download has ended; ok when fileName now holds the picture. The
@@ -65,10 +65,10 @@ signals:
   void pictureLoaded(qint32 id, const QString &fileName, bool ok);
 
 private:
-  void finished(TImageThread *thread);
+  void finished(PictureDownloadThread *thread);
 
-  Transport &fTransport;
-  std::vector<std::unique_ptr<TImageThread>> fThreads;
+  Transport &transport_;
+  std::vector<std::unique_ptr<PictureDownloadThread>> threads_;
 };
 
 } // namespace lumio

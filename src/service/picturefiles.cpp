@@ -25,7 +25,7 @@ QByteArray formatOfSuffix(const QString &suffix) {
 
 } // namespace
 
-bool IsPictureExtension(QStringView ext) {
+bool isPictureExtension(QStringView ext) {
   if (ext.size() < 2 || ext.size() > 1 + MaxExtensionLetters || ext[0] != u'.')
     return false;
   for (const QChar c : ext.mid(1))
@@ -34,17 +34,17 @@ bool IsPictureExtension(QStringView ext) {
   return true;
 }
 
-QString PictureFile(const QString &dataRoot, qint32 id, const QString &ext) {
-  if (id < 1 || !IsPictureExtension(ext))
+QString pictureFile(const QString &dataRoot, qint32 id, const QString &ext) {
+  if (id < 1 || !isPictureExtension(ext))
     return {};
   return dataRoot + QStringLiteral("pict/%1%2").arg(QString::number(id), ext);
 }
 
-QString PictureUrl(const QString &siteUrl, qint32 id) {
+QString pictureUrl(const QString &siteUrl, qint32 id) {
   return siteUrl + QStringLiteral("/images/picture/?id=%1").arg(id);
 }
 
-QImage LoadPictureFile(const QString &fileName) {
+QImage loadPictureFile(const QString &fileName) {
   const QByteArray format = formatOfSuffix(QFileInfo(fileName).suffix());
   if (format.isEmpty() || !QFileInfo::exists(fileName))
     return {};

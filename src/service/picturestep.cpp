@@ -6,11 +6,12 @@
 
 namespace lumio {
 
-PictureStep UpdatePictureStep(const PictureView &now, const TWordImage *selected, const QString &dataRoot,
+PictureStep updatePictureStep(const PictureView &now, const WordEntry *selected, const QString &dataRoot,
                               const QString &siteUrl) {
   PictureStep step;
   step.view = now;
-  const QString file = selected ? PictureFile(dataRoot, selected->id, selected->ext) : QString();
+  const QString file =
+      selected ? pictureFile(dataRoot, selected->pictureId, selected->pictureExtension) : QString();
   if (file.isEmpty()) {
     step.view.buttonVisible = false;
     step.view.modeTag = 0;
@@ -18,25 +19,25 @@ PictureStep UpdatePictureStep(const PictureView &now, const TWordImage *selected
   }
   step.view.buttonVisible = true;
   step.fileName = file;
-  step.clearImage = selected->id != now.imageTag;
-  step.view.imageTag = selected->id;
+  step.clearImage = selected->pictureId != now.imageTag;
+  step.view.imageTag = selected->pictureId;
   if (QFileInfo::exists(file))
     step.loadFile = true;
   else
-    step.downloadUrl = PictureUrl(siteUrl, selected->id);
+    step.downloadUrl = pictureUrl(siteUrl, selected->pictureId);
   return step;
 }
 
-bool ShowHidePictureEnabled(const PictureView &view) { return view.buttonVisible; }
+bool showHidePictureEnabled(const PictureView &view) { return view.buttonVisible; }
 
-PictureView ShowHidePictureStep(const PictureView &view) {
+PictureView showHidePictureStep(const PictureView &view) {
   PictureView next = view;
   if (view.buttonVisible)
     next.modeTag = view.modeTag == 1 ? 0 : 1;
   return next;
 }
 
-bool AcceptLoadedPicture(const PictureView &view, qint32 pictureId) {
+bool acceptLoadedPicture(const PictureView &view, qint32 pictureId) {
   return view.buttonVisible && pictureId >= 1 && view.imageTag == pictureId;
 }
 

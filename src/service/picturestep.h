@@ -32,19 +32,19 @@ struct PictureStep {
 // mode stays as it is, and the picture is loaded from the cache when its file
 // is there, or downloaded (the view's imageTag then names the picture that is to
 // arrive). A cache file is only ever complete, so it is loaded at once.
-PictureStep UpdatePictureStep(const PictureView &now, const TWordImage *selected, const QString &dataRoot,
+PictureStep updatePictureStep(const PictureView &now, const WordEntry *selected, const QString &dataRoot,
                               const QString &siteUrl);
 
 // ShowHidePicture's update: enabled and visible exactly while the button is.
-bool ShowHidePictureEnabled(const PictureView &view);
+bool showHidePictureEnabled(const PictureView &view);
 
 // ShowHidePicture's execute, before the window lays out and runs the picture
 // step: switches picture mode; nothing changes while the button is hidden.
-PictureView ShowHidePictureStep(const PictureView &view);
+PictureView showHidePictureStep(const PictureView &view);
 
 // A finished download is shown only while the picture area still waits
 // for that picture, so a late picture of an entry no longer selected is
 // dropped.
-bool AcceptLoadedPicture(const PictureView &view, qint32 pictureId);
+bool acceptLoadedPicture(const PictureView &view, qint32 pictureId);
 
 } // namespace lumio

@@ -10,23 +10,23 @@
 
 namespace lumio {
 
-CommandState SpeakUpdate(int activeLanguage, QStringView capCaption) {
-  const bool on = !capCaption.isEmpty() && IsSpokenLanguage(activeLanguage);
+CommandState speakUpdate(int activeLanguage, QStringView typedText) {
+  const bool on = !typedText.isEmpty() && isSpokenLanguage(activeLanguage);
   return {on, on};
 }
 
 Pronunciation::Pronunciation(Transport &transport, const QString &dataRoot, const SpeechService &service)
-    : fTransport(transport), fDataRoot(dataRoot), fService(service) {}
+    : transport_(transport), dataRoot_(dataRoot), service_(service) {}
 
-Pronunciation::Outcome Pronunciation::SpeakExecute(int activeLanguage, const QString &capCaption) {
+Pronunciation::Outcome Pronunciation::speakExecute(int activeLanguage, const QString &typedText) {
   Outcome outcome;
-  outcome.fileName = SoundFile(fDataRoot, activeLanguage, capCaption);
+  outcome.fileName = soundFile(dataRoot_, activeLanguage, typedText);
   if (outcome.fileName.isEmpty())
     return outcome;
   if (!QFileInfo::exists(outcome.fileName)) {
     outcome.fetched = true;
     const TransferResult result =
-        Speak(fTransport, fService, outcome.fileName, capCaption, Languages[activeLanguage].folder);
+        speak(transport_, service_, outcome.fileName, typedText, Languages[activeLanguage].folder);
     if (!result.ok()) {
       outcome.failure =
           result.error.isEmpty()
@@ -37,37 +37,37 @@ Pronunciation::Outcome Pronunciation::SpeakExecute(int activeLanguage, const QSt
   }
   // Only a whole sound reaches the player; anything else is silent, and is
   // removed so that the next press asks the speech service again.
-  const std::optional<WaveSound> sound = ReadWave(outcome.fileName);
+  const std::optional<WaveSound> sound = readWave(outcome.fileName);
   if (!sound) {
     QFile::remove(outcome.fileName);
-    if (fPlayer)
-      fPlayer->stop();
+    if (player_)
+      player_->stop();
     outcome.failure = QStringLiteral("%1 is no wave sound").arg(outcome.fileName);
     return outcome;
   }
   if (!play(outcome.fileName, *sound)) {
-    outcome.failure = fPlayerError;
+    outcome.failure = playerError_;
     return outcome;
   }
   outcome.played = true;
   return outcome;
 }
 
-bool Pronunciation::needsFetch(int activeLanguage, const QString &capCaption) const {
-  const QString fileName = SoundFile(fDataRoot, activeLanguage, capCaption);
+bool Pronunciation::needsFetch(int activeLanguage, const QString &typedText) const {
+  const QString fileName = soundFile(dataRoot_, activeLanguage, typedText);
   return !fileName.isEmpty() && !QFileInfo::exists(fileName);
 }
 
 bool Pronunciation::play(const QString &fileName, const WaveSound &sound) {
-  if (!fPlayer && fPlayerError.isEmpty()) {
-    LoadedSoundPlayer loaded = LoadSoundPlayer();
-    fPlayer = std::move(loaded.player);
-    fPlayerError = loaded.error;
+  if (!player_ && playerError_.isEmpty()) {
+    LoadedSoundPlayer loaded = loadSoundPlayer();
+    player_ = std::move(loaded.player);
+    playerError_ = loaded.error;
   }
-  if (!fPlayer)
+  if (!player_)
     return false;
-  fSource = QUrl::fromLocalFile(fileName);
-  fPlayer->play(sound);
+  source_ = QUrl::fromLocalFile(fileName);
+  player_->play(sound);
   return true;
 }
 

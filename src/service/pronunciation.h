@@ -18,9 +18,9 @@ struct CommandState {
   bool operator==(const CommandState &) const = default;
 };
 
-// SpeakUpdate: enabled and visible exactly while something is typed and the
+// speakUpdate: enabled and visible exactly while something is typed and the
 // active language is spoken (not Serbian, and a language at all).
-CommandState SpeakUpdate(int activeLanguage, QStringView capCaption);
+CommandState speakUpdate(int activeLanguage, QStringView typedText);
 
 // Speaking the typed text: each text's sound is fetched from the speech
 // service once per language, kept in the sound cache for later runs, and
@@ -40,28 +40,28 @@ public:
     QString failure;      // why nothing could be played
   };
 
-  // SpeakExecute: the sound of capCaption in the active language, fetched
+  // speakExecute: the sound of typedText in the active language, fetched
   // when it is not cached yet, then played. Nothing happens for Serbian or a
   // text without letters or digits; a failed fetch leaves nothing cached, so
   // the next press asks again.
-  Outcome SpeakExecute(int activeLanguage, const QString &capCaption);
-  // Whether SpeakExecute would ask the speech service first.
-  bool needsFetch(int activeLanguage, const QString &capCaption) const;
+  Outcome speakExecute(int activeLanguage, const QString &typedText);
+  // Whether speakExecute would ask the speech service first.
+  bool needsFetch(int activeLanguage, const QString &typedText) const;
 
   // The sound last handed to the player; empty before the first.
-  const QUrl &source() const { return fSource; }
+  const QUrl &source() const { return source_; }
 
 private:
   // Hands the sound of fileName to the player, loading it first; false when
   // it cannot be loaded.
   bool play(const QString &fileName, const WaveSound &sound);
 
-  Transport &fTransport;
-  const QString fDataRoot;
-  const SpeechService fService;
-  std::unique_ptr<SoundPlayer> fPlayer;
-  QString fPlayerError; // why the player could not be loaded; it is not tried again
-  QUrl fSource;
+  Transport &transport_;
+  const QString dataRoot_;
+  const SpeechService service_;
+  std::unique_ptr<SoundPlayer> player_;
+  QString playerError_; // why the player could not be loaded; it is not tried again
+  QUrl source_;
 };
 
 } // namespace lumio

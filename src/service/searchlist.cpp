@@ -8,69 +8,69 @@
 
 namespace lumio {
 
-TSearchList::TSearchList(Transport &transport, QObject *parent) : QObject(parent), fTransport(transport) {}
+SearchList::SearchList(Transport &transport, QObject *parent) : QObject(parent), transport_(transport) {}
 
-void TSearchList::setService(const QString &serviceUrl, const QString &loginUser,
-                             const QString &loginPassMd5) {
-  fServiceUrl = serviceUrl;
-  fLoginUser = loginUser;
-  fLoginPassMd5 = loginPassMd5;
+void SearchList::setService(const QString &serviceUrl, const QString &loginUser,
+                            const QString &loginPassMd5) {
+  serviceUrl_ = serviceUrl;
+  loginUser_ = loginUser;
+  loginPassMd5_ = loginPassMd5;
 }
 
-bool TSearchList::Find(int lang, const QString &word, bool match) {
-  fWordCap = word;
-  fLang = lang;
-  t.clear();
-  fLastError.clear();
+bool SearchList::find(int lang, const QString &word, bool match) {
+  wordCap_ = word;
+  lang_ = lang;
+  results_.clear();
+  lastError_.clear();
   if (!isLanguage(lang)) {
-    fWord.clear();
-    fLastError = QStringLiteral("no language %1 to search in").arg(lang);
+    word_.clear();
+    lastError_ = QStringLiteral("no language %1 to search in").arg(lang);
     emit searchEnded();
     return false;
   }
-  fWord = WordKeyFor(lang, word);
+  word_ = wordKeyFor(lang, word);
 
   const QString code = LanguageCodes[size_t(lang)];
-  const Form form = match ? FulltextRequest(fLoginUser, fLoginPassMd5, code, word)
-                          : ContainsRequest(fLoginUser, fLoginPassMd5, code, fWord);
-  const TextReply reply = fTransport.postForm(fServiceUrl, form);
+  const Form form = match ? fulltextRequest(loginUser_, loginPassMd5_, code, word)
+                          : containsRequest(loginUser_, loginPassMd5_, code, word_);
+  const TextReply reply = transport_.postForm(serviceUrl_, form);
   if (!reply.ok()) {
-    fLastError = reply.error.isEmpty()
+    lastError_ = reply.error.isEmpty()
                      ? QStringLiteral("the server answered with HTTP status %1").arg(reply.status)
                      : reply.error;
   } else {
     // The service's own words are shown; an empty reply has none, and an
     // empty message box would say nothing (its failure stays in lastError).
-    if (!CheckReplyText(reply.text) && !reply.text.isEmpty())
+    if (!checkReplyText(reply.text) && !reply.text.isEmpty())
       emit replyTextProblem(reply.text.left(ShownReplyChars));
-    const SearchReply read = ReadSearchReply(reply.text);
-    t = read.words;
+    const SearchReply read = readSearchReply(reply.text);
+    results_ = read.words;
     if (read.ok())
-      fPage = 0;
+      page_ = 0;
     else
-      fLastError = read.error;
+      lastError_ = read.error;
   }
   emit searchEnded();
-  return fLastError.isEmpty();
+  return lastError_.isEmpty();
 }
 
-void TSearchList::NextPage() {
-  if (fPage < Pages() - 1)
-    ++fPage;
+void SearchList::nextPage() {
+  if (page_ < pages() - 1)
+    ++page_;
 }
 
-void TSearchList::PreviousPage() {
-  if (fPage > 0)
-    --fPage;
+void SearchList::previousPage() {
+  if (page_ > 0)
+    --page_;
 }
 
-void TSearchList::Clear() { t.clear(); }
+void SearchList::clear() { results_.clear(); }
 
-QString TSearchList::getWord(int index) const {
+QString SearchList::getWord(int index) const {
   if (index < 0 || index >= PageSize)
     return {};
-  const qsizetype position = qsizetype(fPage) * PageSize + index;
-  return position < t.size() ? t[position] : QString();
+  const qsizetype position = qsizetype(page_) * PageSize + index;
+  return position < results_.size() ? results_[position] : QString();
 }
 
 } // namespace lumio

@@ -11,7 +11,7 @@ namespace lumio {
 // The terms that contain the typed text ("contains") or match it in a
 // full-text search ("fulltext"), as the service lists them, five to a page.
 // The search blocks the calling thread for the time of its request.
-class TSearchList : public QObject {
+class SearchList : public QObject {
   Q_OBJECT
 
 public:
@@ -19,7 +19,7 @@ public:
   // The most of a reply's text that replyTextProblem hands on.
   static constexpr int ShownReplyChars = 1000;
 
-  explicit TSearchList(Transport &transport, QObject *parent = nullptr);
+  explicit SearchList(Transport &transport, QObject *parent = nullptr);
 
   // The endpoint and the account of the login.
   void setService(const QString &serviceUrl, const QString &loginUser, const QString &loginPassMd5);
@@ -30,25 +30,25 @@ public:
   // the request or the reply fails the list keeps the terms read before the
   // failure (none when the request failed) and the page stays where it was;
   // nothing is reported but lastError(). True when the reply was read whole.
-  bool Find(int lang, const QString &word, bool match);
+  bool find(int lang, const QString &word, bool match);
 
-  void NextPage();
-  void PreviousPage();
+  void nextPage();
+  void previousPage();
   // Empties the terms; the page and the searched text stay.
-  void Clear();
+  void clear();
   // Row index (0..4) of the current page, or "" when there is none.
   QString getWord(int index) const;
 
-  int Count() const { return int(t.size()); }
-  int Pages() const { return (Count() + PageSize - 1) / PageSize; }
-  int Page() const { return fPage; }
+  int count() const { return int(results_.size()); }
+  int pages() const { return (count() + PageSize - 1) / PageSize; }
+  int page() const { return page_; }
   // The searched text as typed, and its key in the searched language.
-  QString CapWord() const { return fWordCap; }
-  QString word() const { return fWord; }
-  int lang() const { return fLang; }
-  const QStringList &terms() const { return t; }
+  QString capWord() const { return wordCap_; }
+  QString word() const { return word_; }
+  int lang() const { return lang_; }
+  const QStringList &terms() const { return results_; }
   // Why the last search failed; empty when its reply was read whole.
-  QString lastError() const { return fLastError; }
+  QString lastError() const { return lastError_; }
 
 signals:
   // A reply that is empty or does not begin with "{" (its first
@@ -59,17 +59,17 @@ signals:
   void searchEnded();
 
 private:
-  Transport &fTransport;
-  QString fServiceUrl;
-  QString fLoginUser;
-  QString fLoginPassMd5;
+  Transport &transport_;
+  QString serviceUrl_;
+  QString loginUser_;
+  QString loginPassMd5_;
 
-  QString fWordCap;
-  QString fWord;
-  int fLang = 0;
-  QStringList t;
-  int fPage = 0;
-  QString fLastError;
+  QString wordCap_;
+  QString word_;
+  int lang_ = 0;
+  QStringList results_;
+  int page_ = 0;
+  QString lastError_;
 };
 
 } // namespace lumio

@@ -9,7 +9,7 @@
 namespace lumio {
 
 // Plays one sound at a time. The implementation lives in a module of its
-// own (see LoadSoundPlayer): the sound system and its libraries are loaded
+// own (see loadSoundPlayer): the sound system and its libraries are loaded
 // when the first word is spoken, not when the program starts. Destroying
 // the player ends its sound; nothing of it goes on in the background.
 class SoundPlayer {
@@ -32,6 +32,6 @@ struct LoadedSoundPlayer {
 // Loads the sound module from where the program keeps it (beside the
 // installed program, or in the build tree it was built in; never a path
 // from the environment) and makes a player.
-LoadedSoundPlayer LoadSoundPlayer();
+LoadedSoundPlayer loadSoundPlayer();
 
 } // namespace lumio

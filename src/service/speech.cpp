@@ -17,18 +17,18 @@ QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPerce
 
 } // namespace
 
-bool IsSpokenLanguage(int language) { return isLanguage(language) && language != Serbian; }
+bool isSpokenLanguage(int language) { return isLanguage(language) && language != Serbian; }
 
-QString SoundFile(const QString &dataRoot, int language, QStringView text) {
-  if (!IsSpokenLanguage(language))
+QString soundFile(const QString &dataRoot, int language, QStringView text) {
+  if (!isSpokenLanguage(language))
     return {};
-  const QString key = LatinWordKey(text);
+  const QString key = latinWordKey(text);
   if (key.isEmpty())
     return {};
   return dataRoot + QStringLiteral("wav/") + Languages[language].folder + u'/' + key;
 }
 
-QString SpeakUrl(const SpeechService &service, const QString &text, const QString &language) {
+QString speakUrl(const SpeechService &service, const QString &text, const QString &language) {
   QUrl url(service.url);
   QString query = url.query(QUrl::FullyEncoded);
   if (!query.isEmpty())
@@ -39,11 +39,11 @@ QString SpeakUrl(const SpeechService &service, const QString &text, const QStrin
   return QString::fromLatin1(url.toEncoded());
 }
 
-TransferResult DownloadToStream(Transport &transport, const QString &address, const QString &fileName) {
+TransferResult downloadToStream(Transport &transport, const QString &address, const QString &fileName) {
   return transport.getToFile(address, fileName);
 }
 
-TransferResult Speak(Transport &transport, const SpeechService &service, const QString &fileName,
+TransferResult speak(Transport &transport, const SpeechService &service, const QString &fileName,
                      const QString &text, const QString &language) {
   const BusyFileClaim claim = BusyFileClaim::tryClaim(fileName);
   if (!claim.isHeld()) {
@@ -51,7 +51,7 @@ TransferResult Speak(Transport &transport, const SpeechService &service, const Q
     busy.error = QStringLiteral("%1 is being written already").arg(fileName);
     return busy;
   }
-  return DownloadToStream(transport, SpeakUrl(service, text, language), fileName);
+  return downloadToStream(transport, speakUrl(service, text, language), fileName);
 }
 
 } // namespace lumio

@@ -36,7 +36,7 @@ std::optional<WaveSound> formatOf(const QByteArray &fmt) {
 
 } // namespace
 
-std::optional<WaveSound> ReadWave(const QString &fileName) {
+std::optional<WaveSound> readWave(const QString &fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     return std::nullopt;

@@ -20,6 +20,6 @@ struct WaveSound {
 // PCM or floating-point samples, and a data chunk that lies entirely within
 // the file. Anything else (a cut-off file, an error page, a reply of another
 // kind) is no sound.
-std::optional<WaveSound> ReadWave(const QString &fileName);
+std::optional<WaveSound> readWave(const QString &fileName);
 
 } // namespace lumio

@@ -9,29 +9,30 @@
 
 namespace lumio {
 
-TJSONThread::TJSONThread(Transport &transport, const QString &url, const QString &name, const QString &search,
-                         const QString &lang, const Account &account, BusyFileClaim claim, QObject *parent)
-    : QThread(parent), furl(url), fname(name), fsearch(search), flang(lang), fTransport(transport),
-      fAccount(account), fClaim(std::move(claim)) {}
+WordFetchThread::WordFetchThread(Transport &transport, const QString &endpoint, const QString &name,
+                                 const QString &search, const QString &lang, const Account &account,
+                                 BusyFileClaim claim, QObject *parent)
+    : QThread(parent), url(endpoint), fileName(name), word(search), languageCode(lang), transport_(transport),
+      account_(account), claim_(std::move(claim)) {}
 
-TJSONThread::~TJSONThread() {
+WordFetchThread::~WordFetchThread() {
   requestInterruption();
   wait();
-  fDone.observe(); // the members the thread wrote are destroyed after this
+  done_.observe(); // the members the thread wrote are destroyed after this
 }
 
-void TJSONThread::run() {
-  fFailure = fetch();
-  fClaim.release();
-  fDone.publish();
+void WordFetchThread::run() {
+  failure_ = fetch();
+  claim_.release();
+  done_.publish();
 }
 
-QString TJSONThread::fetch() {
+QString WordFetchThread::fetch() {
   // The reply lands beside the word file first and is read there, so the
   // word file only ever holds a reply that reads.
-  const QString part = fname + QStringLiteral(".part");
-  const Form form = WordFetchRequest(fAccount.user, fAccount.passMd5, flang, fsearch);
-  const TransferResult transfer = fTransport.postFormToFile(furl, form, part);
+  const QString part = fileName + QStringLiteral(".part");
+  const Form form = wordFetchRequest(account_.user, account_.passMd5, languageCode, word);
+  const TransferResult transfer = transport_.postFormToFile(url, form, part);
   if (!transfer.ok()) {
     QFile::remove(part);
     return transfer.error.isEmpty()
@@ -41,7 +42,7 @@ QString TJSONThread::fetch() {
   QFile file(part);
   if (!file.open(QIODevice::ReadOnly))
     return QStringLiteral("the reply is empty");
-  const WordReply reply = ReadWordReply(file.readAll());
+  const WordReply reply = readWordReply(file.readAll());
   file.close();
   if (!reply.valid) {
     QFile::remove(part);
@@ -52,9 +53,9 @@ QString TJSONThread::fetch() {
     return QStringLiteral("the fetch was cancelled");
   }
   // rename() replaces an older reply in one step.
-  if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fname).constData()) != 0) {
+  if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fileName).constData()) != 0) {
     QFile::remove(part);
-    return QStringLiteral("cannot store the reply as %1").arg(fname);
+    return QStringLiteral("cannot store the reply as %1").arg(fileName);
   }
   return {};
 }

@@ -11,35 +11,36 @@
 namespace lumio {
 
 // The background fetch of one word file: posts "equal" (or "search" for an
-// id) and puts the reply under fname, only when it arrived complete and
+// id) and puts the reply under fileName, only when it arrived complete and
 // reads as a word file; otherwise nothing is left there and failure() says
-// why. The caller claims fname first; the claim is released on this thread
+// why. The caller claims fileName first; the claim is released on this thread
 // as soon as the file is in place, so readers waiting for it never wait on
 // the caller's thread.
-class TJSONThread : public QThread {
+class WordFetchThread : public QThread {
 public:
   struct Account {
     QString user;    // LoginUser
     QString passMd5; // LoginPassMd5
   };
 
-  TJSONThread(Transport &transport, const QString &url, const QString &name, const QString &search,
-              const QString &lang, const Account &account, BusyFileClaim claim, QObject *parent = nullptr);
-  ~TJSONThread() override; // waits for the work to end
+  WordFetchThread(Transport &transport, const QString &endpoint, const QString &name, const QString &search,
+                  const QString &lang, const Account &account, BusyFileClaim claim,
+                  QObject *parent = nullptr);
+  ~WordFetchThread() override; // waits for the work to end
 
-  const QString furl;    // the endpoint
-  const QString fname;   // the word file to write
-  const QString fsearch; // the word asked for, as entered
-  const QString flang;   // the language code
+  const QString url;          // the endpoint
+  const QString fileName;     // the word file to write
+  const QString word;         // the word asked for, as entered
+  const QString languageCode; // the language code
 
   // After the thread has finished:
   bool succeeded() const {
-    fDone.observe();
-    return fFailure.isEmpty();
+    done_.observe();
+    return failure_.isEmpty();
   }
   QString failure() const {
-    fDone.observe();
-    return fFailure;
+    done_.observe();
+    return failure_;
   }
 
 protected:
@@ -48,11 +49,11 @@ protected:
 private:
   QString fetch();
 
-  Transport &fTransport;
-  const Account fAccount;
-  BusyFileClaim fClaim;
-  QString fFailure;
-  WorkDone fDone;
+  Transport &transport_;
+  const Account account_;
+  BusyFileClaim claim_;
+  QString failure_;
+  WorkDone done_;
 };
 
 } // namespace lumio

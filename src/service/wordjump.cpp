@@ -11,42 +11,42 @@
 
 namespace lumio {
 
-WordJump::WordJump(Transport &transport, WordLookup &lookup) : fTransport(transport), fLookup(lookup) {}
+WordJump::WordJump(Transport &transport, WordLookup &lookup) : transport_(transport), lookup_(lookup) {}
 
 void WordJump::setService(const QString &serviceUrl, const QString &loginUser, const QString &loginPassMd5) {
-  fServiceUrl = serviceUrl;
-  fLoginUser = loginUser;
-  fLoginPassMd5 = loginPassMd5;
+  serviceUrl_ = serviceUrl;
+  loginUser_ = loginUser;
+  loginPassMd5_ = loginPassMd5;
 }
 
-WordJump::Outcome WordJump::Jump(int language, const QString &name) {
+WordJump::Outcome WordJump::jump(int language, const QString &name) {
   Outcome outcome;
   if (!isLanguage(language))
     return outcome;
-  const QString key = IsKeyText(language, name) ? name : WordKeyFor(language, name);
+  const QString key = isKeyText(language, name) ? name : wordKeyFor(language, name);
   if (key.isEmpty())
     return outcome;
-  outcome.fileName = WordCacheFile(fLookup.dataRoot(), language, key);
+  outcome.fileName = wordCacheFile(lookup_.dataRoot(), language, key);
 
   // A background fetch of the same file finishes first; the transport's
   // time-outs bound the wait.
-  WaitWhileClaimed(outcome.fileName);
+  waitWhileClaimed(outcome.fileName);
 
   if (!QFileInfo::exists(outcome.fileName)) {
     BusyFileClaim claim = BusyFileClaim::tryClaim(outcome.fileName);
     if (claim.isHeld()) {
       outcome.fetched = true;
-      const Form form = ExactWordRequest(fLoginUser, fLoginPassMd5, LanguageCodes[size_t(language)], name);
-      outcome.transfer = fTransport.postFormToFile(fServiceUrl, form, outcome.fileName);
+      const Form form = exactWordRequest(loginUser_, loginPassMd5_, LanguageCodes[size_t(language)], name);
+      outcome.transfer = transport_.postFormToFile(serviceUrl_, form, outcome.fileName);
     }
   }
   // A reply that arrived but does not read is removed by the lookup; why
   // is kept for the user.
   QString rejection;
   const QMetaObject::Connection rejected =
-      QObject::connect(&fLookup, &WordLookup::wordFileRejected,
+      QObject::connect(&lookup_, &WordLookup::wordFileRejected,
                        [&rejection](const QString &, const QString &why) { rejection = why; });
-  outcome.read = fLookup.ReadWordFile(language, outcome.fileName);
+  outcome.read = lookup_.readWordFile(language, outcome.fileName);
   QObject::disconnect(rejected);
   if (outcome.fetched && outcome.transfer.ok() && !outcome.read)
     outcome.unreadable = rejection.isEmpty() ? QStringLiteral("it is no word reply") : rejection;

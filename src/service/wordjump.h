@@ -30,14 +30,14 @@ public:
   // The endpoint and the account of the login.
   void setService(const QString &serviceUrl, const QString &loginUser, const QString &loginPassMd5);
 
-  Outcome Jump(int language, const QString &name);
+  Outcome jump(int language, const QString &name);
 
 private:
-  Transport &fTransport;
-  WordLookup &fLookup;
-  QString fServiceUrl;
-  QString fLoginUser;
-  QString fLoginPassMd5;
+  Transport &transport_;
+  WordLookup &lookup_;
+  QString serviceUrl_;
+  QString loginUser_;
+  QString loginPassMd5_;
 };
 
 } // namespace lumio

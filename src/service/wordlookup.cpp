@@ -32,21 +32,21 @@ bool trimsToNothing(const QString &word) { return std::all_of(word.begin(), word
 } // namespace
 
 WordLookup::WordLookup(Transport &transport, const QString &dataRoot, QObject *parent)
-    : WordSource(parent), fTransport(transport), fDataRoot(dataRoot) {}
+    : WordSource(parent), transport_(transport), dataRoot_(dataRoot) {}
 
 WordLookup::~WordLookup() { stopFetches(); }
 
 void WordLookup::setService(const QString &serviceUrl, const QString &loginUser,
                             const QString &loginPassMd5) {
-  fServiceUrl = serviceUrl;
-  fAccount = {loginUser, loginPassMd5};
+  serviceUrl_ = serviceUrl;
+  account_ = {loginUser, loginPassMd5};
 }
 
 void WordLookup::setLanguage(int language) {
-  if (!isLanguage(language) || language == fLanguage)
+  if (!isLanguage(language) || language == language_)
     return;
-  fLanguage = language;
-  fModel.TranslationLanguages = TranslationLanguages(language);
+  language_ = language;
+  model_.translationLanguages = translationLanguages(language);
 }
 
 void WordLookup::lookUp(int language, const QString &word) { lookup(language, word, false); }
@@ -58,12 +58,12 @@ void WordLookup::lookup(int language, const QString &word, bool automatic) {
 
   // A number is spelt, not looked up; its entry goes after those shown.
   if (!word.isEmpty()) {
-    if (const auto value = LookupNumber(word)) {
-      fModel.WordImages.append(NumberEntry(*value));
+    if (const auto value = lookupNumber(word)) {
+      model_.entries.append(numberEntry(*value));
       try {
         if (isLanguage(language))
-          fNumWords.SelectLocale(NumberWordsLanguage(language));
-        fModel.WordImages.last().e.e = fNumWords.Number(*value);
+          numWords_.selectLocale(numberWordsLanguage(language));
+        model_.entries.last().word.detail = numWords_.number(*value);
       } catch (const NumWordsError &e) {
         emit lookupFailed(e.text());
       }
@@ -71,31 +71,31 @@ void WordLookup::lookup(int language, const QString &word, bool automatic) {
     }
   }
   if (word.isEmpty()) {
-    fModel.ClearWord();
+    model_.clearWord();
     return;
   }
   if (!isLanguage(language))
     return;
 
   // A word without key characters has no cache file: it has no entries.
-  const QString key = WordKeyFor(language, word);
+  const QString key = wordKeyFor(language, word);
   if (key.isEmpty()) {
     showNoEntries();
     return;
   }
-  const QString name = WordCacheFile(fDataRoot, language, key);
+  const QString name = wordCacheFile(dataRoot_, language, key);
   if (!automatic)
-    fFailures.remove(name);
+    failures_.remove(name);
 
-  if (ReadWordFile(language, name)) {
+  if (readWordFile(language, name)) {
     if (!trimsToNothing(word))
       emit lastWordChanged(language, word);
     return;
   }
 
   showNoEntries();
-  const auto failures = fFailures.constFind(name);
-  if (automatic && failures != fFailures.cend() && failures->count >= FetchAttempts) {
+  const auto failures = failures_.constFind(name);
+  if (automatic && failures != failures_.cend() && failures->count >= FetchAttempts) {
     emit fetchFailed(word, failures->reason);
     return;
   }
@@ -103,49 +103,49 @@ void WordLookup::lookup(int language, const QString &word, bool automatic) {
 }
 
 void WordLookup::showNoEntries() {
-  fModel.ClearWord();
+  model_.clearWord();
   emit entriesCleared();
 }
 
 void WordLookup::loadTranslations(int entry) {
-  if (entry < 0 || entry >= fModel.WordImages.size()) {
-    fModel.TranslatedID = -1;
+  if (entry < 0 || entry >= model_.entries.size()) {
+    model_.translatedId = -1;
     return;
   }
-  const TWordImage selected = fModel.WordImages[entry];
-  fModel.TranslatedWord = selected.e.w;
-  fModel.TranslatedID = selected.e.i;
-  fModel.glyphID = DomainLabelNumber(QStringView(selected.e.n).left(50));
+  const WordEntry selected = model_.entries[entry];
+  model_.translatedWord = selected.word.text;
+  model_.translatedId = selected.word.id;
+  model_.glyphId = domainLabelNumber(QStringView(selected.word.notes).left(50));
 
-  if (selected.e.i == 0) {
-    if (const auto value = TranslationNumber(selected.e.w)) {
-      fModel.Translations = NumberTranslations(*value, fModel.TranslationLanguages, fNumWords);
+  if (selected.word.id == 0) {
+    if (const auto value = translationNumber(selected.word.text)) {
+      model_.translations = numberTranslations(*value, model_.translationLanguages, numWords_);
       return;
     }
   }
 
-  const QString name = WordCacheFile(fDataRoot, fLanguage, QString::number(selected.e.i));
-  WaitWhileBusy(name);
-  const QString text = fModel.TranslationText(selected.e.i);
-  CheckReplyText(text);
-  if (!ReadTranslationDocument(text, selected.id, fModel.Translations))
+  const QString name = wordCacheFile(dataRoot_, language_, QString::number(selected.word.id));
+  waitWhileBusy(name);
+  const QString text = model_.translationText(selected.word.id);
+  checkReplyText(text);
+  if (!readTranslationDocument(text, selected.pictureId, model_.translations))
     QFile::remove(name);
 }
 
-bool WordLookup::ReadWordFile(int language, const QString &fileName) {
+bool WordLookup::readWordFile(int language, const QString &fileName) {
   const QFileInfo info(fileName);
   if (!info.exists() || info.isDir())
     return false;
   setLanguage(language);
-  WaitWhileBusy(fileName);
+  waitWhileBusy(fileName);
 
   QFile file(fileName);
   WordReply reply;
   if (file.open(QIODevice::ReadOnly)) {
-    const QString text = DecodeReplyBytes(file.readAll());
+    const QString text = decodeReplyBytes(file.readAll());
     file.close();
-    CheckReplyText(text);
-    reply = ParseWordReply(text);
+    checkReplyText(text);
+    reply = parseWordReply(text);
   } else {
     reply.failure = file.errorString();
   }
@@ -155,44 +155,44 @@ bool WordLookup::ReadWordFile(int language, const QString &fileName) {
     return false;
   }
 
-  fLastResult = reply.result;
+  lastResult_ = reply.result;
   if (reply.isOk())
-    fModel.TakeReply(reply);
+    model_.takeReply(reply);
   emit entriesChanged();
   return true;
 }
 
 void WordLookup::clearWord() {
-  fModel.ClearWord();
-  fModel.TranslatedWord.clear();
-  fModel.wordExpr.clear();
+  model_.clearWord();
+  model_.translatedWord.clear();
+  model_.startingWords.clear();
 }
 
-void WordLookup::RefreshWord(int language, const QString &typed) {
+void WordLookup::refreshWord(int language, const QString &typed) {
   if (!isLanguage(language))
     return;
-  const QString key = ActiveLanguageKey(language, typed);
+  const QString key = activeLanguageKey(language, typed);
   if (key.isEmpty())
     return;
-  const QString name = WordCacheFile(fDataRoot, language, key);
-  fFailures.remove(name);
+  const QString name = wordCacheFile(dataRoot_, language, key);
+  failures_.remove(name);
   startFetch(name, typed, LanguageCodes[size_t(language)]);
 }
 
-void WordLookup::ClearCache() {
-  if (QDir(fDataRoot + QLatin1String("json")).removeRecursively())
-    CreateJsonFolders(fDataRoot);
+void WordLookup::clearCache() {
+  if (QDir(dataRoot_ + QLatin1String("json")).removeRecursively())
+    createJsonFolders(dataRoot_);
 }
 
-void WordLookup::Shutdown() {
+void WordLookup::shutdown() {
   stopFetches();
-  ClearCache();
+  clearCache();
 }
 
 void WordLookup::startFetch(const QString &name, const QString &word, const QString &lang) {
   // One fetch per file: a word whose file is on its way waits for it.
-  for (Fetch &fetch : fFetches) {
-    if (fetch.thread->fname == name) {
+  for (Fetch &fetch : fetches_) {
+    if (fetch.thread->fileName == name) {
       if (!fetch.words.contains(word))
         fetch.words.append(word);
       return;
@@ -202,71 +202,71 @@ void WordLookup::startFetch(const QString &name, const QString &word, const QStr
   if (!claim.isHeld())
     return;
 
-  FetchStarted();
-  auto thread =
-      std::make_unique<TJSONThread>(fTransport, fServiceUrl, name, word, lang, fAccount, std::move(claim));
-  TJSONThread *started = thread.get();
+  fetchStarted();
+  auto thread = std::make_unique<WordFetchThread>(transport_, serviceUrl_, name, word, lang, account_,
+                                                  std::move(claim));
+  WordFetchThread *started = thread.get();
   connect(
-      started, &QThread::finished, this, [this, started] { FileLoaded(started); }, Qt::QueuedConnection);
-  fFetches.push_back({std::move(thread), {word}});
+      started, &QThread::finished, this, [this, started] { fileLoaded(started); }, Qt::QueuedConnection);
+  fetches_.push_back({std::move(thread), {word}});
   started->start();
 }
 
-void WordLookup::FileLoaded(TJSONThread *thread) {
-  const auto it = std::find_if(fFetches.begin(), fFetches.end(),
+void WordLookup::fileLoaded(WordFetchThread *thread) {
+  const auto it = std::find_if(fetches_.begin(), fetches_.end(),
                                [thread](const Fetch &fetch) { return fetch.thread.get() == thread; });
-  if (it == fFetches.end())
+  if (it == fetches_.end())
     return;
   const Fetch fetch = std::move(*it);
-  fFetches.erase(it);
+  fetches_.erase(it);
   thread->wait();
-  FetchEnded();
+  fetchEnded();
 
   if (thread->succeeded()) {
-    fFailures.remove(thread->fname);
+    failures_.remove(thread->fileName);
   } else {
-    Failures &failures = fFailures[thread->fname];
+    Failures &failures = failures_[thread->fileName];
     failures.count += 1;
     failures.reason = thread->failure();
   }
 
   // A fetch whose key is a number is stored but not shown.
-  if (!WordId(QFileInfo(thread->fname).fileName()))
-    emit replyArrived(languageIndexOf(thread->flang), fetch.words);
-  if (fThreadCount == 0)
+  if (!wordId(QFileInfo(thread->fileName).fileName()))
+    emit replyArrived(languageIndexOf(thread->languageCode), fetch.words);
+  if (threadCount_ == 0)
     emit allFetchesDone();
 }
 
-void WordLookup::FetchStarted() {
-  ++fThreadCount;
-  if (!fBusyShown) {
-    fBusyShown = true;
+void WordLookup::fetchStarted() {
+  ++threadCount_;
+  if (!busyShown_) {
+    busyShown_ = true;
     emit busyChanged(true);
   }
 }
 
-void WordLookup::FetchEnded() {
-  --fThreadCount;
-  if ((fThreadCount > 0) != fBusyShown) {
-    fBusyShown = fThreadCount > 0;
-    emit busyChanged(fBusyShown);
+void WordLookup::fetchEnded() {
+  --threadCount_;
+  if ((threadCount_ > 0) != busyShown_) {
+    busyShown_ = threadCount_ > 0;
+    emit busyChanged(busyShown_);
   }
 }
 
-void WordLookup::CheckReplyText(const QString &text) {
-  if (IsSuspectReplyText(text))
+void WordLookup::checkReplyText(const QString &text) {
+  if (isSuspectReplyText(text))
     emit replyTextProblem(text);
 }
 
 void WordLookup::stopFetches() {
-  for (Fetch &fetch : fFetches)
+  for (Fetch &fetch : fetches_)
     fetch.thread->requestInterruption();
-  for (Fetch &fetch : fFetches)
+  for (Fetch &fetch : fetches_)
     fetch.thread->wait();
-  fFetches.clear();
-  fThreadCount = 0;
-  if (fBusyShown) {
-    fBusyShown = false;
+  fetches_.clear();
+  threadCount_ = 0;
+  if (busyShown_) {
+    busyShown_ = false;
     emit busyChanged(false);
   }
 }

@@ -36,39 +36,39 @@ public:
 
   // The endpoint and the account of the login, for the fetches started after.
   void setService(const QString &serviceUrl, const QString &loginUser, const QString &loginPassMd5);
-  QString dataRoot() const { return fDataRoot; }
-  const WordModel &model() const override { return fModel; }
-  WordModel &model() { return fModel; }
-  // fThreadCount: fetches started and not yet completed.
-  int threadCount() const { return fThreadCount; }
+  QString dataRoot() const { return dataRoot_; }
+  const WordModel &model() const override { return model_; }
+  WordModel &model() { return model_; }
+  // threadCount_: fetches started and not yet completed.
+  int threadCount() const { return threadCount_; }
   // The "result" of the last word file read.
-  QString lastResult() const { return fLastResult; }
+  QString lastResult() const { return lastResult_; }
 
   // The lookup of a word in a language (0..3): a number entry, the cached
   // reply, or a background fetch. The word's language becomes the model's.
   void lookUp(int language, const QString &word) override;
   void lookUpArrived(int language, const QString &word) override;
-  // Sets TranslatedWord, TranslatedID and glyphID for the entry that has
+  // Sets translatedWord, translatedId and glyphId for the entry that has
   // just become selected and fills the three translation lists from the
   // cache of the word's language.
   void loadTranslations(int entry) override;
   // Reads a word file of a language into the model; false (and the file
   // deleted) when it cannot be read, false without side effects when there
   // is none.
-  bool ReadWordFile(int language, const QString &fileName);
-  // Entries, translations, TranslatedWord and wordExpr emptied.
+  bool readWordFile(int language, const QString &fileName);
+  // Entries, translations, translatedWord and startingWords emptied.
   void clearWord() override;
-  void clearSuggestions() override { fModel.wordExpr.clear(); }
+  void clearSuggestions() override { model_.startingWords.clear(); }
   void setLanguage(int language) override;
 
   // "Refresh word": fetches a typed text again in a language.
-  void RefreshWord(int language, const QString &typed);
+  void refreshWord(int language, const QString &typed);
   // "Clear cash": deletes the reply cache and makes its language folders
   // again when that succeeded.
-  void ClearCache();
+  void clearCache();
   // The close: cancels running fetches, waits for them and empties the
   // reply cache, so no reply outlives the run.
-  void Shutdown();
+  void shutdown();
 
 signals:
   // The busy indicator: on with the first running fetch, off with the last.
@@ -86,7 +86,7 @@ signals:
 
 private:
   struct Fetch {
-    std::unique_ptr<TJSONThread> thread;
+    std::unique_ptr<WordFetchThread> thread;
     QStringList words; // the words looked up that wait for this file
   };
   struct Failures {
@@ -97,24 +97,24 @@ private:
   void lookup(int language, const QString &word, bool automatic);
   void showNoEntries();
   void startFetch(const QString &name, const QString &word, const QString &lang);
-  void FileLoaded(TJSONThread *thread);
-  void FetchStarted();
-  void FetchEnded();
-  void CheckReplyText(const QString &text);
+  void fileLoaded(WordFetchThread *thread);
+  void fetchStarted();
+  void fetchEnded();
+  void checkReplyText(const QString &text);
   void stopFetches();
 
-  Transport &fTransport;
-  const QString fDataRoot;
-  QString fServiceUrl;
-  TJSONThread::Account fAccount;
-  int fLanguage = -1; // of the word in the model
-  QString fLastResult;
-  WordModel fModel;
-  TNumWords fNumWords;
-  int fThreadCount = 0;
-  bool fBusyShown = false;
-  std::vector<Fetch> fFetches;
-  QHash<QString, Failures> fFailures; // by cache file name
+  Transport &transport_;
+  const QString dataRoot_;
+  QString serviceUrl_;
+  WordFetchThread::Account account_;
+  int language_ = -1; // of the word in the model
+  QString lastResult_;
+  WordModel model_;
+  NumberWords numWords_;
+  int threadCount_ = 0;
+  bool busyShown_ = false;
+  std::vector<Fetch> fetches_;
+  QHash<QString, Failures> failures_; // by cache file name
 };
 
 } // namespace lumio

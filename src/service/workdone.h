@@ -12,11 +12,11 @@ namespace lumio {
 // it), at the cost of one atomic flag.
 class WorkDone {
 public:
-  void publish() { fDone.store(true, std::memory_order_release); }
-  bool observe() const { return fDone.load(std::memory_order_acquire); }
+  void publish() { done_.store(true, std::memory_order_release); }
+  bool observe() const { return done_.load(std::memory_order_acquire); }
 
 private:
-  std::atomic<bool> fDone{false};
+  std::atomic<bool> done_{false};
 };
 
 } // namespace lumio

@@ -38,8 +38,8 @@ bool sameEnteredWord(const QString &a, const QString &b) {
 }
 
 TranslationCounts translationCounts(const WordModel &model) {
-  return {int(model.Translations[0].size()), int(model.Translations[1].size()),
-          int(model.Translations[2].size())};
+  return {int(model.translations[0].size()), int(model.translations[1].size()),
+          int(model.translations[2].size())};
 }
 
 } // namespace
@@ -76,8 +76,8 @@ void DictionarySession::changeLanguage(int language) {
   if (!isLanguage(language))
     return;
   if (language != activeLanguage_) {
-    state_.WordEntered.clear();
-    emit enteredWordChanged(state_.WordEntered);
+    state_.enteredWord.clear();
+    emit enteredWordChanged(state_.enteredWord);
   }
   setTypedText(QString());
   activeLanguage_ = language;
@@ -128,12 +128,12 @@ void DictionarySession::eraseTypedText() {
 
 void DictionarySession::clearSearchResults() {
   if (search_)
-    search_->Clear();
+    search_->clear();
 }
 
 void DictionarySession::onTypingTimer() {
   const quint32 tick = now();
-  if (typedText_ != state_.WordEntered && TwoSecondsPassed(tick, lastKeyTick_)) {
+  if (typedText_ != state_.enteredWord && twoSecondsPassed(tick, lastKeyTick_)) {
     lastKeyTick_ = tick;
     enterWord(typedText_);
   }
@@ -142,35 +142,35 @@ void DictionarySession::onTypingTimer() {
 void DictionarySession::enterWord(const QString &word) {
   if (!isLanguage(activeLanguage_))
     return;
-  if (word != state_.WordEntered) {
-    state_.WordEntered = word;
+  if (word != state_.enteredWord) {
+    state_.enteredWord = word;
     emit enteredWordChanged(word);
-    state_.Working = true;
+    state_.working = true;
     selectEntry(-1);
     setTranslationSelection(-1, -1);
     pendingFailure_.clear();
     words_.lookUp(activeLanguage_, word);
-    state_.Working = false;
+    state_.working = false;
     if (!pendingFailure_.isEmpty()) {
       emit lookupFailed(std::exchange(pendingFailure_, QString()));
       return;
     }
     selectEntry(-1);
   }
-  if (!model().WordImages.isEmpty())
+  if (!model().entries.isEmpty())
     selectEntry(0);
 }
 
 void DictionarySession::onLookupFailed(const QString &text) {
   // While enterWord's lookup runs, the failure ends it early.
-  if (state_.Working)
+  if (state_.working)
     pendingFailure_ = text.isEmpty() ? QStringLiteral("The lookup failed.") : text;
   else
     emit lookupFailed(text);
 }
 
 void DictionarySession::onEntriesChanged() {
-  if (model().WordImages.isEmpty())
+  if (model().entries.isEmpty())
     setTranslationSelection(-1, -1);
   emit contentChanged();
 }
@@ -185,11 +185,11 @@ void DictionarySession::onEntriesCleared() {
 void DictionarySession::onReplyArrived(int language, const QStringList &words) {
   // Only the word still entered is shown; the others stay in the cache.
   for (const QString &word : words) {
-    if (!sameEnteredWord(state_.WordEntered, word))
+    if (!sameEnteredWord(state_.enteredWord, word))
       continue;
     words_.lookUpArrived(language, word);
     selectEntry(-1);
-    if (!model().WordImages.isEmpty())
+    if (!model().entries.isEmpty())
       selectEntry(0);
     updatePicture();
     return;
@@ -197,9 +197,9 @@ void DictionarySession::onReplyArrived(int language, const QStringList &words) {
 }
 
 void DictionarySession::selectEntry(int entry) {
-  if (entry == state_.SelectWord || entry < -1 || entry >= model().WordImages.size())
+  if (entry == state_.selectedEntry || entry < -1 || entry >= model().entries.size())
     return;
-  state_.SelectWord = entry;
+  state_.selectedEntry = entry;
   if (entry == -1) {
     emit selectionChanged();
     return;
@@ -215,34 +215,34 @@ void DictionarySession::selectEntry(int entry) {
 }
 
 void DictionarySession::setTranslationSelection(int row, int index) {
-  state_.TranslationIndex = row;
-  state_.SelectTransWord = index;
+  state_.translationRow = row;
+  state_.translationIndex = index;
 }
 
 void DictionarySession::selectNextTranslation() {
   const TranslationSelection next =
-      NextTranslation(translationCounts(model()), {state_.TranslationIndex, state_.SelectTransWord});
+      nextTranslation(translationCounts(model()), {state_.translationRow, state_.translationIndex});
   setTranslationSelection(next.row, next.index);
   emit contentChanged();
 }
 
 void DictionarySession::selectPreviousTranslation() {
   const TranslationSelection previous =
-      PreviousTranslation(translationCounts(model()), {state_.TranslationIndex, state_.SelectTransWord});
+      previousTranslation(translationCounts(model()), {state_.translationRow, state_.translationIndex});
   setTranslationSelection(previous.row, previous.index);
   emit contentChanged();
 }
 
 void DictionarySession::selectPreviousEntry() {
-  const int count = int(model().WordImages.size());
+  const int count = int(model().entries.size());
   if (count >= 2)
-    selectEntry(PreviousEntry(count, state_.SelectWord));
+    selectEntry(previousEntry(count, state_.selectedEntry));
 }
 
 void DictionarySession::selectNextEntry() {
-  const int count = int(model().WordImages.size());
+  const int count = int(model().entries.size());
   if (count >= 2)
-    selectEntry(NextEntry(count, state_.SelectWord));
+    selectEntry(nextEntry(count, state_.selectedEntry));
 }
 
 void DictionarySession::clearWord() {
@@ -255,16 +255,16 @@ void DictionarySession::clearWord() {
 }
 
 void DictionarySession::reselectWord() {
-  TWord remembered;
-  const QList<TWordImage> &entries = model().WordImages;
-  const bool selected = state_.SelectWord >= 0 && state_.SelectWord < entries.size();
+  Word remembered;
+  const QList<WordEntry> &entries = model().entries;
+  const bool selected = state_.selectedEntry >= 0 && state_.selectedEntry < entries.size();
   if (selected)
-    remembered = entries[state_.SelectWord].e;
+    remembered = entries[state_.selectedEntry].word;
   else
     emit contentCleared();
 
   if (isLanguage(activeLanguage_))
-    words_.lookUp(activeLanguage_, QString(model().TranslatedWord));
+    words_.lookUp(activeLanguage_, QString(model().translatedWord));
   selectEntry(-1);
 
   if (entries.size() == 1) {
@@ -272,8 +272,9 @@ void DictionarySession::reselectWord() {
   } else if (entries.size() > 1) {
     int entry = 0;
     for (int i = 0; i < entries.size(); ++i) {
-      const TWord &e = entries[i].e;
-      if (e.i == remembered.i || (e.w == remembered.w && e.n == remembered.n && e.t == remembered.t)) {
+      const Word &e = entries[i].word;
+      if (e.id == remembered.id ||
+          (e.text == remembered.text && e.notes == remembered.notes && e.type == remembered.type)) {
         entry = i;
         break;
       }
@@ -289,7 +290,7 @@ bool DictionarySession::jumpToWord(const QString &name) {
 
   if (!jump_ || !isLanguage(activeLanguage_))
     return false;
-  const WordJump::Outcome outcome = jump_->Jump(activeLanguage_, name);
+  const WordJump::Outcome outcome = jump_->jump(activeLanguage_, name);
   if (outcome.failed()) {
     // The status of an error reply; a transfer that broke off after a
     // success status ("200") says what broke instead.
@@ -302,8 +303,8 @@ bool DictionarySession::jumpToWord(const QString &name) {
       emit lookupFailed(
           QStringLiteral("The dictionary service's reply could not be read: %1").arg(outcome.unreadable));
   }
-  if (outcome.read && !model().WordImages.isEmpty())
-    setTypedText(model().WordImages.first().e.w);
+  if (outcome.read && !model().entries.isEmpty())
+    setTypedText(model().entries.first().word.text);
   return !outcome.failed();
 }
 
@@ -317,35 +318,35 @@ void DictionarySession::lookUpCopiedText(const QString &text) {
   // even when it held that word already; the lookup reads the stored reply
   // and selects the first entry.
   setTypedText(text);
-  const QString key = WordKeyFor(activeLanguage_, text);
+  const QString key = wordKeyFor(activeLanguage_, text);
   const bool jumped = key.isEmpty() || jumpToWord(key);
   if (!jumped) {
     // The failure was shown: the word is not fetched again by itself.
-    state_.WordEntered = typedText_;
-    emit enteredWordChanged(state_.WordEntered);
+    state_.enteredWord = typedText_;
+    emit enteredWordChanged(state_.enteredWord);
     return;
   }
-  state_.WordEntered.clear();
+  state_.enteredWord.clear();
   enterWord(typedText_);
 }
 
 bool DictionarySession::canReverseTranslation() const {
-  const int row = state_.TranslationIndex;
-  const int index = state_.SelectTransWord;
+  const int row = state_.translationRow;
+  const int index = state_.translationIndex;
   const WordModel &words = model();
-  return row >= 0 && row < 3 && index >= 0 && index < words.Translations[size_t(row)].size() &&
-         words.Translations[size_t(row)][index].i > 0;
+  return row >= 0 && row < 3 && index >= 0 && index < words.translations[size_t(row)].size() &&
+         words.translations[size_t(row)][index].id > 0;
 }
 
 void DictionarySession::reverseTranslation() {
-  const int row = state_.TranslationIndex;
-  const int index = state_.SelectTransWord;
+  const int row = state_.translationRow;
+  const int index = state_.translationIndex;
   const WordModel &words = model();
-  if (row < 0 || row >= 3 || index < 0 || index >= words.Translations[size_t(row)].size())
+  if (row < 0 || row >= 3 || index < 0 || index >= words.translations[size_t(row)].size())
     return;
   // Both are taken before the language changes, which clears the word.
-  const QString word = words.Translations[size_t(row)][index].w;
-  const int language = words.TranslationLanguages[size_t(row)];
+  const QString word = words.translations[size_t(row)][index].text;
+  const int language = words.translationLanguages[size_t(row)];
   changeLanguage(language);
   setTypedText(word);
 }
@@ -360,7 +361,7 @@ void DictionarySession::setPictureView(const PictureView &view) {
 void DictionarySession::togglePictureMode() {
   if (!pictureView_.buttonVisible)
     return;
-  setPictureView(ShowHidePictureStep(pictureView_));
+  setPictureView(showHidePictureStep(pictureView_));
   emit contentChanged();
   updatePicture();
 }
@@ -368,10 +369,10 @@ void DictionarySession::togglePictureMode() {
 void DictionarySession::updatePicture() {
   if (!downloads_)
     return;
-  const QList<TWordImage> &entries = model().WordImages;
-  const int entry = state_.SelectWord;
-  const TWordImage *selected = entry >= 0 && entry < entries.size() ? &entries[entry] : nullptr;
-  const PictureStep step = UpdatePictureStep(pictureView_, selected, dataRoot_, siteUrl_);
+  const QList<WordEntry> &entries = model().entries;
+  const int entry = state_.selectedEntry;
+  const WordEntry *selected = entry >= 0 && entry < entries.size() ? &entries[entry] : nullptr;
+  const PictureStep step = updatePictureStep(pictureView_, selected, dataRoot_, siteUrl_);
   if (step.clearImage)
     emit pictureFileChanged(QString());
   setPictureView(step.view);
@@ -385,7 +386,7 @@ void DictionarySession::updatePicture() {
 
 void DictionarySession::pictureLoaded(qint32 id, const QString &fileName, bool ok) {
   // A download that ends after another picture was selected is dropped.
-  if (!ok || !AcceptLoadedPicture(pictureView_, id))
+  if (!ok || !acceptLoadedPicture(pictureView_, id))
     return;
   emit pictureFileChanged(fileName);
   // Picture mode switched on before the picture arrived showed an empty

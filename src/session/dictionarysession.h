@@ -13,7 +13,7 @@ namespace lumio {
 
 struct WordModel;
 class PictureDownloads;
-class TSearchList;
+class SearchList;
 class WordJump;
 class WordSource;
 
@@ -37,8 +37,8 @@ public:
   // The jump to exact words, the search list under the entries, the
   // pictures (downloads into dataRoot from siteUrl). Each is optional.
   void setWordJump(WordJump *jump) { jump_ = jump; }
-  void setSearchList(TSearchList *search) { search_ = search; }
-  TSearchList *searchList() const { return search_; }
+  void setSearchList(SearchList *search) { search_ = search; }
+  SearchList *searchList() const { return search_; }
   void setPictureSource(PictureDownloads *downloads, const QString &dataRoot, const QString &siteUrl);
   bool hasPictureSource() const { return downloads_ != nullptr; }
 
@@ -74,19 +74,19 @@ public:
 
   // The word last handed to the lookup. A new word is looked up in the
   // active language; the same word again only selects the first entry.
-  QString enteredWord() const { return state_.WordEntered; }
+  QString enteredWord() const { return state_.enteredWord; }
   void enterWord(const QString &word);
   // True while enterWord's lookup runs.
-  bool working() const { return state_.Working; }
+  bool working() const { return state_.working; }
 
   // The selected entry (-1 for none). Another valid entry resets the
   // translation selection, loads its translations and updates the picture;
   // -1 only drops the selection.
-  int selectedEntry() const { return state_.SelectWord; }
+  int selectedEntry() const { return state_.selectedEntry; }
   void selectEntry(int entry);
   // The selected translation: its row (translation list) and index, or -1.
-  int translationRow() const { return state_.TranslationIndex; }
-  int translationIndex() const { return state_.SelectTransWord; }
+  int translationRow() const { return state_.translationRow; }
+  int translationIndex() const { return state_.translationIndex; }
   void setTranslationSelection(int row, int index);
   // The arrow keys: Up and Down move along the translations across rows,
   // Left and Right along the entries, wrapping around.
@@ -144,7 +144,7 @@ signals:
   void lookupFailed(const QString &text);
 
 private:
-  quint32 now() const { return clock_ ? clock_() : MonotonicTickCount(); }
+  quint32 now() const { return clock_ ? clock_() : monotonicTickCount(); }
   void clearSearchResults();
   void onEntriesChanged();
   void onEntriesCleared();
@@ -153,7 +153,7 @@ private:
 
   WordSource &words_;
   WordJump *jump_ = nullptr;
-  TSearchList *search_ = nullptr;
+  SearchList *search_ = nullptr;
   PictureDownloads *downloads_ = nullptr;
   QString dataRoot_;
   QString siteUrl_;

@@ -4,7 +4,7 @@
 
 namespace lumio {
 
-quint32 MonotonicTickCount() {
+quint32 monotonicTickCount() {
   static const QElapsedTimer started = [] {
     QElapsedTimer timer;
     timer.start();
@@ -13,6 +13,6 @@ quint32 MonotonicTickCount() {
   return quint32(started.elapsed());
 }
 
-bool TwoSecondsPassed(quint32 now, quint32 lastKeyTick) { return quint32(now - lastKeyTick) / 1000 > 1; }
+bool twoSecondsPassed(quint32 now, quint32 lastKeyTick) { return quint32(now - lastKeyTick) / 1000 > 1; }
 
 } // namespace lumio

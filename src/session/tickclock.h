@@ -12,11 +12,11 @@ namespace lumio {
 using TickClock = std::function<quint32()>;
 
 // Milliseconds on the monotonic clock (never set back with the wall clock).
-quint32 MonotonicTickCount();
+quint32 monotonicTickCount();
 
 // The typed text becomes the entered word only when at least two whole
 // seconds have passed since the last key; the difference is taken modulo
 // 2^32, so the wrap of the count does not matter.
-bool TwoSecondsPassed(quint32 now, quint32 lastKeyTick);
+bool twoSecondsPassed(quint32 now, quint32 lastKeyTick);
 
 } // namespace lumio

@@ -2,7 +2,7 @@
 
 namespace lumio {
 
-TranslationSelection NextTranslation(const TranslationCounts &counts, TranslationSelection current) {
+TranslationSelection nextTranslation(const TranslationCounts &counts, TranslationSelection current) {
   if (current.none()) {
     for (int row = 0; row < 3; ++row)
       if (counts[row] > 0)
@@ -19,7 +19,7 @@ TranslationSelection NextTranslation(const TranslationCounts &counts, Translatio
   return {};
 }
 
-TranslationSelection PreviousTranslation(const TranslationCounts &counts, TranslationSelection current) {
+TranslationSelection previousTranslation(const TranslationCounts &counts, TranslationSelection current) {
   if (current.none()) {
     for (int row = 2; row >= 0; --row)
       if (counts[row] > 0)
@@ -36,13 +36,13 @@ TranslationSelection PreviousTranslation(const TranslationCounts &counts, Transl
   return {};
 }
 
-int PreviousEntry(int count, int current) {
+int previousEntry(int count, int current) {
   if (count < 2)
     return current;
   return current <= 0 ? count - 1 : current - 1;
 }
 
-int NextEntry(int count, int current) {
+int nextEntry(int count, int current) {
   if (count < 2)
     return current;
   return current + 1 >= count ? 0 : current + 1;

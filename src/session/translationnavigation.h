@@ -18,17 +18,17 @@ using TranslationCounts = std::array<int, 3>; // items in each list
 // Up arrow: the next translation along the row, then item 0 of the next
 // non-empty row in cyclic order (the current row last). With nothing
 // selected, item 0 of the first non-empty row. None when all are empty.
-TranslationSelection NextTranslation(const TranslationCounts &counts, TranslationSelection current);
+TranslationSelection nextTranslation(const TranslationCounts &counts, TranslationSelection current);
 
 // Down arrow: the previous translation along the row, then the last item of
 // the previous non-empty row in cyclic order (the current row last). With
 // nothing selected, the last item of the last non-empty row.
-TranslationSelection PreviousTranslation(const TranslationCounts &counts, TranslationSelection current);
+TranslationSelection previousTranslation(const TranslationCounts &counts, TranslationSelection current);
 
 // Left and right arrows over count entries, wrapping at both ends; the
 // current entry is -1 when none is selected. With fewer than two entries
 // the selection stays as it is.
-int PreviousEntry(int count, int current);
-int NextEntry(int count, int current);
+int previousEntry(int count, int current);
+int nextEntry(int count, int current);
 
 } // namespace lumio

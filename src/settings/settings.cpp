@@ -117,57 +117,57 @@ QString lastWordKey(int language) { return LastGroup + Languages[language].lastW
 } // namespace
 
 Settings::Settings()
-    : fFilePath(QSettings(QSettings::NativeFormat, QSettings::UserScope, "brevant", "lumio").fileName()) {}
+    : filePath_(QSettings(QSettings::NativeFormat, QSettings::UserScope, "brevant", "lumio").fileName()) {}
 
-Settings::Settings(const QString &filePath) : fFilePath(filePath) {}
+Settings::Settings(const QString &filePath) : filePath_(filePath) {}
 
-void Settings::LoadSettings() {
-  const auto store = openStore(fFilePath);
-  KeyboardSetting = readInteger(*store, SettingsGroup + "Keyboard", DefaultKeyboard);
+void Settings::loadSettings() {
+  const auto store = openStore(filePath_);
+  keyboardSetting = readInteger(*store, SettingsGroup + "Keyboard", DefaultKeyboard);
   for (const int language : {English, Serbian, German, French})
-    LastWords[language] = readString(*store, lastWordKey(language), DefaultLastWords[language]);
-  MonitorClipboard = readBoolean(*store, SettingsGroup + "MonitorClipboard", DefaultMonitorClipboard);
-  ToTrayWithNoFocus = readBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", DefaultToTrayWithNoFocus);
+    lastWords[language] = readString(*store, lastWordKey(language), DefaultLastWords[language]);
+  monitorClipboard = readBoolean(*store, SettingsGroup + "MonitorClipboard", DefaultMonitorClipboard);
+  toTrayWithNoFocus = readBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", DefaultToTrayWithNoFocus);
   const int language = readInteger(*store, LastGroup + "Language", DefaultLanguage);
-  ActiveLanguage = isLanguage(language) ? language : DefaultLanguage;
-  ShowPictures = readBoolean(*store, SettingsGroup + "ShowPictures", DefaultShowPictures);
+  activeLanguage = isLanguage(language) ? language : DefaultLanguage;
+  showPictures = readBoolean(*store, SettingsGroup + "ShowPictures", DefaultShowPictures);
 
-  ServiceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", LocalServiceUrl);
-  SiteUrl = readWebAddress(*store, ServiceGroup + "SiteUrl", siteOf(ServiceUrl));
-  while (SiteUrl.endsWith(u'/'))
-    SiteUrl.chop(1);
-  StartupUser = readString(*store, ServiceGroup + "StartupUser", DefaultStartupUser);
-  StartupPassMd5 = readString(*store, ServiceGroup + "StartupPassMd5", Md5Hex(DefaultStartupPassword));
-  SpeechUrl = readWebAddress(*store, ServiceGroup + "SpeechUrl", DefaultSpeechUrl);
-  SpeechAppId = readString(*store, ServiceGroup + "SpeechAppId", DefaultSpeechAppId);
+  serviceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", LocalServiceUrl);
+  siteUrl = readWebAddress(*store, ServiceGroup + "SiteUrl", siteOf(serviceUrl));
+  while (siteUrl.endsWith(u'/'))
+    siteUrl.chop(1);
+  startupUser = readString(*store, ServiceGroup + "StartupUser", DefaultStartupUser);
+  startupPassMd5 = readString(*store, ServiceGroup + "StartupPassMd5", md5Hex(DefaultStartupPassword));
+  speechUrl = readWebAddress(*store, ServiceGroup + "SpeechUrl", DefaultSpeechUrl);
+  speechAppId = readString(*store, ServiceGroup + "SpeechAppId", DefaultSpeechAppId);
 }
 
-bool Settings::SaveSettings() {
-  createPrivateFile(fFilePath);
-  const auto store = openStore(fFilePath);
+bool Settings::saveSettings() {
+  createPrivateFile(filePath_);
+  const auto store = openStore(filePath_);
   for (const int language : {Serbian, German, English, French}) {
-    if (!LastWords[language].isEmpty())
-      store->setValue(lastWordKey(language), LastWords[language]);
+    if (!lastWords[language].isEmpty())
+      store->setValue(lastWordKey(language), lastWords[language]);
   }
-  store->setValue(LastGroup + "Language", ActiveLanguage);
-  store->setValue(SettingsGroup + "Keyboard", KeyboardSetting);
-  writeBoolean(*store, SettingsGroup + "MonitorClipboard", MonitorClipboard);
-  writeBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", ToTrayWithNoFocus);
-  writeBoolean(*store, SettingsGroup + "ShowPictures", ShowPictures);
-  return finishWrite(*store, fFilePath);
+  store->setValue(LastGroup + "Language", activeLanguage);
+  store->setValue(SettingsGroup + "Keyboard", keyboardSetting);
+  writeBoolean(*store, SettingsGroup + "MonitorClipboard", monitorClipboard);
+  writeBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", toTrayWithNoFocus);
+  writeBoolean(*store, SettingsGroup + "ShowPictures", showPictures);
+  return finishWrite(*store, filePath_);
 }
 
-bool Settings::SaveSettingsWord() {
-  if (!isLanguage(ActiveLanguage) || LastWords[ActiveLanguage].isEmpty())
+bool Settings::saveSettingsWord() {
+  if (!isLanguage(activeLanguage) || lastWords[activeLanguage].isEmpty())
     return true;
-  createPrivateFile(fFilePath);
-  const auto store = openStore(fFilePath);
-  store->setValue(lastWordKey(ActiveLanguage), LastWords[ActiveLanguage]);
-  return finishWrite(*store, fFilePath);
+  createPrivateFile(filePath_);
+  const auto store = openStore(filePath_);
+  store->setValue(lastWordKey(activeLanguage), lastWords[activeLanguage]);
+  return finishWrite(*store, filePath_);
 }
 
-int Settings::RemoveSaveLeftovers() const {
-  const QFileInfo target(fFilePath);
+int Settings::removeSaveLeftovers() const {
+  const QFileInfo target(filePath_);
   // QSaveFile's temporaries: the file's name and six random letters or
   // digits; QLockFile's "lumio.conf.lock" does not match.
   const QRegularExpression temporary(
@@ -181,12 +181,12 @@ int Settings::RemoveSaveLeftovers() const {
   // empty lock names no owner, so Qt takes it for a live one until it is
   // 30 s old, and every save would wait that long. A lock that names its
   // owner needs nothing: Qt sees when that process is gone.
-  const QFileInfo lock(fFilePath + QStringLiteral(".lock"));
+  const QFileInfo lock(filePath_ + QStringLiteral(".lock"));
   if (lock.exists() && lock.size() == 0 && QFile::remove(lock.absoluteFilePath()))
     ++removed;
   return removed;
 }
 
-QString Settings::DefaultServiceUrl() { return LocalServiceUrl; }
+QString Settings::defaultServiceUrl() { return LocalServiceUrl; }
 
 } // namespace lumio

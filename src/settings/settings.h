@@ -23,48 +23,48 @@ public:
   Settings();                                 // the per-user store
   explicit Settings(const QString &filePath); // any file, in the same format
 
-  QString fileName() const { return fFilePath; }
+  QString fileName() const { return filePath_; }
 
   // The endpoint of the stand-in service on this machine, the default.
-  static QString DefaultServiceUrl();
+  static QString defaultServiceUrl();
 
   // Reads every value; a missing or unreadable value gives its default.
-  void LoadSettings();
+  void loadSettings();
   // Writes the "Last" and "Settings" groups; empty last words leave their
   // stored values untouched. False when the file could not be written.
-  bool SaveSettings();
+  bool saveSettings();
   // Writes the active language's last word when it is not empty.
-  bool SaveSettingsWord();
+  bool saveSettingsWord();
   // Removes what a save killed at the wrong moment leaves beside the file:
   // the save's complete temporary is named on disk ("lumio.conf.XXXXXX")
   // just before it replaces the file, and its lock ("lumio.conf.lock") is
   // empty for a moment after it is made. For the one running copy, before
   // it saves. Returns how many were removed.
-  int RemoveSaveLeftovers() const;
+  int removeSaveLeftovers() const;
 
   // "Last": the last word looked up in each language, by language index.
-  std::array<QString, LanguageCount> LastWords;
-  // "Last"/"Language": 0..3, or -1 before LoadSettings.
-  int ActiveLanguage = -1;
+  std::array<QString, LanguageCount> lastWords;
+  // "Last"/"Language": 0..3, or -1 before loadSettings.
+  int activeLanguage = -1;
   // "Settings": an integer carried over unchanged, and three switches (all
-  // off before LoadSettings).
-  int KeyboardSetting = 0;
-  bool MonitorClipboard = false;
-  bool ToTrayWithNoFocus = false;
-  bool ShowPictures = false;
+  // off before loadSettings).
+  int keyboardSetting = 0;
+  bool monitorClipboard = false;
+  bool toTrayWithNoFocus = false;
+  bool showPictures = false;
 
   // "Service": where the dictionary service, its web site and the speech
-  // service are, and the start-up account. Read by LoadSettings, never
+  // service are, and the start-up account. Read by loadSettings, never
   // written: they are configuration that the user edits in the file.
-  QString ServiceUrl; // http or https
-  QString SiteUrl;    // scheme, host and port, without a trailing "/"
-  QString StartupUser;
-  QString StartupPassMd5; // the digest of the start-up password, never the password
-  QString SpeechUrl;      // http or https
-  QString SpeechAppId;
+  QString serviceUrl; // http or https
+  QString siteUrl;    // scheme, host and port, without a trailing "/"
+  QString startupUser;
+  QString startupPassMd5; // the digest of the start-up password, never the password
+  QString speechUrl;      // http or https
+  QString speechAppId;
 
 private:
-  QString fFilePath;
+  QString filePath_;
 };
 
 } // namespace lumio

@@ -7,7 +7,7 @@
 
 namespace lumio {
 
-QImage RenderAppIcon(int size) {
+QImage renderAppIcon(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -40,7 +40,7 @@ QImage RenderAppIcon(int size) {
   return image;
 }
 
-QIcon AppIcon() {
+QIcon appIcon() {
   // Drawn once: the window and the tray both ask for it at start-up. Images,
   // not pixmaps, outlive the application object safely. Up to 64 pixels:
   // the window sends every size to the X server as it starts, and larger
@@ -48,7 +48,7 @@ QIcon AppIcon() {
   static const QList<QImage> images = [] {
     QList<QImage> drawn;
     for (int size : {16, 22, 24, 32, 48, 64})
-      drawn.append(RenderAppIcon(size));
+      drawn.append(renderAppIcon(size));
     return drawn;
   }();
   QIcon icon;

@@ -31,12 +31,12 @@ ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
 
   jumpIndicator_->setObjectName(QStringLiteral("jumpIndicator"));
   jumpIndicator_->setGeometry(3, 24, 16, 16);
-  jumpIndicator_->setPixmap(QPixmap::fromImage(SearchPicture()));
+  jumpIndicator_->setPixmap(QPixmap::fromImage(searchPicture()));
   jumpIndicator_->hide();
 }
 
 void ButtonPanel::showLanguage(int language) {
-  const QImage flag = LanguageFlag(language);
+  const QImage flag = languageFlag(language);
   menuButton_->setIcon(flag.isNull() ? QIcon() : QIcon(QPixmap::fromImage(flag)));
 }
 

@@ -5,15 +5,15 @@
 namespace lumio {
 
 ClipboardMonitor::ClipboardMonitor(QClipboard *clipboard, QObject *parent)
-    : QObject(parent), fClipboard(clipboard) {
-  fRule.start(fClipboard->mimeData(QClipboard::Clipboard));
-  connect(fClipboard, &QClipboard::dataChanged, this, &ClipboardMonitor::clipboardChanged);
+    : QObject(parent), clipboard_(clipboard) {
+  rule_.start(clipboard_->mimeData(QClipboard::Clipboard));
+  connect(clipboard_, &QClipboard::dataChanged, this, &ClipboardMonitor::clipboardChanged);
 }
 
 void ClipboardMonitor::clipboardChanged() {
-  if (!fRule.MonitorClipboard())
+  if (!rule_.monitorClipboard())
     return; // the content is not even read while the monitor is off
-  if (const std::optional<QString> text = fRule.changed(fClipboard->mimeData(QClipboard::Clipboard)))
+  if (const std::optional<QString> text = rule_.changed(clipboard_->mimeData(QClipboard::Clipboard)))
     emit textCopied(*text);
 }
 

@@ -12,19 +12,19 @@ bool isBlankOrControl(QChar c) { return c.isSpace() || c.category() == QChar::Ot
 // secret. Copied files are no text, even where Qt offers their addresses as
 // text.
 std::optional<QString> plainText(const QMimeData *data) {
-  if (!data || !data->hasFormat(QStringLiteral("text/plain")) || data->hasUrls() || IsSecretClipboard(data))
+  if (!data || !data->hasFormat(QStringLiteral("text/plain")) || data->hasUrls() || isSecretClipboard(data))
     return std::nullopt;
   return data->text();
 }
 
 } // namespace
 
-bool IsSecretClipboard(const QMimeData *data) {
+bool isSecretClipboard(const QMimeData *data) {
   const QString format = QString::fromLatin1(PasswordManagerHintFormat);
   return data && data->hasFormat(format) && data->data(format) == "secret";
 }
 
-QString TrimClipboardText(QStringView text) {
+QString trimClipboardText(QStringView text) {
   qsizetype begin = 0;
   qsizetype end = text.size();
   while (begin < end && isBlankOrControl(text[begin]))
@@ -35,19 +35,19 @@ QString TrimClipboardText(QStringView text) {
 }
 
 void ClipboardRule::start(const QMimeData *current) {
-  fLastClipboardText = plainText(current).value_or(QString());
+  lastClipboardText_ = plainText(current).value_or(QString());
 }
 
 std::optional<QString> ClipboardRule::changed(const QMimeData *data) {
-  if (!fMonitorClipboard)
+  if (!monitorClipboard_)
     return std::nullopt;
   const std::optional<QString> text = plainText(data);
   if (!text)
     return std::nullopt;
-  QString c = TrimClipboardText(*text);
-  if (c.isEmpty() || c.size() > MaxTextLength || c == fLastClipboardText)
+  QString c = trimClipboardText(*text);
+  if (c.isEmpty() || c.size() > MaxTextLength || c == lastClipboardText_)
     return std::nullopt;
-  fLastClipboardText = c;
+  lastClipboardText_ = c;
   return c;
 }
 

@@ -15,10 +15,10 @@ inline constexpr char PasswordManagerHintFormat[] = "x-kde-passwordManagerHint";
 
 // True when the content is marked secret by a password manager: such text
 // is never looked up, shown, sent or kept.
-bool IsSecretClipboard(const QMimeData *data);
+bool isSecretClipboard(const QMimeData *data);
 
 // The text with blanks and control characters removed at both ends.
-QString TrimClipboardText(QStringView text);
+QString trimClipboardText(QStringView text);
 
 // Which clipboard changes are looked up: plain text only (no pictures, no
 // files), not marked secret,
@@ -28,23 +28,23 @@ class ClipboardRule {
 public:
   static constexpr qsizetype MaxTextLength = 79;
 
-  // The start-up: the text on the clipboard now becomes LastClipboardText as
+  // The start-up: the text on the clipboard now becomes lastClipboardText as
   // it stands, so it is not looked up when the first change notice comes.
   void start(const QMimeData *current);
 
   // A clipboard change: the trimmed text to look up, which becomes
-  // LastClipboardText, or nothing (LastClipboardText then stays).
+  // lastClipboardText, or nothing (lastClipboardText then stays).
   std::optional<QString> changed(const QMimeData *data);
 
   // Off until the settings are read.
-  bool MonitorClipboard() const { return fMonitorClipboard; }
-  void setMonitorClipboard(bool on) { fMonitorClipboard = on; }
+  bool monitorClipboard() const { return monitorClipboard_; }
+  void setMonitorClipboard(bool on) { monitorClipboard_ = on; }
 
-  const QString &LastClipboardText() const { return fLastClipboardText; }
+  const QString &lastClipboardText() const { return lastClipboardText_; }
 
 private:
-  bool fMonitorClipboard = false;
-  QString fLastClipboardText;
+  bool monitorClipboard_ = false;
+  QString lastClipboardText_;
 };
 
 } // namespace lumio

@@ -2,15 +2,15 @@
 
 #include "settings/settings.h"
 #include "window/clipboardmonitor.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 namespace lumio {
 
-void ConnectClipboardMonitor(TMainForm &window, ClipboardMonitor &monitor) {
-  monitor.setMonitorClipboard(window.settings() && window.settings()->MonitorClipboard);
-  QObject::connect(&window, &TMainForm::monitorClipboardChanged, &monitor,
+void connectClipboardMonitor(MainWindow &window, ClipboardMonitor &monitor) {
+  monitor.setMonitorClipboard(window.settings() && window.settings()->monitorClipboard);
+  QObject::connect(&window, &MainWindow::monitorClipboardChanged, &monitor,
                    &ClipboardMonitor::setMonitorClipboard);
-  QObject::connect(&monitor, &ClipboardMonitor::textCopied, &window, &TMainForm::LookUpCopiedText);
+  QObject::connect(&monitor, &ClipboardMonitor::textCopied, &window, &MainWindow::lookUpCopiedText);
 }
 
 } // namespace lumio

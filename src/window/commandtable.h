@@ -9,7 +9,7 @@ namespace lumio {
 enum class CommandEnabling {
   Always, // starts enabled; no update handler changes it
   Never,  // starts disabled; no update handler changes it
-  Update, // the update handler decides whenever the window is idle
+  update, // the update handler decides whenever the window is idle
 };
 
 // One command of the window: its name (the action's object name), caption,
@@ -24,9 +24,9 @@ struct CommandSpec {
 };
 
 // Every command of the window, in the order of the action list.
-const QList<CommandSpec> &CommandTable();
+const QList<CommandSpec> &commandTable();
 
 // The command spec of a name, or nullptr.
-const CommandSpec *FindCommandSpec(QLatin1String name);
+const CommandSpec *findCommandSpec(QLatin1String name);
 
 } // namespace lumio

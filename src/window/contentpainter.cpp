@@ -46,10 +46,10 @@ constexpr int BlockMargin = 4;       // below the separator lines
 constexpr int ExplanationLeft = 6;   // the explanation's box ...
 constexpr int ExplanationEnd = 2000; // ... and how far down it reaches
 
-const TWordImage *selectedEntry(const WordModel &model, const ContentState &state) {
-  if (state.SelectWord < 0 || state.SelectWord >= model.WordImages.size())
+const WordEntry *selectedEntry(const WordModel &model, const ContentState &state) {
+  if (state.selectedEntry < 0 || state.selectedEntry >= model.entries.size())
     return nullptr;
-  return &model.WordImages[state.SelectWord];
+  return &model.entries[state.selectedEntry];
 }
 
 // True when any single character of a occurs anywhere in b.
@@ -66,8 +66,8 @@ class PassFonts {
 
 public:
   explicit PassFonts(const QPaintDevice *device)
-      : device_(device), word(VerdanaFont(8)), underlined(VerdanaFont(8)), small(VerdanaFont(7)),
-        explanation(TahomaFont(8)), wordMetrics(word, device), smallMetrics(small, device),
+      : device_(device), word(verdanaFont(8)), underlined(verdanaFont(8)), small(verdanaFont(7)),
+        explanation(tahomaFont(8)), wordMetrics(word, device), smallMetrics(small, device),
         explanationMetrics(explanation, device) {
     underlined.setUnderline(true);
   }
@@ -91,7 +91,7 @@ public:
     return measured;
   }
 
-  enum class TextStyle { Word, Underlined, Small, Count };
+  enum class TextStyle { Word, Underlined, Small, count };
 
   // An explanation word-wrapped to a width once, as drawText and
   // boundingRect with Qt::TextWordWrap lay it out: lines on whole pixels one
@@ -159,7 +159,7 @@ private:
   static constexpr qsizetype MaxRemembered = 4096;
   mutable QHash<QString, int> wordWidths_;
   mutable QHash<QString, int> smallWidths_;
-  mutable std::array<QHash<QString, QStaticText>, size_t(TextStyle::Count)> shapedTexts_;
+  mutable std::array<QHash<QString, QStaticText>, size_t(TextStyle::count)> shapedTexts_;
   struct WrappedAt {
     int width = 0;
     Wrapped wrapped;
@@ -190,23 +190,23 @@ const PassFonts &fontsFor(const QPaintDevice *device, std::optional<PassFonts> &
 class FlowPass {
 public:
   FlowPass(const WordModel &model, const ContentState &state, const GlyphSet *glyphs,
-           const QPaintDevice *metricsDevice, QPainter *painter = nullptr, QList<TWordXY> *strips = nullptr,
-           QList<PlacedItem> *placed = nullptr)
+           const QPaintDevice *metricsDevice, QPainter *painter = nullptr,
+           QList<ClickStrip> *strips = nullptr, QList<PlacedItem> *placed = nullptr)
       : model_(model), state_(state), glyphs_(glyphs), fonts_(fontsFor(metricsDevice, ownFonts_)),
         painter_(painter), strips_(strips), placed_(placed), selected_(selectedEntry(model, state)) {}
 
   // The entries and translation rows with their separator lines; returns
   // the block height (the bottom line plus the margin below it).
-  int Block() {
+  int block() {
     moveTo(0, 1);
-    for (int i = 0; i < model_.WordImages.size(); ++i)
-      EntryItem(i);
+    for (int i = 0; i < model_.entries.size(); ++i)
+      entryItem(i);
     std::array<int, 4> lines{};
     lines[0] = y_ + LinePitch;
     for (int k = 0; k < 3; ++k) {
-      if (!model_.Translations[k].isEmpty() && !state_.Working) {
+      if (!model_.translations[k].isEmpty() && !state_.working) {
         moveTo(0, y_ + RowGap);
-        TranslationRow(k);
+        translationRow(k);
         lines[k + 1] = y_ + LinePitch;
       } else {
         lines[k + 1] = lines[k];
@@ -219,12 +219,12 @@ public:
 
   // The selected entry's explanation, word-wrapped in the box from
   // (6, top) to (300, 2000); returns the height it takes there.
-  int Explanation(int top) {
+  int explanation(int top) {
     const QRect box(QPoint(ExplanationLeft, top),
                     QPoint(ContentPainter::ContentWidth - 1, ExplanationEnd - 1));
     if (!selected_ || box.height() <= 0)
       return 0;
-    const QString &text = selected_->e.e;
+    const QString &text = selected_->word.detail;
     const PassFonts::Wrapped *wrapped = fonts_.wrapped(text, box.width());
     if (!wrapped || wrapped->height > box.height()) {
       // Qt's own path, which also clips what overflows the box.
@@ -260,7 +260,7 @@ private:
   }
   void newLine() { moveTo(0, y_ + LinePitch); }
 
-  void DrawPiece(const QString &text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
+  void drawPiece(const QString &text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
     const int width = fonts_.width(text, size);
     int left = x_ + gap;
     if (pastLimit(x_ + width + gap, wrap)) {
@@ -285,12 +285,12 @@ private:
     x_ = left + width;
   }
 
-  void DrawPieces(QStringView text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
-    for (const QString &piece : SplitPieces(text))
-      DrawPiece(piece, size, gap, colour, wrap);
+  void drawPieces(QStringView text, TextSize size, int gap, const QColor &colour, Wrap wrap) {
+    for (const QString &piece : splitPieces(text))
+      drawPiece(piece, size, gap, colour, wrap);
   }
 
-  void DrawGlyph(const QString &code, const QImage &image) {
+  void drawGlyph(const QString &code, const QImage &image) {
     if (pastLimit(x_ + GlyphAdvance, Wrap::Entry))
       newLine();
     if (painter_)
@@ -299,7 +299,7 @@ private:
     x_ += GlyphAdvance;
   }
 
-  void DrawPictureMark(const QColor &colour) {
+  void drawPictureMark(const QColor &colour) {
     if (pastLimit(x_ + PictureMarkAdvance, Wrap::Entry))
       newLine();
     if (painter_) {
@@ -328,7 +328,7 @@ private:
 
   // One strip for an item on one line; two for one that runs over a break:
   // its start to the right edge, and the left edge to its end.
-  void addStrips(TTip t, int i, int x0, int y0) {
+  void addStrips(StripKind t, int i, int x0, int y0) {
     if (!strips_)
       return;
     if (y_ == y0) {
@@ -339,80 +339,81 @@ private:
     }
   }
 
-  void EntryItem(int i) {
-    const TWordImage &entry = model_.WordImages[i];
+  void entryItem(int i) {
+    const WordEntry &entry = model_.entries[i];
     const int x0 = x_;
     const int y0 = y_;
 
-    QString word = entry.e.w;
-    if (!state_.WordEntered.isEmpty())
-      word.replace(state_.WordEntered, QStringLiteral("~"), Qt::CaseSensitive);
-    DrawPieces(word, TextSize::Word, 2, entry.e.e.isEmpty() ? TextGray : TextBlack, Wrap::Entry);
-    DrawPiece(WordTypeAbbreviation(entry.e.t), TextSize::Small, 1, TextGray, Wrap::Entry);
-    if (entry.id > 0)
-      DrawPictureMark(TextGray);
-    DrawPieces(entry.e.n, TextSize::Small, 1, TextGray, Wrap::Entry);
-    for (const QString &code : SplitGlyphCodes(QString::fromLatin1(entry.e.d))) {
+    QString word = entry.word.text;
+    if (!state_.enteredWord.isEmpty())
+      word.replace(state_.enteredWord, QStringLiteral("~"), Qt::CaseSensitive);
+    drawPieces(word, TextSize::Word, 2, entry.word.detail.isEmpty() ? TextGray : TextBlack, Wrap::Entry);
+    drawPiece(wordTypeAbbreviation(entry.word.type), TextSize::Small, 1, TextGray, Wrap::Entry);
+    if (entry.pictureId > 0)
+      drawPictureMark(TextGray);
+    drawPieces(entry.word.notes, TextSize::Small, 1, TextGray, Wrap::Entry);
+    for (const QString &code : splitGlyphCodes(QString::fromLatin1(entry.word.glyphs))) {
       if (const auto found = glyph(code))
-        DrawGlyph(code, *found->second);
+        drawGlyph(code, *found->second);
     }
-    const bool last = i == model_.WordImages.size() - 1;
-    DrawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
+    const bool last = i == model_.entries.size() - 1;
+    drawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
               last ? TextBlue : TextBlack, Wrap::Entry);
 
     addStrips(0, i, x0, y0);
-    if (painter_ && i == state_.SelectWord) {
+    if (painter_ && i == state_.selectedEntry) {
       QPen dotted(TextGray, 1, Qt::CustomDashLine);
       dotted.setDashPattern({1, 1});
       painter_->setPen(dotted);
       if (y_ == y0) {
-        OutlineRect(*painter_, x0, y0, x_, y0 + LinePitch);
+        outlineRect(*painter_, x0, y0, x_, y0 + LinePitch);
       } else {
-        OutlineRect(*painter_, x0, y0, ContentPainter::ContentWidth, y0 + LinePitch);
-        OutlineRect(*painter_, 0, y_, x_, y_ + LinePitch);
+        outlineRect(*painter_, x0, y0, ContentPainter::ContentWidth, y0 + LinePitch);
+        outlineRect(*painter_, 0, y_, x_, y_ + LinePitch);
       }
     }
   }
 
-  void TranslationRow(int k) {
-    const TWordArray &list = model_.Translations[k];
-    const int language = model_.TranslationLanguages[k];
+  void translationRow(int k) {
+    const WordList &list = model_.translations[k];
+    const int language = model_.translationLanguages[k];
     if (painter_)
-      painter_->drawImage(FlagLeft, y_, LanguageFlag(language));
+      painter_->drawImage(FlagLeft, y_, languageFlag(language));
     place({PlacedItem::Flag, QString::number(language), FlagLeft, y_, FlagWidth, {}, false, false});
     moveTo(RowTextLeft, y_);
-    const QByteArray entryCodes = selected_ ? selected_->e.d : QByteArray();
+    const QByteArray entryCodes = selected_ ? selected_->word.glyphs : QByteArray();
     const QString entryCodeText = QString::fromLatin1(entryCodes);
 
     for (int j = 0; j < list.size(); ++j) {
-      const TWord &tr = list[j];
+      const Word &tr = list[j];
       const int x0 = x_;
       const int y0 = y_;
 
-      underline_ = state_.TranslationIndex == k && state_.SelectTransWord == j;
-      DrawPieces(tr.w, TextSize::Word, 2, tr.e.startsWith(u'Y') ? TextBlack : TextGray, Wrap::Translation);
+      underline_ = state_.translationRow == k && state_.translationIndex == j;
+      drawPieces(tr.text, TextSize::Word, 2, tr.detail.startsWith(u'Y') ? TextBlack : TextGray,
+                 Wrap::Translation);
       underline_ = false;
-      if (tr.e.size() == 2 && (tr.e[1] == u'Y' || tr.e[1] == u'y'))
-        DrawPictureMark(tr.e[1] == u'Y' ? TextGray : TextBlack);
+      if (tr.detail.size() == 2 && (tr.detail[1] == u'Y' || tr.detail[1] == u'y'))
+        drawPictureMark(tr.detail[1] == u'Y' ? TextGray : TextBlack);
 
       // Type and notes are black when the translation shares a usage mark
       // with the selected entry.
-      const QColor &marks = sharesCharacter(tr.d, entryCodes) ? TextBlack : TextGray;
-      DrawPiece(WordTypeAbbreviation(tr.t), TextSize::Small, 1, marks, Wrap::Translation);
-      DrawPieces(tr.n, TextSize::Small, 1, marks, Wrap::Translation);
+      const QColor &marks = sharesCharacter(tr.glyphs, entryCodes) ? TextBlack : TextGray;
+      drawPiece(wordTypeAbbreviation(tr.type), TextSize::Small, 1, marks, Wrap::Translation);
+      drawPieces(tr.notes, TextSize::Small, 1, marks, Wrap::Translation);
       // Glyphs the entry shows already, and the entry's domain label, are
       // not repeated.
-      for (const QString &code : SplitGlyphCodes(QString::fromLatin1(tr.d))) {
+      for (const QString &code : splitGlyphCodes(QString::fromLatin1(tr.glyphs))) {
         if (entryCodeText.contains(code))
           continue;
-        if (const auto found = glyph(code); found && found->first != model_.glyphID)
-          DrawGlyph(code, *found->second);
+        if (const auto found = glyph(code); found && found->first != model_.glyphId)
+          drawGlyph(code, *found->second);
       }
       const bool last = j == list.size() - 1;
-      DrawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
+      drawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
                 last ? TextBlue : TextBlack, Wrap::Translation);
 
-      addStrips(TTip(k + 1), j, x0, y0);
+      addStrips(StripKind(k + 1), j, x0, y0);
     }
   }
 
@@ -433,9 +434,9 @@ private:
   std::optional<PassFonts> ownFonts_;
   const PassFonts &fonts_;
   QPainter *painter_;
-  QList<TWordXY> *strips_;
+  QList<ClickStrip> *strips_;
   QList<PlacedItem> *placed_;
-  const TWordImage *selected_;
+  const WordEntry *selected_;
   int x_ = 0;
   int y_ = 0;
   bool underline_ = false;
@@ -448,27 +449,27 @@ ContentLayout ContentPainter::layOut(const WordModel &model, const ContentState 
   if (!selectedEntry(model, state))
     return layout;
   FlowPass pass(model, state, glyphs_, measuringDevice(), nullptr, &layout.strips);
-  layout.blockHeight = pass.Block();
-  layout.explanationHeight = pass.Explanation(layout.blockHeight);
+  layout.blockHeight = pass.block();
+  layout.explanationHeight = pass.explanation(layout.blockHeight);
   return layout;
 }
 
-int ContentPainter::MeasureBlock(const WordModel &model, const ContentState &state) const {
+int ContentPainter::measureBlock(const WordModel &model, const ContentState &state) const {
   if (!selectedEntry(model, state))
     return 0;
-  return FlowPass(model, state, glyphs_, measuringDevice()).Block();
+  return FlowPass(model, state, glyphs_, measuringDevice()).block();
 }
 
-int ContentPainter::MeasureExplanation(const WordModel &model, const ContentState &state,
+int ContentPainter::measureExplanation(const WordModel &model, const ContentState &state,
                                        int blockHeight) const {
   if (!selectedEntry(model, state))
     return 0;
-  return FlowPass(model, state, glyphs_, measuringDevice()).Explanation(blockHeight);
+  return FlowPass(model, state, glyphs_, measuringDevice()).explanation(blockHeight);
 }
 
-void ContentPainter::DrawContent(QImage &canvas, const WordModel &model, const ContentState &state,
+void ContentPainter::drawContent(QImage &canvas, const WordModel &model, const ContentState &state,
                                  int &blockHeight, int &contentHeight) {
-  ClearRegions();
+  clearStrips();
   placed_.clear();
   if (!selectedEntry(model, state))
     return;
@@ -476,17 +477,17 @@ void ContentPainter::DrawContent(QImage &canvas, const WordModel &model, const C
   std::optional<QPainter> painter;
   if (!canvas.isNull()) {
     painter.emplace(&canvas);
-    DrawGradient(*painter, blockHeight);
+    drawGradient(*painter, blockHeight);
     if (canvas.height() > blockHeight)
       painter->fillRect(QRect(0, std::max(blockHeight, 0), canvas.width(), canvas.height()), Qt::white);
   }
   const QPaintDevice *device = painter ? static_cast<const QPaintDevice *>(&canvas) : measuringDevice();
-  FlowPass pass(model, state, glyphs_, device, painter ? &*painter : nullptr, &wxy_, &placed_);
-  const int block = pass.Block();
-  const int explanation = pass.Explanation(block);
+  FlowPass pass(model, state, glyphs_, device, painter ? &*painter : nullptr, &strips_, &placed_);
+  const int block = pass.block();
+  const int explanation = pass.explanation(block);
   if (painter) {
     painter->setPen(QPen(FrameSilver, 1));
-    OutlineRect(*painter, 0, 0, ContentWidth, block + explanation);
+    outlineRect(*painter, 0, 0, ContentWidth, block + explanation);
   }
   blockHeight = block;
   contentHeight = block + explanation;

@@ -2,7 +2,7 @@
 
 #include "dictionary/wordmodel.h"
 #include "session/contentstate.h"
-#include "window/wordxy.h"
+#include "window/clickstrip.h"
 
 #include <QColor>
 #include <QImage>
@@ -32,19 +32,19 @@ struct PlacedItem {
 // the heights. The window hit-tests it, and it sizes the window, before and
 // without any drawing.
 struct ContentLayout {
-  QList<TWordXY> strips;
+  QList<ClickStrip> strips;
   int blockHeight = 0;       // the entries and translation rows with 4 pixels below
   int explanationHeight = 0; // the selected entry's explanation below the block
 
   int height() const { return blockHeight + explanationHeight; }
-  HitResult hitTest(int x, int y) const { return HitTest(strips, x, y); }
+  HitResult hitTest(int x, int y) const { return lumio::hitTest(strips, x, y); }
 };
 
 // Draws the translation area: the entries of the word in one flowing
 // paragraph, one row per translation language, the selected entry's
 // explanation and the frame. Text flows along lines 16 pixels apart; every
 // piece either fits on the line or starts the next one at the left edge.
-// While drawing it records the clickable strips (wxy) and answers hit tests
+// While drawing it records the clickable strips (strips) and answers hit tests
 // on them. Measuring runs the same layout without drawing, so the measured
 // heights are the drawn ones.
 class ContentPainter {
@@ -64,29 +64,31 @@ public:
   // The height of the entries and translation rows with 4 pixels below
   // them, and the height the selected entry's explanation takes in a box
   // starting at blockHeight. Both are 0 when no entry is selected.
-  int MeasureBlock(const WordModel &model, const ContentState &state) const;
-  int MeasureExplanation(const WordModel &model, const ContentState &state, int blockHeight) const;
+  int measureBlock(const WordModel &model, const ContentState &state) const;
+  int measureExplanation(const WordModel &model, const ContentState &state, int blockHeight) const;
 
-  // Draws everything onto canvas (bmpTranslate). blockHeight comes in as the
+  // Draws everything onto canvas (contentSurface_). blockHeight comes in as the
   // height of the background gradient and goes out as the drawn block
   // height; contentHeight goes out as the drawn total. With no entry
-  // selected nothing is drawn, both keep their values and wxy is empty.
-  void DrawContent(QImage &canvas, const WordModel &model, const ContentState &state, int &blockHeight,
+  // selected nothing is drawn, both keep their values and strips is empty.
+  void drawContent(QImage &canvas, const WordModel &model, const ContentState &state, int &blockHeight,
                    int &contentHeight);
 
   // The strips of the content as last drawn, in drawing order: the entries,
   // then translation lists 0, 1 and 2.
-  const QList<TWordXY> &wxy() const { return wxy_; }
-  void ClearRegions() { wxy_.clear(); }
-  void AddRegion(TTip t, int ax0, int ax1, int ay, int i) { wxy_.append({ax0, ax1, ay, t, i}); }
-  HitResult HitTest(int x, int y) const { return lumio::HitTest(wxy_, x, y); }
+  const QList<ClickStrip> &strips() const { return strips_; }
+  void clearStrips() { strips_.clear(); }
+  void addStrip(StripKind kind, int left, int right, int top, int index) {
+    strips_.append({left, right, top, kind, index});
+  }
+  HitResult hitTest(int x, int y) const { return lumio::hitTest(strips_, x, y); }
 
   // What the last drawing pass placed, in drawing order.
   const QList<PlacedItem> &placed() const { return placed_; }
 
 private:
   const GlyphSet *glyphs_ = nullptr;
-  QList<TWordXY> wxy_;
+  QList<ClickStrip> strips_;
   QList<PlacedItem> placed_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace lumio {
 
-void InstallFontSubstitutions() {
+void installFontSubstitutions() {
   static std::once_flag once;
   std::call_once(once, [] {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
@@ -12,24 +12,24 @@ void InstallFontSubstitutions() {
   });
 }
 
-int FontPixels(int points) { return (points * 96 + 36) / 72; }
+int fontPixels(int points) { return (points * 96 + 36) / 72; }
 
 namespace {
 
 QFont windowFont(const QString &family, int points) {
   QFont font(family);
-  font.setPixelSize(FontPixels(points));
+  font.setPixelSize(fontPixels(points));
   return font;
 }
 
 } // namespace
 
-QFont VerdanaFont(int points, bool bold) {
+QFont verdanaFont(int points, bool bold) {
   QFont font = windowFont(QStringLiteral("Verdana"), points);
   font.setBold(bold);
   return font;
 }
 
-QFont TahomaFont(int points) { return windowFont(QStringLiteral("Tahoma"), points); }
+QFont tahomaFont(int points) { return windowFont(QStringLiteral("Tahoma"), points); }
 
 } // namespace lumio

@@ -5,7 +5,7 @@
 
 namespace lumio {
 
-void DrawGradient(QPainter &painter, int height) {
+void drawGradient(QPainter &painter, int height) {
   if (height <= 0)
     return;
   QLinearGradient gradient(0, 0, 0, height);
@@ -14,7 +14,7 @@ void DrawGradient(QPainter &painter, int height) {
   painter.fillRect(QRect(0, 0, 300, height), gradient);
 }
 
-void OutlineRect(QPainter &painter, int left, int top, int right, int bottom) {
+void outlineRect(QPainter &painter, int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top)
     return;
   const QPen pen = painter.pen();

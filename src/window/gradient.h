@@ -17,11 +17,11 @@ inline const QColor GradientTop(192, 222, 192);
 // The background gradient of the header and of the entries: from (0, 0) to
 // (300, height), light green at the top to white at the bottom. The width is
 // 300 whatever the surface; a narrower one simply clips it.
-void DrawGradient(QPainter &painter, int height);
+void drawGradient(QPainter &painter, int height);
 
 // Outlines the rectangle (left, top)-(right, bottom) as the window's frames
 // are drawn: the pixels left..right - 1 and top..bottom - 1, with the
 // painter's pen and no fill.
-void OutlineRect(QPainter &painter, int left, int top, int right, int bottom);
+void outlineRect(QPainter &painter, int left, int top, int right, int bottom);
 
 } // namespace lumio

@@ -6,7 +6,7 @@
 
 namespace lumio {
 
-// The header band's surface (bmpTop) and its place in the window (headerCanvas).
+// The header band's surface (headerSurface_) and its place in the window (headerCanvas).
 inline constexpr QRect HeaderRect(0, 0, 264, 44);
 
 inline const QString TitleText = QStringLiteral("Lumio Dictionary By Brevant");
@@ -15,16 +15,16 @@ inline const QString HintText = QStringLiteral(
 
 // What the header shows.
 struct HeaderText {
-  QString CapCaption;
-  QString WordEntered;
+  QString typedText;
+  QString enteredWord;
   bool hasEntries = false;    // the current word has entries
   bool entrySelected = false; // and one of them is selected
 };
 
-// Paints the header onto bmpTop: the gradient; the caption (black when it is
+// Paints the header onto headerSurface_: the gradient; the caption (black when it is
 // the word whose entries are shown, gray when the entries belong to another
 // word), or with no word and no caption the title and the hint; the silver
 // frame over everything.
-void PaintHeader(QImage &bmpTop, const HeaderText &text);
+void paintHeader(QImage &headerSurface_, const HeaderText &text);
 
 } // namespace lumio

@@ -10,12 +10,12 @@ namespace {
 std::atomic<int> selectedLayout{-1};
 }
 
-void SelectKeyboardLayout(int language) {
+void selectKeyboardLayout(int language) {
   if (isLanguage(language))
     selectedLayout = language;
 }
 
-QLatin1String CurrentKeyboardLayout() {
+QLatin1String currentKeyboardLayout() {
   const int language = selectedLayout;
   return isLanguage(language) ? Languages[language].keyboardLayout : QLatin1String();
 }

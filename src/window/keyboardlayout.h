@@ -8,9 +8,9 @@ namespace lumio {
 // other value changes nothing. X11 and Wayland offer no per-process layout,
 // so the choice is only recorded: the lookup depends on the characters that
 // arrive, whatever layout produced them.
-void SelectKeyboardLayout(int language);
+void selectKeyboardLayout(int language);
 
 // The identifier of the layout chosen last ("00000409" ...), empty before any.
-QLatin1String CurrentKeyboardLayout();
+QLatin1String currentKeyboardLayout();
 
 } // namespace lumio

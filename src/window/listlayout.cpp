@@ -6,14 +6,14 @@
 
 namespace lumio {
 
-bool ListVisibleFor(int searchResults, const QStringList &wordExpr, const QString &capCaption,
+bool listVisibleFor(int searchResults, const QStringList &startingWords, const QString &typedText,
                     int activeLanguage) {
-  if (searchResults > 0 || wordExpr.size() >= 2)
+  if (searchResults > 0 || startingWords.size() >= 2)
     return true;
-  return wordExpr.size() == 1 && !SameActiveKey(activeLanguage, wordExpr.first(), capCaption);
+  return startingWords.size() == 1 && !sameActiveKey(activeLanguage, startingWords.first(), typedText);
 }
 
-int ListHeightFor(int searchResults, bool listVisible, int wordCount) {
+int listHeightFor(int searchResults, bool listVisible, int wordCount) {
   if (searchResults > 0)
     return 90;
   if (!listVisible)

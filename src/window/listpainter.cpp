@@ -25,9 +25,9 @@ public:
 
   // The list's two sizes of text, made once rather than for every row.
   void setFont(int points) {
-    static const QFont small = TahomaFont(7);
-    static const QFont normal = TahomaFont(8);
-    painter_.setFont(points == 7 ? small : points == 8 ? normal : TahomaFont(points));
+    static const QFont small = tahomaFont(7);
+    static const QFont normal = tahomaFont(8);
+    painter_.setFont(points == 7 ? small : points == 8 ? normal : tahomaFont(points));
   }
   int textWidth(const QString &text) { return painter_.fontMetrics().horizontalAdvance(text); }
 
@@ -51,50 +51,50 @@ private:
 
 } // namespace
 
-int ListFirstRowTop(bool withResults) { return withResults ? 15 : 8; }
+int listFirstRowTop(bool withResults) { return withResults ? 15 : 8; }
 
-ListPicture ListPictureOf(const ListContent &content) {
+ListPicture listPictureOf(const ListContent &content) {
   ListPicture picture;
   picture.content = content;
   if (content.search) {
     picture.terms = content.search->terms();
-    picture.page = content.search->Page();
-    picture.capWord = content.search->CapWord();
+    picture.page = content.search->page();
+    picture.capWord = content.search->capWord();
   }
   return picture;
 }
 
-QList<ListPiece> DrawList(QImage &bmpList, const ListContent &content) {
-  if (!content.ListVisible || bmpList.isNull())
+QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
+  if (!content.listVisible || listSurface_.isNull())
     return {};
-  ListCanvas canvas(bmpList);
+  ListCanvas canvas(listSurface_);
   QPainter &p = canvas.painter();
 
-  // The box and its frame, ListHeight high whatever the surface's height.
-  p.fillRect(0, 0, ListSurfaceWidth, content.ListHeight, ListBackground);
+  // The box and its frame, listHeight high whatever the surface's height.
+  p.fillRect(0, 0, ListSurfaceWidth, content.listHeight, ListBackground);
   p.setPen(ListFrame);
   p.setBrush(Qt::NoBrush);
-  if (content.ListHeight > 0)
-    p.drawRect(0, 0, ListSurfaceWidth - 1, content.ListHeight - 1);
+  if (content.listHeight > 0)
+    p.drawRect(0, 0, ListSurfaceWidth - 1, content.listHeight - 1);
 
-  const TSearchList *search = content.search;
-  const bool withResults = search && search->Count() >= 1;
+  const SearchList *search = content.search;
+  const bool withResults = search && search->count() >= 1;
   canvas.setFont(7);
   if (withResults) {
-    const int page = search->Page();
-    const int pages = search->Pages();
+    const int page = search->page();
+    const int pages = search->pages();
     if (page < pages - 1 && pages > 1)
-      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, NextPageArrow());
+      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow());
     const QString count =
-        QStringLiteral("total %1, page %2 of %3").arg(search->Count()).arg(page + 1).arg(pages);
+        QStringLiteral("total %1, page %2 of %3").arg(search->count()).arg(page + 1).arg(pages);
     canvas.textOut(content.windowWidth - canvas.textWidth(count) - 20, HeaderTop, count, ListGray);
-    canvas.textOut(18, HeaderTop, search->CapWord(), ListGray);
+    canvas.textOut(18, HeaderTop, search->capWord(), ListGray);
     if (page > 0)
-      p.drawImage(0, HeaderTop, PreviousPageArrow());
+      p.drawImage(0, HeaderTop, previousPageArrow());
   }
 
-  const QString pattern = withResults ? search->CapWord() : content.CapCaption;
-  const int top = ListFirstRowTop(withResults);
+  const QString pattern = withResults ? search->capWord() : content.typedText;
+  const int top = listFirstRowTop(withResults);
   for (int i = 0; i < 5; ++i) {
     const int y = top + ListRowPitch * i;
     QString word;
@@ -103,13 +103,13 @@ QList<ListPiece> DrawList(QImage &bmpList, const ListContent &content) {
       if (word.isEmpty())
         break;
     } else {
-      if (i >= content.wordExpr.size())
+      if (i >= content.startingWords.size())
         break;
-      word = content.wordExpr[i];
+      word = content.startingWords[i];
     }
-    p.drawImage(2, y, RowMark(i));
+    p.drawImage(2, y, rowMark(i));
     canvas.setFont(8);
-    const MatchSplit split = SplitMatch(content.activeLanguage, word, pattern);
+    const MatchSplit split = splitMatch(content.activeLanguage, word, pattern);
     int x = canvas.textOut(TextLeft, y, split.prefix, ListGray);
     x = canvas.textOut(x, y, split.match, Qt::black);
     canvas.textOut(x, y, split.rest, ListGray);

@@ -8,19 +8,19 @@
 
 namespace lumio {
 
-class TSearchList;
+class SearchList;
 
 // What the list under the content shows: the current page of the search
 // results when there are any, otherwise the words that begin with the
-// looked-up text (wordExpr).
+// looked-up text (startingWords).
 struct ListContent {
-  const TSearchList *search = nullptr;
-  QStringList wordExpr;
-  QString CapCaption; // highlighted in wordExpr; the search's own text is highlighted in its results
+  const SearchList *search = nullptr;
+  QStringList startingWords;
+  QString typedText; // highlighted in startingWords; the search's own text is highlighted in its results
   int activeLanguage = 1;
   int windowWidth = 300;
-  bool ListVisible = false;
-  int ListHeight = 0;
+  bool listVisible = false;
+  int listHeight = 0;
 
   bool operator==(const ListContent &) const = default;
 };
@@ -37,7 +37,7 @@ struct ListPicture {
   bool operator==(const ListPicture &) const = default;
 };
 
-ListPicture ListPictureOf(const ListContent &content);
+ListPicture listPictureOf(const ListContent &content);
 
 // One text the list drew, where, and in which colour.
 struct ListPiece {
@@ -57,15 +57,15 @@ inline constexpr QColor ListGray{128, 128, 128};
 // The first row's top: under the header line with search results, else 8.
 // Rows are 15 pixels apart.
 inline constexpr int ListRowPitch = 15;
-int ListFirstRowTop(bool withResults);
+int listFirstRowTop(bool withResults);
 
-// Paints the list surface (bmpList, 300 x 100): a cream box with a silver
-// frame, ListHeight high; with search results a header line (the arrows of
+// Paints the list surface (listSurface_, 300 x 100): a cream box with a silver
+// frame, listHeight high; with search results a header line (the arrows of
 // the pages before and after, the searched text, "total N, page P of M"
 // right-aligned); then up to five rows, each a row mark (F1 to F5) and the
 // word with its part that matches the pattern in black, the rest in gray.
 // Nothing is drawn when the list is not visible. Returns the texts drawn,
 // in drawing order.
-QList<ListPiece> DrawList(QImage &bmpList, const ListContent &content);
+QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content);
 
 } // namespace lumio

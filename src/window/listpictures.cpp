@@ -85,7 +85,7 @@ QImage drawRowMark(int row) {
 } // namespace
 
 // The list draws its marks with every pass: they are drawn once.
-QImage RowMark(int row) {
+QImage rowMark(int row) {
   static const std::array<QImage, 5> marks{drawRowMark(0), drawRowMark(1), drawRowMark(2), drawRowMark(3),
                                            drawRowMark(4)};
   if (row < 0 || row > 4)
@@ -93,11 +93,11 @@ QImage RowMark(int row) {
   return marks[size_t(row)];
 }
 
-QImage PreviousPageArrow() { return triangle(true); }
-QImage NextPageArrow() { return triangle(false); }
-QImage PreviousWordPicture() { return chevrons(true); }
-QImage NextWordPicture() { return chevrons(false); }
-QImage SearchContainingPicture() { return magnifier(false); }
-QImage SearchMatchedPicture() { return magnifier(true); }
+QImage previousPageArrow() { return triangle(true); }
+QImage nextPageArrow() { return triangle(false); }
+QImage previousWordPicture() { return chevrons(true); }
+QImage nextWordPicture() { return chevrons(false); }
+QImage searchContainingPicture() { return magnifier(false); }
+QImage searchMatchedPicture() { return magnifier(true); }
 
 } // namespace lumio

@@ -13,20 +13,20 @@ inline constexpr int PageArrowHeight = 10;
 
 // r1 to r5: the 12 x 12 mark before list row 0 to 4, a key cap with the
 // row's number, for the keys F1 to F5. A null image for any other row.
-QImage RowMark(int row);
+QImage rowMark(int row);
 
 // imgPrev and imgNext: the 16 x 10 arrows of the list's header line.
-QImage PreviousPageArrow();
-QImage NextPageArrow();
+QImage previousPageArrow();
+QImage nextPageArrow();
 
 // a1 and a2: 16 x 16, previous and next in the alphabet (shown by the word
 // jump indicator while it runs).
-QImage PreviousWordPicture();
-QImage NextWordPicture();
+QImage previousWordPicture();
+QImage nextWordPicture();
 
 // s1 and s2: 16 x 16, the searches for terms containing and matching the
 // typed text.
-QImage SearchContainingPicture();
-QImage SearchMatchedPicture();
+QImage searchContainingPicture();
+QImage searchMatchedPicture();
 
 } // namespace lumio

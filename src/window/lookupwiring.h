@@ -2,7 +2,7 @@
 
 namespace lumio {
 
-class TMainForm;
+class MainWindow;
 class WordLookup;
 
 // Joins the window to the word lookup's reports and commands: the busy
@@ -11,6 +11,6 @@ class WordLookup;
 // word" and "Clear cash". (The session answers the lookup's reports on the
 // word itself.) The connections are direct. The lookup must outlive the
 // window.
-void ConnectWordLookup(TMainForm &window, WordLookup &lookup);
+void connectWordLookup(MainWindow &window, WordLookup &lookup);
 
 } // namespace lumio

@@ -111,7 +111,7 @@ QImage drawIllustrationPicture() {
 
 } // namespace
 
-QImage LanguageFlag(int language) {
+QImage languageFlag(int language) {
   static const std::array<QImage, 4> flags{withEdge(serbianFlag()), withEdge(britishFlag()),
                                            withEdge(germanFlag()), withEdge(frenchFlag())};
   if (language < 0 || language >= int(flags.size()))
@@ -119,7 +119,7 @@ QImage LanguageFlag(int language) {
   return flags[language];
 }
 
-QImage SearchPicture() {
+QImage searchPicture() {
   QImage image = blankPicture();
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -131,7 +131,7 @@ QImage SearchPicture() {
   return image;
 }
 
-QImage IllustrationPicture() {
+QImage illustrationPicture() {
   // Drawn once; the picture button paints it with every window paint.
   static const QImage picture = drawIllustrationPicture();
   return picture;

@@ -9,13 +9,13 @@ namespace lumio {
 inline constexpr int FlagWidth = 18;
 inline constexpr int FlagHeight = 12;
 
-// The 18 x 12 flag of a language (Img0 to Img3): Serbian, British English,
+// The 18 x 12 flag of a language: Serbian, British English,
 // German, French. A null image for any other index.
-QImage LanguageFlag(int language);
+QImage languageFlag(int language);
 
 // 16 x 16 pictures: the magnifier of the word jump indicator (jumpIndicator) and
 // the picture button (pictureButton).
-QImage SearchPicture();
-QImage IllustrationPicture();
+QImage searchPicture();
+QImage illustrationPicture();
 
 } // namespace lumio

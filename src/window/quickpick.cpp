@@ -5,17 +5,18 @@
 
 namespace lumio {
 
-QuickPick QuickPickFor(const TSearchList *search, const QStringList &wordExpr, int activeLanguage, int tag) {
+QuickPick quickPickFor(const SearchList *search, const QStringList &startingWords, int activeLanguage,
+                       int tag) {
   QuickPick pick;
-  if (search && search->Count() > 0) {
+  if (search && search->count() > 0) {
     pick.word = search->getWord(tag);
     pick.available = !pick.word.isEmpty();
-  } else if (tag >= 0 && tag < wordExpr.size()) {
-    pick.word = wordExpr[tag];
+  } else if (tag >= 0 && tag < startingWords.size()) {
+    pick.word = startingWords[tag];
     pick.available = true;
   }
   if (pick.available)
-    pick.name = ActiveLanguageKey(activeLanguage, pick.word);
+    pick.name = activeLanguageKey(activeLanguage, pick.word);
   return pick;
 }
 

@@ -5,11 +5,11 @@
 
 namespace lumio {
 
-class TSearchList;
+class SearchList;
 
 // A quick pick (F1 to F5, tags 0 to 4): one row of the list under the
 // content. With search results the rows are the current page of results;
-// otherwise the first five words of wordExpr.
+// otherwise the first five words of startingWords.
 struct QuickPick {
   bool available = false; // the list has a row at that place: the command is enabled and shown
   QString word;           // the row's word, the command's caption
@@ -19,6 +19,7 @@ struct QuickPick {
   QString name;
 };
 
-QuickPick QuickPickFor(const TSearchList *search, const QStringList &wordExpr, int activeLanguage, int tag);
+QuickPick quickPickFor(const SearchList *search, const QStringList &startingWords, int activeLanguage,
+                       int tag);
 
 } // namespace lumio

@@ -55,8 +55,8 @@ QStringList split(QStringView text, QChar delimiter, bool keepEmpty) {
 
 } // namespace
 
-QStringList SplitPieces(QStringView text) { return split(text, u' ', true); }
+QStringList splitPieces(QStringView text) { return split(text, u' ', true); }
 
-QStringList SplitGlyphCodes(QStringView text) { return split(text, u',', false); }
+QStringList splitGlyphCodes(QStringView text) { return split(text, u',', false); }
 
 } // namespace lumio

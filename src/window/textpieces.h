@@ -11,10 +11,10 @@ namespace lumio {
 // ones give none. A part that begins with a double quote runs to its closing
 // quote and becomes one piece without the quotes, two double quotes inside
 // standing for one; a quote left open runs to the end of the text.
-QStringList SplitPieces(QStringView text);
+QStringList splitPieces(QStringView text);
 
-// The codes of a glyph-code list: split like SplitPieces, with commas
+// The codes of a glyph-code list: split like splitPieces, with commas
 // separating codes as well. Empty codes are left out.
-QStringList SplitGlyphCodes(QStringView text);
+QStringList splitGlyphCodes(QStringView text);
 
 } // namespace lumio

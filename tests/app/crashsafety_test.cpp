@@ -361,17 +361,17 @@ TEST(SettingsSaveChild, SavesUntilKilled) {
       std::fflush(stdout);
     }
     Settings settings(file);
-    settings.LoadSettings();
+    settings.loadSettings();
     const bool odd = i % 2 == 1;
-    settings.ActiveLanguage = odd ? French : German;
+    settings.activeLanguage = odd ? French : German;
     for (int language = 0; language < LanguageCount; ++language)
-      settings.LastWords[language] = savedWord(odd, language);
-    settings.KeyboardSetting = odd ? 11 : 22;
-    settings.MonitorClipboard = odd;
-    settings.ToTrayWithNoFocus = !odd;
-    settings.SaveSettings();
-    settings.LastWords[settings.ActiveLanguage] = QStringLiteral("word%1").arg(i);
-    settings.SaveSettingsWord();
+      settings.lastWords[language] = savedWord(odd, language);
+    settings.keyboardSetting = odd ? 11 : 22;
+    settings.monitorClipboard = odd;
+    settings.toTrayWithNoFocus = !odd;
+    settings.saveSettings();
+    settings.lastWords[settings.activeLanguage] = QStringLiteral("word%1").arg(i);
+    settings.saveSettingsWord();
   }
 }
 
@@ -417,15 +417,15 @@ TEST(SettingsCrashSafety, KilledWhileSavingLeavesOldOrNewValues) {
     ASSERT_EQ(store.status(), QSettings::NoError) << "the settings file does not read";
     ASSERT_FALSE(store.allKeys().isEmpty()) << "a save that had ended was lost: the file holds no values";
     Settings settings(file);
-    settings.LoadSettings();
-    const bool odd = settings.ActiveLanguage == French;
-    bool consistent = odd || settings.ActiveLanguage == German;
-    consistent = consistent && settings.KeyboardSetting == (odd ? 11 : 22) &&
-                 settings.MonitorClipboard == odd && settings.ToTrayWithNoFocus == !odd;
+    settings.loadSettings();
+    const bool odd = settings.activeLanguage == French;
+    bool consistent = odd || settings.activeLanguage == German;
+    consistent = consistent && settings.keyboardSetting == (odd ? 11 : 22) &&
+                 settings.monitorClipboard == odd && settings.toTrayWithNoFocus == !odd;
     for (int language = 0; language < LanguageCount; ++language) {
-      const QString word = settings.LastWords[language];
+      const QString word = settings.lastWords[language];
       // The active language's word may be the one saved after the set.
-      const bool lastWord = language == settings.ActiveLanguage && word.startsWith(QLatin1String("word"));
+      const bool lastWord = language == settings.activeLanguage && word.startsWith(QLatin1String("word"));
       consistent = consistent && (lastWord || word == savedWord(odd, language));
     }
     EXPECT_TRUE(consistent) << "a mixture of two saves:\n" << fileBytes(file).left(600).toStdString();
@@ -434,7 +434,7 @@ TEST(SettingsCrashSafety, KilledWhileSavingLeavesOldOrNewValues) {
     // temporary; the next start removes it, as here, and nothing else.
     const QDir folder(QFileInfo(file).absolutePath());
     const QStringList before = folder.entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
-    leftovers += Settings(file).RemoveSaveLeftovers();
+    leftovers += Settings(file).removeSaveLeftovers();
     const QStringList after = folder.entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
     for (const QString &name : after) // QLockFile's own files aside
       EXPECT_TRUE(name.startsWith(QLatin1String("lumio.conf.lock")))

@@ -3,7 +3,7 @@
 // hang, must say what went wrong (or stay silent where that is its rule),
 // must keep nothing but complete replies under its cache names, and the
 // window must still take keys afterwards.
-#include "app/splashform.h"
+#include "app/loginwindow.h"
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"
 #include "service/curlglobal.h"
@@ -18,7 +18,7 @@
 #include "session/dictionarysession.h"
 #include "support/faultpeer.h"
 #include "window/lookupwiring.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 #include "window/pronunciationwiring.h"
 
 #include <QApplication>
@@ -54,16 +54,16 @@ using namespace std::chrono_literals;
 const CurlGlobal curlGlobal;
 
 // What the user does that makes the request.
-enum class Kind { Login, Glyphs, Fetch, Jump, Search, Picture, Speech };
-constexpr Kind AllKinds[] = {Kind::Login,  Kind::Glyphs,  Kind::Fetch, Kind::Jump,
+enum class Kind { Login, glyphs, Fetch, jump, Search, Picture, Speech };
+constexpr Kind AllKinds[] = {Kind::Login,  Kind::glyphs,  Kind::Fetch, Kind::jump,
                              Kind::Search, Kind::Picture, Kind::Speech};
 
 const char *kindName(Kind kind) {
   switch (kind) {
   case Kind::Login: return "login";
-  case Kind::Glyphs: return "glyphs";
+  case Kind::glyphs: return "glyphs";
   case Kind::Fetch: return "fetch";
-  case Kind::Jump: return "jump";
+  case Kind::jump: return "jump";
   case Kind::Search: return "search";
   case Kind::Picture: return "picture";
   case Kind::Speech: return "speech";
@@ -95,9 +95,9 @@ constexpr ExpectedRow Expected[] = {
     // none, refused, reset mid-body, stall, 500 HTML, 404 HTML, empty 200, truncated, wrong types,
     // count > array, "../" names, 50 MB body, not an image, not a WAV
     {"WMMMMMMMMWWMMM", Kind::Login},
-    {"WMMMMMMMMMQMMM", Kind::Glyphs}, // "../": the glyph numbered -1 is left out, the other one kept
+    {"WMMMMMMMMMQMMM", Kind::glyphs}, // "../": the glyph numbered -1 is left out, the other one kept
     {"WMMMMMMMMMWMMM", Kind::Fetch},  // "../": the entry is shown; its names steer no path
-    {"WMMMMMMMMMWMMM", Kind::Jump},
+    {"WMMMMMMMMMWMMM", Kind::jump},
     {"WQQQQQQQQQWQMM", Kind::Search}, // not an image, not a WAV: the reply's text is shown
     {"WQQQQQQQQWWQQQ", Kind::Picture},
     {"WQQQQQQQQWWQQQ", Kind::Speech},
@@ -126,7 +126,7 @@ bool transferFails(Fault fault) {
 }
 
 bool mustReport(Kind kind) {
-  return kind == Kind::Login || kind == Kind::Glyphs || kind == Kind::Fetch || kind == Kind::Jump;
+  return kind == Kind::Login || kind == Kind::glyphs || kind == Kind::Fetch || kind == Kind::jump;
 }
 
 // The table itself keeps the rules: no failed transfer works, and no kind
@@ -188,15 +188,15 @@ protected:
     // Deep enough that a name with "../" would land inside the temporary
     // folder, where the scan below finds it.
     dataRoot = dir.path() + QStringLiteral("/home/cache/brevant/lumio/");
-    CreateStartupFolders(dataRoot);
-    CreateWindowFolders(dataRoot);
+    createStartupFolders(dataRoot);
+    createWindowFolders(dataRoot);
     fixture = fileBytes(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-light.json"));
     ASSERT_FALSE(fixture.isEmpty());
     peer.setWordReply(fixture);
   }
 
   void cacheLight() {
-    QFile file(WordCacheFile(dataRoot, English, QStringLiteral("LIGHT")));
+    QFile file(wordCacheFile(dataRoot, English, QStringLiteral("LIGHT")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(fixture);
   }
@@ -226,9 +226,9 @@ protected:
 TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   const auto [kind, fault] = GetParam();
   peer.setFault(fault);
-  if (kind == Kind::Glyphs && (fault == Fault::NotAnImage || fault == Fault::NotAWav))
-    peer.setFault(RequestKind::Glyphs, Fault::None); // the list is read; the sheet is the bad part
-  if (kind == Kind::Jump || kind == Kind::Picture)
+  if (kind == Kind::glyphs && (fault == Fault::NotAnImage || fault == Fault::NotAWav))
+    peer.setFault(RequestKind::glyphs, Fault::None); // the list is read; the sheet is the bad part
+  if (kind == Kind::jump || kind == Kind::Picture)
     cacheLight();
 
   CurlTransportOptions options;
@@ -242,7 +242,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   // The program's parts, joined as the start-up joins them.
   WordLookup lookup(transport, dataRoot);
   lookup.setService(serviceUrl, user, passMd5);
-  TSearchList search(transport);
+  SearchList search(transport);
   search.setService(serviceUrl, user, passMd5);
   WordJump jump(transport, lookup);
   jump.setService(serviceUrl, user, passMd5);
@@ -252,17 +252,17 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   GlyphSet glyphs;
   DictionarySession session(lookup);
   session.setPictureSource(&pictures, dataRoot, peer.siteUrl());
-  TMainForm window(session);
+  MainWindow window(session);
   QStringList messages;
   int sounds = 0;
   window.setMessageBox([&messages](const QString &text) { messages << text; });
   window.setInformationSound([&sounds] { ++sounds; });
-  ConnectWordLookup(window, lookup);
+  connectWordLookup(window, lookup);
   session.setWordJump(&jump);
   window.setSearchList(&search);
   window.setGlyphSet(&glyphs);
-  ConnectPronunciation(window, pronunciation);
-  window.Initialize();
+  connectPronunciation(window, pronunciation);
+  window.initialize();
   session.changeLanguage(English);
   window.show();
   QLineEdit *keys = window.keyReceiver();
@@ -274,39 +274,39 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   bool succeeded = false;
   switch (kind) {
   case Kind::Login: {
-    Tsplashform splash(user, passMd5);
-    QObject::connect(&splash, &Tsplashform::loginFailed, &splash,
+    LoginWindow splash(user, passMd5);
+    QObject::connect(&splash, &LoginWindow::loginFailed, &splash,
                      [&messages](const QString &text) { messages << text; });
-    splash.TryLogin(transport, serviceUrl);
-    succeeded = splash.outcome() == Tsplashform::LoginOutcome::Accepted;
+    splash.tryLogin(transport, serviceUrl);
+    succeeded = splash.outcome() == LoginWindow::LoginOutcome::Accepted;
     if (succeeded)
       outcome = QStringLiteral("accepted");
-    else if (splash.outcome() == Tsplashform::LoginOutcome::Refused)
+    else if (splash.outcome() == LoginWindow::LoginOutcome::Refused)
       outcome = QStringLiteral("refused: the login window waits for a key");
     break;
   }
-  case Kind::Glyphs: {
+  case Kind::glyphs: {
     const GlyphLoadResult result =
-        LoadGlyphSet(glyphs, transport, {serviceUrl, peer.siteUrl(), user, passMd5, dataRoot});
+        loadGlyphSet(glyphs, transport, {serviceUrl, peer.siteUrl(), user, passMd5, dataRoot});
     if (result.failed)
       messages << result.message(); // what the start-up shows
-    succeeded = !result.failed && glyphs.GlyphCodes.size() == 2;
-    outcome = QStringLiteral("%1 glyphs").arg(glyphs.GlyphCodes.size());
+    succeeded = !result.failed && glyphs.codes.size() == 2;
+    outcome = QStringLiteral("%1 glyphs").arg(glyphs.codes.size());
     break;
   }
   case Kind::Fetch: {
     QTest::keyClicks(keys, QStringLiteral("light"));
     session.enterWord(session.typedText()); // the typing timer's step, without its two seconds
     EXPECT_TRUE(QTest::qWaitFor([&] { return lookup.threadCount() == 0; }, CaseBoundMs));
-    succeeded = !session.model().WordImages.isEmpty();
-    outcome = QStringLiteral("%1 entries shown").arg(session.model().WordImages.size());
+    succeeded = !session.model().entries.isEmpty();
+    outcome = QStringLiteral("%1 entries shown").arg(session.model().entries.size());
     break;
   }
-  case Kind::Jump: {
+  case Kind::jump: {
     // The service names "lime" for any word, so a jump shows in the header.
     peer.setWordReply(fileBytes(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/ok-entries.json")));
     session.enterWord(QStringLiteral("light")); // from the cache
-    ASSERT_FALSE(session.model().WordImages.isEmpty());
+    ASSERT_FALSE(session.model().entries.isEmpty());
     // The next headword, then the one after it as this reply names it. The
     // jump works when the header shows the first word of the reply fetched
     // (in the "../" reply, a word like any other).
@@ -320,9 +320,9 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   case Kind::Search: {
     QTest::keyClicks(keys, QStringLiteral("light"));
     QTest::keyClick(keys, Qt::Key_F7);
-    succeeded = search.lastError().isEmpty() && search.Count() > 0;
+    succeeded = search.lastError().isEmpty() && search.count() > 0;
     outcome = search.lastError().isEmpty()
-                  ? QStringLiteral("%1 terms listed").arg(search.Count())
+                  ? QStringLiteral("%1 terms listed").arg(search.count())
                   : QStringLiteral("silent (%1 beep): %2").arg(sounds).arg(search.lastError());
     break;
   }
@@ -345,7 +345,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   case Kind::Speech: {
     QTest::keyClicks(keys, QStringLiteral("light"));
     QTest::keyClick(keys, Qt::Key_Q, Qt::ControlModifier);
-    const QString sound = SoundFile(dataRoot, English, QStringLiteral("light"));
+    const QString sound = soundFile(dataRoot, English, QStringLiteral("light"));
     const QByteArray stored = fileBytes(sound);
     const bool played = pronunciation.source() == QUrl::fromLocalFile(sound);
     succeeded = stored == peer.goodBody(RequestKind::Speech) && played;
@@ -394,7 +394,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     EXPECT_LE(message.size(), 1200) << "a message that holds a whole reply";
     if (transferBroken(fault)) {
       EXPECT_NE(message, QLatin1String("200")) << "a broken transfer reported by its success status";
-      if (kind == Kind::Glyphs) {
+      if (kind == Kind::glyphs) {
         EXPECT_FALSE(message.startsWith(QLatin1String("200 ")))
             << "a broken transfer reported by its success status";
       }
@@ -405,7 +405,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
           message.startsWith(QLatin1String("To use this dictionary you need active Internet connection!\n")));
       EXPECT_GT(message.size(), 62) << "the failure's own text follows";
       break;
-    case Kind::Glyphs: // the status (-1 for none) and the number of the last glyph read
+    case Kind::glyphs: // the status (-1 for none) and the number of the last glyph read
       EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+ \\d+$")).match(message).hasMatch());
       break;
     case Kind::Fetch:

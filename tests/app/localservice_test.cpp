@@ -1,5 +1,5 @@
 #include "app/localservice.h"
-#include "app/splashform.h"
+#include "app/loginwindow.h"
 #include "protocol/md5.h"
 #include "service/curltransport.h"
 #include "settings/settings.h"
@@ -53,33 +53,33 @@ TEST(LocalService, TellsAListeningPortFromAClosedOne) {
   quint16 closedPort = 0;
   {
     Listener listener;
-    EXPECT_TRUE(LocalService::IsListening(QStringLiteral("127.0.0.1"), listener.port));
+    EXPECT_TRUE(LocalService::isListening(QStringLiteral("127.0.0.1"), listener.port));
     closedPort = listener.port;
   }
-  EXPECT_FALSE(LocalService::IsListening(QStringLiteral("127.0.0.1"), closedPort));
-  EXPECT_FALSE(LocalService::IsListening(QStringLiteral("not an address"), 80));
+  EXPECT_FALSE(LocalService::isListening(QStringLiteral("127.0.0.1"), closedPort));
+  EXPECT_FALSE(LocalService::isListening(QStringLiteral("not an address"), 80));
 }
 
 TEST(LocalService, FindsTheServiceBesideTheProgram) {
   QTemporaryDir dir;
-  EXPECT_TRUE(LocalService::FindProgram(dir.path()).isEmpty());
+  EXPECT_TRUE(LocalService::findProgram(dir.path()).isEmpty());
   QFile program(dir.filePath(QStringLiteral("lumio-service")));
   ASSERT_TRUE(program.open(QIODevice::WriteOnly));
   program.close();
-  EXPECT_TRUE(LocalService::FindProgram(dir.path()).isEmpty()) << "not executable";
+  EXPECT_TRUE(LocalService::findProgram(dir.path()).isEmpty()) << "not executable";
   program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_EQ(LocalService::FindProgram(dir.path()), QFileInfo(program).canonicalFilePath());
+  EXPECT_EQ(LocalService::findProgram(dir.path()), QFileInfo(program).canonicalFilePath());
 }
 
 TEST(LocalService, LeavesAnotherServiceAlone) {
   // Only the local default address is ever started; any other endpoint is
   // the user's, and the login tells whether it answers.
   const lumio::test::ClosedPort closed;
-  EXPECT_TRUE(LocalService::EnsureRunning(closed.url(), QString(), 0));
-  EXPECT_FALSE(LocalService::IsListening(QStringLiteral("127.0.0.1"), closed.port()))
+  EXPECT_TRUE(LocalService::ensureRunning(closed.url(), QString(), 0));
+  EXPECT_FALSE(LocalService::isListening(QStringLiteral("127.0.0.1"), closed.port()))
       << "nothing was started";
   EXPECT_TRUE(
-      LocalService::EnsureRunning(QStringLiteral("https://dictionary.example/lumio/json.php"), QString(), 0));
+      LocalService::ensureRunning(QStringLiteral("https://dictionary.example/lumio/json.php"), QString(), 0));
 }
 
 // The start of the service itself, with the real lumio-service of the build.
@@ -149,39 +149,39 @@ TEST(LocalServiceStartChild, StartsTheServiceAndItAnswers) {
   if (qEnvironmentVariable("LUMIO_LOCAL_SERVICE_START") != QLatin1String("1"))
     GTEST_SKIP() << "runs only as the child of LocalServiceStart";
   ASSERT_TRUE(loopbackUp()) << "the loopback interface is down";
-  const QString url = lumio::Settings::DefaultServiceUrl();
+  const QString url = lumio::Settings::defaultServiceUrl();
   const QString host = QUrl(url).host();
   const auto port = quint16(QUrl(url).port());
-  ASSERT_FALSE(LocalService::IsListening(host, port)) << "the default address is taken before the start";
-  const QString database = LocalService::DefaultDatabase();
+  ASSERT_FALSE(LocalService::isListening(host, port)) << "the default address is taken before the start";
+  const QString database = LocalService::defaultDatabase();
   ASSERT_TRUE(QFileInfo(database).isFile()) << database.toStdString();
   const QString programFolder = QStringLiteral(LUMIO_BINARY_DIR "/src/app"); // the program's, in the build
-  ASSERT_EQ(LocalService::FindProgram(programFolder), QFileInfo(ServiceProgram).canonicalFilePath());
+  ASSERT_EQ(LocalService::findProgram(programFolder), QFileInfo(ServiceProgram).canonicalFilePath());
 
   // Nothing to start with: no service beside the program, or no database.
   const QTemporaryDir elsewhere;
-  EXPECT_FALSE(LocalService::EnsureRunning(url, elsewhere.path(), 1000));
+  EXPECT_FALSE(LocalService::ensureRunning(url, elsewhere.path(), 1000));
   const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", elsewhere.path().toLocal8Bit());
-  EXPECT_FALSE(LocalService::EnsureRunning(url, programFolder, 1000));
+  EXPECT_FALSE(LocalService::ensureRunning(url, programFolder, 1000));
   qputenv("XDG_DATA_HOME", dataHome);
-  EXPECT_FALSE(LocalService::IsListening(host, port));
+  EXPECT_FALSE(LocalService::isListening(host, port));
   EXPECT_TRUE(servicesOf(database).isEmpty());
 
   // The start: the service of the build, serving the database.
-  ASSERT_TRUE(LocalService::EnsureRunning(url, programFolder, 20000)) << "the service did not come up";
-  EXPECT_TRUE(LocalService::IsListening(host, port));
+  ASSERT_TRUE(LocalService::ensureRunning(url, programFolder, 20000)) << "the service did not come up";
+  EXPECT_TRUE(LocalService::isListening(host, port));
   EXPECT_EQ(servicesOf(database).size(), 1);
   EXPECT_TRUE(QFileInfo::exists(QFileInfo(database).absolutePath() + QStringLiteral("/service.log")));
 
   // It answers the protocol from that database: the login the program makes next.
   lumio::CurlTransport transport;
-  lumio::Tsplashform splash(TestUser, lumio::Md5Hex(TestPassword));
-  EXPECT_TRUE(splash.TryLogin(transport, url));
+  lumio::LoginWindow splash(TestUser, lumio::md5Hex(TestPassword));
+  EXPECT_TRUE(splash.tryLogin(transport, url));
   EXPECT_TRUE(splash.authorized());
 
   // Running already: nothing more is started.
-  EXPECT_TRUE(LocalService::EnsureRunning(url, programFolder, 0));
+  EXPECT_TRUE(LocalService::ensureRunning(url, programFolder, 0));
   EXPECT_EQ(servicesOf(database).size(), 1);
   stopServices(database);
 }
@@ -200,7 +200,7 @@ TEST(LocalServiceStart, StartsTheRealServiceWhereNothingListens) {
   const auto import = lumio::test::runProgram(
       ServiceProgram,
       {QStringLiteral("import"), QStringLiteral("--fixture"), QStringLiteral("--account"),
-       TestUser + u':' + lumio::Md5Hex(TestPassword), QStringLiteral("--out"), database},
+       TestUser + u':' + lumio::md5Hex(TestPassword), QStringLiteral("--out"), database},
       QProcessEnvironment::systemEnvironment(), 120000);
   ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
 
@@ -218,8 +218,8 @@ TEST(LocalServiceStart, StartsTheRealServiceWhereNothingListens) {
   if (isolated) {
     child = lumio::test::runProgram(unshare, Isolation + QStringList{self, filter}, env, 60000);
   } else {
-    const QUrl url(lumio::Settings::DefaultServiceUrl());
-    ASSERT_FALSE(LocalService::IsListening(url.host(), quint16(url.port())))
+    const QUrl url(lumio::Settings::defaultServiceUrl());
+    ASSERT_FALSE(LocalService::isListening(url.host(), quint16(url.port())))
         << "this machine makes no namespaces (unshare " << Isolation.join(u' ').toStdString()
         << ") and its default port is taken: the start cannot be tried";
     child = lumio::test::runProgram(self, {filter}, env, 60000);

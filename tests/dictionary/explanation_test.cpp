@@ -6,7 +6,7 @@ using namespace lumio;
 
 namespace {
 
-TEST(FormatExplanation, Cases) {
+TEST(formatExplanation, Cases) {
   struct Case {
     const char *text;
     const char *formatted;
@@ -23,15 +23,15 @@ TEST(FormatExplanation, Cases) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatExplanation(QString::fromUtf8(c.text)), QString::fromUtf8(c.formatted));
+    EXPECT_EQ(formatExplanation(QString::fromUtf8(c.text)), QString::fromUtf8(c.formatted));
   }
 }
 
-TEST(FormatExplanation, TenLinesNumberedInOrder) {
+TEST(formatExplanation, TenLinesNumberedInOrder) {
   QString text;
   for (int i = 1; i <= 10; ++i)
     text += QStringLiteral("sense %1\n").arg(i);
-  const QString formatted = FormatExplanation(text);
+  const QString formatted = formatExplanation(text);
   EXPECT_TRUE(formatted.startsWith("1. sense 1\r\n2. sense 2\r\n"));
   EXPECT_TRUE(formatted.endsWith("10. sense 10\r\n\r\n"));
 }

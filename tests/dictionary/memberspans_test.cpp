@@ -10,15 +10,15 @@
 namespace lumio {
 namespace {
 
-using reply::TopLevelMemberSpans;
+using reply::topLevelMemberSpans;
 
 QByteArray valueOf(const QByteArray &text, const QByteArray &name) {
-  const auto spans = TopLevelMemberSpans(text);
+  const auto spans = topLevelMemberSpans(text);
   const auto span = spans.constFind(name);
   return span == spans.cend() ? QByteArray("<none>") : text.mid(span->first, span->second);
 }
 
-TEST(TopLevelMemberSpans, ValuesAsWritten) {
+TEST(topLevelMemberSpans, ValuesAsWritten) {
   const struct {
     const char *text;
     const char *name;
@@ -40,29 +40,29 @@ TEST(TopLevelMemberSpans, ValuesAsWritten) {
   }
 }
 
-TEST(TopLevelMemberSpans, WhatTheScanDoesNotFollowGivesNone) {
+TEST(topLevelMemberSpans, WhatTheScanDoesNotFollowGivesNone) {
   for (const char *text : {"", "[1,2]", "\"text\"", R"({"a":1 /* note */})", R"({"a\u0062":1})", R"({"a":1)",
                            R"({"a" 1})", R"({"a":1,,"b":2})", R"({"a":"open)"}) {
     SCOPED_TRACE(text);
-    EXPECT_TRUE(TopLevelMemberSpans(text).isEmpty());
+    EXPECT_TRUE(topLevelMemberSpans(text).isEmpty());
   }
 }
 
 // The translation lines taken from the reply's own text read as the same
 // documents as lines written out from the parsed reply would.
-TEST(TopLevelMemberSpans, TranslationLinesAreTheRepliesOwnDocuments) {
+TEST(topLevelMemberSpans, TranslationLinesAreTheRepliesOwnDocuments) {
   for (const char *name : {"en-apple.json", "en-light.json", "en-run.json"}) {
     SCOPED_TRACE(name);
     QFile file(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    const WordReply reply = ReadWordReply(bytes);
+    const WordReply reply = readWordReply(bytes);
     ASSERT_TRUE(reply.isOk());
-    const reply::Json document = reply::ParseFirstValue(bytes);
+    const reply::Json document = reply::parseFirstValue(bytes);
     for (const QString &line : reply.translationTexts) {
       const qsizetype equals = line.indexOf(u'=');
       const reply::Json &expected = document.at(line.left(equals).toStdString());
-      EXPECT_EQ(reply::ParseFirstValue(line.mid(equals + 1)), expected);
+      EXPECT_EQ(reply::parseFirstValue(line.mid(equals + 1)), expected);
     }
   }
 }

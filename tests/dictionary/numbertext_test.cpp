@@ -8,16 +8,16 @@ using namespace lumio;
 
 namespace {
 
-TEST(StripNumberMarks, RemovesMarksOnly) {
-  EXPECT_EQ(StripNumberMarks(u"1,000.000 -'?!\"x"), "1000000x");
-  EXPECT_EQ(StripNumberMarks(u"\t12"), "\t12");
-  EXPECT_EQ(StripNumberMarks(u""), "");
+TEST(stripNumberMarks, RemovesMarksOnly) {
+  EXPECT_EQ(stripNumberMarks(u"1,000.000 -'?!\"x"), "1000000x");
+  EXPECT_EQ(stripNumberMarks(u"\t12"), "\t12");
+  EXPECT_EQ(stripNumberMarks(u""), "");
 }
 
 struct NumberCase {
   const char *text;
   std::optional<qint32> number; // the number test
-  std::optional<qint32> lookup; // LookupNumber
+  std::optional<qint32> lookup; // lookupNumber
 };
 
 TEST(NumberText, TheNumberTest) {
@@ -53,22 +53,22 @@ TEST(NumberText, TheNumberTest) {
   for (const NumberCase &c : cases) {
     SCOPED_TRACE(c.text);
     const QString text = QString::fromUtf8(c.text);
-    EXPECT_EQ(NumberTextValue(text), c.number);
-    EXPECT_EQ(LookupNumber(text), c.lookup);
+    EXPECT_EQ(numberTextValue(text), c.number);
+    EXPECT_EQ(lookupNumber(text), c.lookup);
   }
 }
 
 TEST(NumberText, TranslationNumberKeepsTheSign) {
-  EXPECT_EQ(TranslationNumber(u"-5"), -5);
-  EXPECT_EQ(TranslationNumber(u"  -5"), -5);
-  EXPECT_EQ(TranslationNumber(u"42"), 42);
-  EXPECT_EQ(TranslationNumber(u"1,000,000"), 1000000);
-  EXPECT_EQ(TranslationNumber(u"1'000"), 1000);
-  EXPECT_EQ(TranslationNumber(u"-2147483648"), qint32(-2147483647 - 1));
-  EXPECT_EQ(TranslationNumber(u"5-"), 5); // only a leading dash is a sign
-  EXPECT_EQ(TranslationNumber(u"house"), std::nullopt);
-  EXPECT_EQ(TranslationNumber(u"-"), std::nullopt);
-  EXPECT_EQ(TranslationNumber(u""), std::nullopt);
+  EXPECT_EQ(translationNumber(u"-5"), -5);
+  EXPECT_EQ(translationNumber(u"  -5"), -5);
+  EXPECT_EQ(translationNumber(u"42"), 42);
+  EXPECT_EQ(translationNumber(u"1,000,000"), 1000000);
+  EXPECT_EQ(translationNumber(u"1'000"), 1000);
+  EXPECT_EQ(translationNumber(u"-2147483648"), qint32(-2147483647 - 1));
+  EXPECT_EQ(translationNumber(u"5-"), 5); // only a leading dash is a sign
+  EXPECT_EQ(translationNumber(u"house"), std::nullopt);
+  EXPECT_EQ(translationNumber(u"-"), std::nullopt);
+  EXPECT_EQ(translationNumber(u""), std::nullopt);
 }
 
 } // namespace

@@ -19,9 +19,9 @@ const QString LimitMessage = QStringLiteral("Can't express more than 999,999,999
 // The words of a number by the driver of a language index, through the
 // facade as the lookup uses it.
 QString spell(int language, int32_t number) {
-  TNumWords words;
-  words.SelectLocale(Languages[language].numberWordsId);
-  return words.Number(number);
+  NumberWords words;
+  words.selectLocale(Languages[language].numberWordsId);
+  return words.number(number);
 }
 
 struct AllLanguagesCase {
@@ -182,13 +182,13 @@ TEST(NumWords, BeyondTheLimitFailsWithItsMessage) {
 // blank at either end, none doubled) or the limit message.
 TEST(NumWords, EveryDriverCopesWithTheWholeRange) {
   for (int lang = 0; lang < LanguageCount; ++lang) {
-    TNumWords words;
-    words.SelectLocale(Languages[lang].numberWordsId);
+    NumberWords words;
+    words.selectLocale(Languages[lang].numberWordsId);
     int spelt = 0;
     for (int64_t n = IntMin; n <= IntMax; n += 104'729) {
       const auto number = int32_t(n);
       try {
-        const QString text = words.Number(number);
+        const QString text = words.number(number);
         ++spelt;
         ASSERT_FALSE(text.isEmpty()) << number;
         ASSERT_EQ(text, text.trimmed()) << number;
@@ -207,23 +207,23 @@ TEST(NumWords, UnknownLanguageCodeLeavesNoDriver) {
       QStringLiteral("Language not supported: ") + QLocale::system().nativeLanguageName();
   for (const int code : {0, 8, 25, -1, 1033}) {
     SCOPED_TRACE(code);
-    TNumWords words;
-    words.SelectLocale(NumWordsGerman);
+    NumberWords words;
+    words.selectLocale(NumWordsGerman);
     try {
-      words.SelectLocale(code);
+      words.selectLocale(code);
       ADD_FAILURE() << "no error";
     } catch (const NumWordsError &e) {
       EXPECT_EQ(e.text(), expected);
     }
-    EXPECT_EQ(words.LanguageDriver(), nullptr);
+    EXPECT_EQ(words.languageDriver(), nullptr);
   }
 }
 
 TEST(NumWords, NoDriverFallsBackToALanguageOfTheProgram) {
-  TNumWords words;
-  ASSERT_EQ(words.LanguageDriver(), nullptr);
-  const QString text = words.Number(21);
-  EXPECT_NE(words.LanguageDriver(), nullptr);
+  NumberWords words;
+  ASSERT_EQ(words.languageDriver(), nullptr);
+  const QString text = words.number(21);
+  EXPECT_NE(words.languageDriver(), nullptr);
   bool known = false;
   for (int lang = 0; lang < LanguageCount; ++lang)
     known = known || text == spell(lang, 21);

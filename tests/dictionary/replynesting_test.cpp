@@ -41,21 +41,21 @@ TEST(ReplyNesting, WordFiles) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const WordReply reply = ParseWordReply(c.text);
+    const WordReply reply = parseWordReply(c.text);
     EXPECT_EQ(reply.valid, c.readable) << reply.failure.toStdString();
     if (!c.readable) {
       EXPECT_FALSE(reply.failure.isEmpty());
     }
   }
-  EXPECT_TRUE(ParseWordReply(wordFile(nested(fits + 1, '[', ']'), "\"a\"", emptyDocument))
+  EXPECT_TRUE(parseWordReply(wordFile(nested(fits + 1, '[', ']'), "\"a\"", emptyDocument))
                   .failure.contains(QLatin1String("nested deeper than 256 levels")));
 }
 
 TEST(ReplyNesting, TranslationDocuments) {
-  std::array<TWordArray, 3> lists;
+  std::array<WordList, 3> lists;
   QString failure;
   const QString deep = QStringLiteral(R"({"t1c":0,"t2c":0,"t3c":0,"x":%1})").arg(nested(1'000'000, '[', ']'));
-  EXPECT_FALSE(ReadTranslationDocument(deep, 0, lists, &failure));
+  EXPECT_FALSE(readTranslationDocument(deep, 0, lists, &failure));
   EXPECT_FALSE(failure.isEmpty());
 }
 

@@ -23,7 +23,7 @@ struct SplitCase {
   const char *rest;
 };
 
-TEST(SplitMatch, Cases) {
+TEST(splitMatch, Cases) {
   const SplitCase cases[] = {
       // The typed text anywhere in the word, case aside.
       {English, "Abbey", "ab", "", "Ab", "bey"},
@@ -63,7 +63,7 @@ TEST(SplitMatch, Cases) {
     SCOPED_TRACE(std::string(c.word) + " / " + c.pattern);
     const MatchSplit expected{QString::fromUtf8(c.prefix), QString::fromUtf8(c.match),
                               QString::fromUtf8(c.rest)};
-    EXPECT_EQ(SplitMatch(c.language, QString::fromUtf8(c.word), QString::fromUtf8(c.pattern)), expected);
+    EXPECT_EQ(splitMatch(c.language, QString::fromUtf8(c.word), QString::fromUtf8(c.pattern)), expected);
   }
 }
 

@@ -9,9 +9,9 @@ using namespace lumio;
 
 namespace {
 
-TWord word(const char *w) {
-  TWord t;
-  t.w = QString::fromUtf8(w);
+Word word(const char *w) {
+  Word t;
+  t.text = QString::fromUtf8(w);
   return t;
 }
 
@@ -23,43 +23,43 @@ const char *TreeDocument =
   "t3c":2,"t3":[{"word":"citron vert","type":"m","notes":null,"id":9201,"e":null,"pict":null,"glyphs":null},
   {"word":"tilleul","type":"m","notes":null,"id":9202,"e":"arbre","pict":"null","glyphs":null}]})";
 
-TEST(ReadTranslationDocument, FieldsAndFlags) {
-  std::array<TWordArray, 3> lists;
+TEST(readTranslationDocument, FieldsAndFlags) {
+  std::array<WordList, 3> lists;
   QString failure;
-  ASSERT_TRUE(ReadTranslationDocument(QString::fromUtf8(TreeDocument), 7, lists, &failure))
+  ASSERT_TRUE(readTranslationDocument(QString::fromUtf8(TreeDocument), 7, lists, &failure))
       << failure.toStdString();
   ASSERT_EQ(lists[0].size(), 2);
   ASSERT_EQ(lists[1].size(), 2);
   ASSERT_EQ(lists[2].size(), 2);
-  const TWord &limeta = lists[0][0];
-  EXPECT_EQ(limeta.w, "limeta");
-  EXPECT_EQ(limeta.t, u'f');
-  EXPECT_TRUE(limeta.n.isEmpty());
-  EXPECT_EQ(limeta.i, 9001);
-  EXPECT_EQ(limeta.d, "105");
-  EXPECT_EQ(lists[1][1].n, "[bot.]");
-  EXPECT_EQ(lists[1][1].d, "105,1");
-  EXPECT_TRUE(lists[0][1].n.isEmpty()); // the text "null"
+  const Word &limeta = lists[0][0];
+  EXPECT_EQ(limeta.text, "limeta");
+  EXPECT_EQ(limeta.type, u'f');
+  EXPECT_TRUE(limeta.notes.isEmpty());
+  EXPECT_EQ(limeta.id, 9001);
+  EXPECT_EQ(limeta.glyphs, "105");
+  EXPECT_EQ(lists[1][1].notes, "[bot.]");
+  EXPECT_EQ(lists[1][1].glyphs, "105,1");
+  EXPECT_TRUE(lists[0][1].notes.isEmpty()); // the text "null"
 
   // Explanation flag, then picture flag: the selected entry's picture (7)
   // gives Y, another picture y, none N.
   const char *flags[3][2] = {{"YY", "NY"}, {"Ny", "Yy"}, {"NN", "YN"}};
   for (int k = 0; k < 3; ++k) {
     for (int j = 0; j < 2; ++j) {
-      SCOPED_TRACE(lists[k][j].w.toStdString());
-      EXPECT_EQ(lists[k][j].e, QLatin1String(flags[k][j]));
+      SCOPED_TRACE(lists[k][j].text.toStdString());
+      EXPECT_EQ(lists[k][j].detail, QLatin1String(flags[k][j]));
     }
   }
 }
 
-TEST(ReadTranslationDocument, AnEntryWithoutPictureMatchesPictureZero) {
-  std::array<TWordArray, 3> lists;
-  ASSERT_TRUE(ReadTranslationDocument(
+TEST(readTranslationDocument, AnEntryWithoutPictureMatchesPictureZero) {
+  std::array<WordList, 3> lists;
+  ASSERT_TRUE(readTranslationDocument(
       QStringLiteral(
           R"({"t1c":1,"t1":[{"word":"a","type":"n","notes":null,"id":1,"e":null,"pict":0,"glyphs":null}],
                         "t2c":0,"t3c":0})"),
       0, lists));
-  EXPECT_EQ(lists[0][0].e, "NY");
+  EXPECT_EQ(lists[0][0].detail, "NY");
 }
 
 struct PartialCase {
@@ -70,7 +70,7 @@ struct PartialCase {
   const char *failure;
 };
 
-TEST(ReadTranslationDocument, FailuresKeepWhatWasRead) {
+TEST(readTranslationDocument, FailuresKeepWhatWasRead) {
   const PartialCase cases[] = {
       {"second count over its array",
        R"({"t1c":1,"t1":[{"word":"new","type":"n","notes":null,"id":1,"e":null,"pict":null,"glyphs":null}],
@@ -97,30 +97,29 @@ TEST(ReadTranslationDocument, FailuresKeepWhatWasRead) {
   };
   for (const PartialCase &c : cases) {
     SCOPED_TRACE(c.name);
-    std::array<TWordArray, 3> lists{TWordArray{word("old0")}, TWordArray{word("old1")},
-                                    TWordArray{word("old2")}};
+    std::array<WordList, 3> lists{WordList{word("old0")}, WordList{word("old1")}, WordList{word("old2")}};
     QString failure;
-    EXPECT_FALSE(ReadTranslationDocument(QString::fromUtf8(c.document), 0, lists, &failure));
+    EXPECT_FALSE(readTranslationDocument(QString::fromUtf8(c.document), 0, lists, &failure));
     EXPECT_TRUE(failure.contains(QLatin1String(c.failure))) << failure.toStdString();
     for (int k = 0; k < 3; ++k) {
       ASSERT_EQ(lists[k].size(), c.sizes[k]) << k;
       if (c.kept[k]) {
-        EXPECT_EQ(lists[k][0].w, QLatin1String(c.kept[k])) << k;
+        EXPECT_EQ(lists[k][0].text, QLatin1String(c.kept[k])) << k;
       }
     }
   }
 }
 
-TEST(ReadTranslationDocument, ReadsTheDocumentsOfAReply) {
+TEST(readTranslationDocument, ReadsTheDocumentsOfAReply) {
   QFile file(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/ok-entries.json"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const WordReply reply = ReadWordReply(file.readAll());
+  const WordReply reply = readWordReply(file.readAll());
   ASSERT_TRUE(reply.isOk());
-  std::array<TWordArray, 3> lists;
+  std::array<WordList, 3> lists;
   const QString line = reply.translationTexts[1];
-  ASSERT_TRUE(ReadTranslationDocument(line.mid(line.indexOf(u'=') + 1), 0, lists));
+  ASSERT_TRUE(readTranslationDocument(line.mid(line.indexOf(u'=') + 1), 0, lists));
   EXPECT_EQ(lists[0].size(), 1);
-  EXPECT_EQ(lists[0][0].w, QString::fromUtf8("kreč"));
+  EXPECT_EQ(lists[0][0].text, QString::fromUtf8("kreč"));
   EXPECT_EQ(lists[1].size(), 1);
   EXPECT_EQ(lists[2].size(), 0);
 }

@@ -12,7 +12,7 @@ struct KeyCase {
   const char *key;  // UTF-8
 };
 
-TEST(LatinWordKey, Examples) {
+TEST(latinWordKey, Examples) {
   const KeyCase cases[] = {
       {"Straße", "STRASSE"},
       {"Œuvre", "OEUVRE"},
@@ -40,11 +40,11 @@ TEST(LatinWordKey, Examples) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(LatinWordKey(QString::fromUtf8(c.word)), QString::fromUtf8(c.key));
+    EXPECT_EQ(latinWordKey(QString::fromUtf8(c.word)), QString::fromUtf8(c.key));
   }
 }
 
-TEST(SerbianWordKey, Examples) {
+TEST(serbianWordKey, Examples) {
   const KeyCase cases[] = {
       {"rad", "РАД"},
       {"ljubav", "ЉУБАВ"},
@@ -71,7 +71,7 @@ TEST(SerbianWordKey, Examples) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(SerbianWordKey(QString::fromUtf8(c.word)), QString::fromUtf8(c.key));
+    EXPECT_EQ(serbianWordKey(QString::fromUtf8(c.word)), QString::fromUtf8(c.key));
   }
 }
 
@@ -79,20 +79,20 @@ TEST(WordKey, SerbianKeysUseOnlyTheThirtyCapitals) {
   // Every character a Serbian key can hold, and nothing else.
   const QString alphabet = QString::fromUtf8("АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ");
   EXPECT_EQ(alphabet.size(), 30);
-  EXPECT_TRUE(IsKeyText(Serbian, alphabet));
-  EXPECT_FALSE(IsKeyText(Serbian, QString::fromUtf8("Й")));
-  EXPECT_FALSE(IsKeyText(Serbian, QStringLiteral("A")));
-  EXPECT_TRUE(IsKeyText(English, QStringLiteral("ABC019")));
-  EXPECT_FALSE(IsKeyText(English, QStringLiteral("../X")));
-  EXPECT_FALSE(IsKeyText(English, QString()));
+  EXPECT_TRUE(isKeyText(Serbian, alphabet));
+  EXPECT_FALSE(isKeyText(Serbian, QString::fromUtf8("Й")));
+  EXPECT_FALSE(isKeyText(Serbian, QStringLiteral("A")));
+  EXPECT_TRUE(isKeyText(English, QStringLiteral("ABC019")));
+  EXPECT_FALSE(isKeyText(English, QStringLiteral("../X")));
+  EXPECT_FALSE(isKeyText(English, QString()));
 }
 
 TEST(WordKey, ActiveLanguageRule) {
-  EXPECT_EQ(ActiveLanguageKey(Serbian, u"rad"), QString::fromUtf8("РАД"));
-  EXPECT_EQ(ActiveLanguageKey(English, u"rad"), QStringLiteral("RAD"));
-  EXPECT_EQ(ActiveLanguageKey(-1, u"rad"), QStringLiteral("RAD")); // before the settings are read
-  EXPECT_TRUE(SameActiveKey(German, u"Straße", u"strasse"));
-  EXPECT_FALSE(SameActiveKey(Serbian, u"LJUBAV", u"ljubav"));
+  EXPECT_EQ(activeLanguageKey(Serbian, u"rad"), QString::fromUtf8("РАД"));
+  EXPECT_EQ(activeLanguageKey(English, u"rad"), QStringLiteral("RAD"));
+  EXPECT_EQ(activeLanguageKey(-1, u"rad"), QStringLiteral("RAD")); // before the settings are read
+  EXPECT_TRUE(sameActiveKey(German, u"Straße", u"strasse"));
+  EXPECT_FALSE(sameActiveKey(Serbian, u"LJUBAV", u"ljubav"));
 }
 
 TEST(Languages, CodesAndTranslationLanguages) {
@@ -100,10 +100,10 @@ TEST(Languages, CodesAndTranslationLanguages) {
   EXPECT_EQ(languageIndexOf(u"fr"), French);
   EXPECT_EQ(languageIndexOf(u"XX"), -1);
   using A = std::array<int, 3>;
-  EXPECT_EQ(TranslationLanguages(Serbian), (A{1, 2, 3}));
-  EXPECT_EQ(TranslationLanguages(English), (A{0, 2, 3}));
-  EXPECT_EQ(TranslationLanguages(German), (A{0, 1, 3}));
-  EXPECT_EQ(TranslationLanguages(French), (A{0, 1, 2}));
+  EXPECT_EQ(translationLanguages(Serbian), (A{1, 2, 3}));
+  EXPECT_EQ(translationLanguages(English), (A{0, 2, 3}));
+  EXPECT_EQ(translationLanguages(German), (A{0, 1, 3}));
+  EXPECT_EQ(translationLanguages(French), (A{0, 1, 2}));
 }
 
 } // namespace

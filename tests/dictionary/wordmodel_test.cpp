@@ -8,18 +8,18 @@ namespace {
 
 TEST(WordModel, TranslationTextFirstLineWins) {
   WordModel model;
-  model.TranslationTexts = {"12={\"a\":1}", "1={\"b\":2}", "12={\"c\":3}", "120={\"d\":4}"};
-  EXPECT_EQ(model.TranslationText(12), "{\"a\":1}");
-  EXPECT_EQ(model.TranslationText(1), "{\"b\":2}");
-  EXPECT_EQ(model.TranslationText(120), "{\"d\":4}");
-  EXPECT_TRUE(model.TranslationText(2).isEmpty());
+  model.translationTexts = {"12={\"a\":1}", "1={\"b\":2}", "12={\"c\":3}", "120={\"d\":4}"};
+  EXPECT_EQ(model.translationText(12), "{\"a\":1}");
+  EXPECT_EQ(model.translationText(1), "{\"b\":2}");
+  EXPECT_EQ(model.translationText(120), "{\"d\":4}");
+  EXPECT_TRUE(model.translationText(2).isEmpty());
 }
 
-TEST(WordModel, TakeReply) {
+TEST(WordModel, takeReply) {
   WordModel model;
-  TWord old;
-  old.w = "old";
-  model.Translations = {TWordArray{old}, TWordArray{old}, TWordArray{}};
+  Word old;
+  old.text = "old";
+  model.translations = {WordList{old}, WordList{old}, WordList{}};
   WordReply reply;
   reply.valid = true;
   reply.result = "ok";
@@ -27,21 +27,21 @@ TEST(WordModel, TakeReply) {
   reply.next = "C";
   reply.starts = {"b", "ba"};
   reply.entries.resize(1);
-  reply.entries[0].e.w = "b";
+  reply.entries[0].word.text = "b";
   reply.translationTexts = {"0={}"};
-  model.TakeReply(reply);
-  EXPECT_EQ(model.WordImages.size(), 1);
-  EXPECT_EQ(model.fPrevWord, "A");
-  EXPECT_EQ(model.fNextWord, "C");
-  EXPECT_EQ(model.wordExpr, reply.starts);
-  EXPECT_EQ(model.TranslationTexts, reply.translationTexts);
+  model.takeReply(reply);
+  EXPECT_EQ(model.entries.size(), 1);
+  EXPECT_EQ(model.previousWord, "A");
+  EXPECT_EQ(model.nextWord, "C");
+  EXPECT_EQ(model.startingWords, reply.starts);
+  EXPECT_EQ(model.translationTexts, reply.translationTexts);
   // A reply with entries leaves the lists to the next selection.
-  EXPECT_EQ(model.Translations[0].size(), 1);
+  EXPECT_EQ(model.translations[0].size(), 1);
 
   reply.entries.clear();
-  model.TakeReply(reply);
-  EXPECT_TRUE(model.WordImages.isEmpty());
-  for (const TWordArray &list : model.Translations)
+  model.takeReply(reply);
+  EXPECT_TRUE(model.entries.isEmpty());
+  for (const WordList &list : model.translations)
     EXPECT_TRUE(list.isEmpty());
 }
 

@@ -28,7 +28,7 @@ struct ReaderCase {
   const char *failure; // part of the reason, when not valid
 };
 
-TEST(ReadWordReply, FixtureTable) {
+TEST(readWordReply, FixtureTable) {
   const ReaderCase cases[] = {
       {"ok-entries.json", true, "ok", 2, 3, false, nullptr},
       {"count0-starts.json", true, "ok", 0, 2, false, nullptr},
@@ -57,9 +57,9 @@ TEST(ReadWordReply, FixtureTable) {
   };
   for (const ReaderCase &c : cases) {
     SCOPED_TRACE(c.file);
-    const QString text = DecodeReplyBytes(fixture(c.file));
-    EXPECT_EQ(IsSuspectReplyText(text), c.suspect);
-    const WordReply reply = ParseWordReply(text);
+    const QString text = decodeReplyBytes(fixture(c.file));
+    EXPECT_EQ(isSuspectReplyText(text), c.suspect);
+    const WordReply reply = parseWordReply(text);
     ASSERT_EQ(reply.valid, c.valid) << reply.failure.toStdString();
     if (c.valid) {
       EXPECT_EQ(reply.result, QLatin1String(c.result));
@@ -73,30 +73,30 @@ TEST(ReadWordReply, FixtureTable) {
   }
 }
 
-TEST(ReadWordReply, EntriesAndNeighbours) {
-  const WordReply reply = ReadWordReply(fixture("ok-entries.json"));
+TEST(readWordReply, EntriesAndNeighbours) {
+  const WordReply reply = readWordReply(fixture("ok-entries.json"));
   ASSERT_TRUE(reply.isOk()) << reply.failure.toStdString();
   EXPECT_EQ(reply.previous, "LILY");
   EXPECT_EQ(reply.next, "LIMERICK");
   EXPECT_EQ(reply.starts, QStringList({"lime", "limelight", "limestone"}));
 
-  const TWordImage &tree = reply.entries[0];
-  EXPECT_EQ(tree.e.w, "lime");
-  EXPECT_EQ(tree.e.t, u'n');
-  EXPECT_EQ(tree.e.n, "[bot.] tree");
-  EXPECT_EQ(tree.e.i, 501);
-  EXPECT_EQ(tree.e.e, "1. a small citrus tree\r\n2. its sour green fruit\r\n\r\n");
-  EXPECT_EQ(tree.e.d, "105");
-  EXPECT_EQ(tree.id, 7);
-  EXPECT_EQ(tree.h, 120);
-  EXPECT_EQ(tree.w, 160);
-  EXPECT_EQ(tree.ext, ".jpg");
+  const WordEntry &tree = reply.entries[0];
+  EXPECT_EQ(tree.word.text, "lime");
+  EXPECT_EQ(tree.word.type, u'n');
+  EXPECT_EQ(tree.word.notes, "[bot.] tree");
+  EXPECT_EQ(tree.word.id, 501);
+  EXPECT_EQ(tree.word.detail, "1. a small citrus tree\r\n2. its sour green fruit\r\n\r\n");
+  EXPECT_EQ(tree.word.glyphs, "105");
+  EXPECT_EQ(tree.pictureId, 7);
+  EXPECT_EQ(tree.pictureHeight, 120);
+  EXPECT_EQ(tree.pictureWidth, 160);
+  EXPECT_EQ(tree.pictureExtension, ".jpg");
 
-  const TWordImage &chem = reply.entries[1];
-  EXPECT_EQ(chem.e.e, "calcium oxide\r\n\r\n");
-  EXPECT_TRUE(chem.e.d.isEmpty());
-  EXPECT_EQ(chem.id, 0);
-  EXPECT_TRUE(chem.ext.isEmpty());
+  const WordEntry &chem = reply.entries[1];
+  EXPECT_EQ(chem.word.detail, "calcium oxide\r\n\r\n");
+  EXPECT_TRUE(chem.word.glyphs.isEmpty());
+  EXPECT_EQ(chem.pictureId, 0);
+  EXPECT_TRUE(chem.pictureExtension.isEmpty());
 
   // Translation documents are one line each, non-ASCII as \u escapes.
   ASSERT_EQ(reply.translationTexts.size(), 2);
@@ -110,64 +110,64 @@ TEST(ReadWordReply, EntriesAndNeighbours) {
   }
 }
 
-TEST(ReadWordReply, RealisticRepliesLoadEveryEntrysTranslations) {
+TEST(readWordReply, RealisticRepliesLoadEveryEntrysTranslations) {
   const std::pair<const char *, int> replies[] = {
       {"en-apple.json", 1}, {"en-light.json", 10}, {"en-run.json", 40}};
   for (const auto &[name, entries] : replies) {
     SCOPED_TRACE(name);
-    const WordReply reply = ReadWordReply(fixture(name));
+    const WordReply reply = readWordReply(fixture(name));
     ASSERT_TRUE(reply.isOk()) << reply.failure.toStdString();
     ASSERT_EQ(reply.entries.size(), entries);
     ASSERT_EQ(reply.translationTexts.size(), entries);
     for (qsizetype k = 0; k < reply.entries.size(); ++k) {
       const QString &line = reply.translationTexts[k];
-      ASSERT_TRUE(line.startsWith(QString::number(reply.entries[k].e.i) + u'='));
-      std::array<TWordArray, 3> lists;
+      ASSERT_TRUE(line.startsWith(QString::number(reply.entries[k].word.id) + u'='));
+      std::array<WordList, 3> lists;
       QString failure;
-      EXPECT_TRUE(
-          ReadTranslationDocument(line.mid(line.indexOf(u'=') + 1), reply.entries[k].id, lists, &failure))
+      EXPECT_TRUE(readTranslationDocument(line.mid(line.indexOf(u'=') + 1), reply.entries[k].pictureId, lists,
+                                          &failure))
           << failure.toStdString();
-      for (const TWordArray &list : lists)
+      for (const WordList &list : lists)
         EXPECT_FALSE(list.isEmpty());
     }
   }
 }
 
-TEST(ReadWordReply, NullAndTheTextNull) {
-  const WordReply reply = ReadWordReply(fixture("notes-null.json"));
+TEST(readWordReply, NullAndTheTextNull) {
+  const WordReply reply = readWordReply(fixture("notes-null.json"));
   ASSERT_TRUE(reply.isOk()) << reply.failure.toStdString();
   ASSERT_EQ(reply.entries.size(), 2);
-  for (const TWordImage &entry : reply.entries) {
-    SCOPED_TRACE(entry.e.i);
-    EXPECT_TRUE(entry.e.n.isEmpty());
-    EXPECT_TRUE(entry.e.e.isEmpty());
-    EXPECT_TRUE(entry.e.d.isEmpty());
-    EXPECT_EQ(entry.id, 0);
-    EXPECT_EQ(entry.h, 0);
-    EXPECT_EQ(entry.w, 0);
+  for (const WordEntry &entry : reply.entries) {
+    SCOPED_TRACE(entry.word.id);
+    EXPECT_TRUE(entry.word.notes.isEmpty());
+    EXPECT_TRUE(entry.word.detail.isEmpty());
+    EXPECT_TRUE(entry.word.glyphs.isEmpty());
+    EXPECT_EQ(entry.pictureId, 0);
+    EXPECT_EQ(entry.pictureHeight, 0);
+    EXPECT_EQ(entry.pictureWidth, 0);
   }
 }
 
-TEST(ReadWordReply, NumbersAsStrings) {
-  const WordReply reply = ReadWordReply(fixture("numbers-as-strings.json"));
+TEST(readWordReply, NumbersAsStrings) {
+  const WordReply reply = readWordReply(fixture("numbers-as-strings.json"));
   ASSERT_TRUE(reply.isOk()) << reply.failure.toStdString();
   ASSERT_EQ(reply.entries.size(), 1);
-  EXPECT_EQ(reply.entries[0].e.i, 301);
-  EXPECT_EQ(reply.entries[0].id, 12);
-  EXPECT_EQ(reply.entries[0].h, 90);
-  EXPECT_EQ(reply.entries[0].w, 0);    // an array reads as 0
-  EXPECT_TRUE(reply.starts.isEmpty()); // "start" "none" reads as 0
+  EXPECT_EQ(reply.entries[0].word.id, 301);
+  EXPECT_EQ(reply.entries[0].pictureId, 12);
+  EXPECT_EQ(reply.entries[0].pictureHeight, 90);
+  EXPECT_EQ(reply.entries[0].pictureWidth, 0); // an array reads as 0
+  EXPECT_TRUE(reply.starts.isEmpty());         // "start" "none" reads as 0
 }
 
-TEST(ReadWordReply, AResultOtherThanOkReadsNothingElse) {
-  const WordReply reply = ParseWordReply(QStringLiteral(R"({"result":"OK"})"));
+TEST(readWordReply, AResultOtherThanOkReadsNothingElse) {
+  const WordReply reply = parseWordReply(QStringLiteral(R"({"result":"OK"})"));
   EXPECT_TRUE(reply.valid);
   EXPECT_FALSE(reply.isOk());
-  EXPECT_FALSE(ParseWordReply(QStringLiteral(R"({"previous":""})")).valid);
+  EXPECT_FALSE(parseWordReply(QStringLiteral(R"({"previous":""})")).valid);
 }
 
-TEST(ReadWordReply, IdsOutside32BitsFail) {
-  const WordReply reply = ParseWordReply(QStringLiteral(
+TEST(readWordReply, IdsOutside32BitsFail) {
+  const WordReply reply = parseWordReply(QStringLiteral(
       R"({"result":"ok","previous":"","next":"","count":1,"start":0,"starts":[],
           "words":[{"word":"w","type":"n","notes":null,"id":4294967297,"explanation":null,
                     "glyphs":null,"pict":null}],"1":{}})"));
@@ -175,7 +175,7 @@ TEST(ReadWordReply, IdsOutside32BitsFail) {
   EXPECT_TRUE(reply.failure.contains(QLatin1String("out of range"))) << reply.failure.toStdString();
 }
 
-TEST(DecodeReplyBytes, Utf8WithLatin1ForInvalidBytes) {
+TEST(decodeReplyBytes, Utf8WithLatin1ForInvalidBytes) {
   struct Case {
     QByteArray bytes;
     QString text;
@@ -196,21 +196,21 @@ TEST(DecodeReplyBytes, Utf8WithLatin1ForInvalidBytes) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.bytes.toHex().toStdString());
-    EXPECT_EQ(DecodeReplyBytes(c.bytes), c.text);
+    EXPECT_EQ(decodeReplyBytes(c.bytes), c.text);
   }
 }
 
-TEST(DecodeReplyBytes, EscapedAndLatin1RepliesReadTheSame) {
-  const WordReply escaped = ParseWordReply(DecodeReplyBytes(
+TEST(decodeReplyBytes, EscapedAndLatin1RepliesReadTheSame) {
+  const WordReply escaped = parseWordReply(decodeReplyBytes(
       R"({"result":"ok","previous":"","next":"","count":1,"start":0,"starts":[],"words":[{"word":"caf\u00e9","type":"n","notes":null,"id":3,"explanation":null,"glyphs":null,"pict":null}],"3":{}})"));
-  const WordReply raw = ParseWordReply(DecodeReplyBytes(
+  const WordReply raw = parseWordReply(decodeReplyBytes(
       "{\"result\":\"ok\",\"previous\":\"\",\"next\":\"\",\"count\":1,\"start\":0,\"starts\":[],\"words\":[{"
       "\"word\":\"caf\xe9\",\"type\":\"n\",\"notes\":null,\"id\":3,\"explanation\":null,\"glyphs\":null,"
       "\"pict\":null}],\"3\":{}}"));
   ASSERT_TRUE(escaped.isOk());
   ASSERT_TRUE(raw.isOk());
   EXPECT_EQ(escaped.entries, raw.entries);
-  EXPECT_EQ(raw.entries[0].e.w, QString::fromUtf8("café"));
+  EXPECT_EQ(raw.entries[0].word.text, QString::fromUtf8("café"));
 }
 
 } // namespace

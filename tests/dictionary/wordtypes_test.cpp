@@ -6,7 +6,7 @@ using namespace lumio;
 
 namespace {
 
-TEST(WordTypeAbbreviation, Codes) {
+TEST(wordTypeAbbreviation, Codes) {
   const std::pair<char16_t, const char *> cases[] = {
       {u'v', "v."},       {u'n', "n."},       {u'?', "m.f."},     {u'*', "***"},      {u'`', "contr."},
       {u'l', "pl."},      {u'x', "ex."},      {u'c', "art."},     {u'w', "f.n."},     {u'q', "m.n."},
@@ -14,7 +14,7 @@ TEST(WordTypeAbbreviation, Codes) {
   };
   for (const auto &[code, abbreviation] : cases) {
     SCOPED_TRACE(QString(QChar(code)).toStdString());
-    EXPECT_EQ(WordTypeAbbreviation(QChar(code)), QLatin1String(abbreviation));
+    EXPECT_EQ(wordTypeAbbreviation(QChar(code)), QLatin1String(abbreviation));
   }
 }
 
@@ -25,14 +25,14 @@ TEST(WordTypes, TableHasUniqueCodes) {
   EXPECT_STREQ(WordTypes[14].names[2], "feminin oder Neutrum");
 }
 
-TEST(DomainLabelNumber, TableOrderDecides) {
+TEST(domainLabelNumber, TableOrderDecides) {
   const std::pair<const char *, int> cases[] = {
       {"[law] [mil.]", 0}, {"[Law]", -1},   {"see [art.] here", 36}, {"[sound]", 45}, {"", -1},
       {"[mil]", -1},       {"x[fish]y", 1}, {"[cul.][bot.]", 4},
   };
   for (const auto &[text, number] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(DomainLabelNumber(QString::fromUtf8(text)), number);
+    EXPECT_EQ(domainLabelNumber(QString::fromUtf8(text)), number);
   }
 }
 

@@ -7,12 +7,12 @@ using namespace lumio;
 namespace {
 
 QString digestInPieces(const QByteArray &data, int piece) {
-  TMD5 md5;
+  Md5 md5;
   for (int i = 0; i < data.size(); i += piece) {
     const int n = std::min<int>(piece, data.size() - i);
-    md5.Update(reinterpret_cast<const uint8_t *>(data.constData() + i), uint32_t(n));
+    md5.update(reinterpret_cast<const uint8_t *>(data.constData() + i), uint32_t(n));
   }
-  return md5.AsString().toLower();
+  return md5.toString().toLower();
 }
 
 // RFC 1321, appendix A.5.
@@ -30,7 +30,7 @@ const std::pair<const char *, const char *> Rfc1321Suite[] = {
 TEST(Md5, Rfc1321Suite) {
   for (const auto &[text, digest] : Rfc1321Suite) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(Md5Hex(QString::fromLatin1(text)), QLatin1String(digest));
+    EXPECT_EQ(md5Hex(QString::fromLatin1(text)), QLatin1String(digest));
   }
 }
 
@@ -52,26 +52,26 @@ TEST(Md5, PaddingBoundaries) {
       {64, "014842d480b571495a4a0363793f7367"},
   };
   for (const auto &[length, digest] : cases)
-    EXPECT_EQ(Md5Hex(QString(length, u'a')), QLatin1String(digest)) << length;
+    EXPECT_EQ(md5Hex(QString(length, u'a')), QLatin1String(digest)) << length;
 }
 
 TEST(Md5, Utf8InputAndFormats) {
   // ß is digested as its two UTF-8 bytes C3 9F.
-  EXPECT_EQ(Md5Hex(QString::fromUtf8("ß")), digestInPieces(QByteArray("\xC3\x9F"), 1));
-  EXPECT_EQ(Md5Hex(QStringLiteral("lumioguest")).size(), 32);
+  EXPECT_EQ(md5Hex(QString::fromUtf8("ß")), digestInPieces(QByteArray("\xC3\x9F"), 1));
+  EXPECT_EQ(md5Hex(QStringLiteral("lumioguest")).size(), 32);
 
-  TMD5 md5;
-  md5.Update(QStringLiteral("abc"));
-  EXPECT_EQ(md5.AsString(), QLatin1String("900150983CD24FB0D6963F7D28E17F72"));
+  Md5 md5;
+  md5.update(QStringLiteral("abc"));
+  EXPECT_EQ(md5.toString(), QLatin1String("900150983CD24FB0D6963F7D28E17F72"));
   // Final does not reset: a second digest pads again.
-  EXPECT_NE(md5.AsString(), QLatin1String("900150983CD24FB0D6963F7D28E17F72"));
+  EXPECT_NE(md5.toString(), QLatin1String("900150983CD24FB0D6963F7D28E17F72"));
 
-  auto guid = CreateMD5();
-  guid->Update(QStringLiteral("abc"));
-  EXPECT_EQ(guid->AsGUID(), QLatin1String("{90015098-3CD2-4FB0-D696-3F7D28E17F72}"));
-  guid->Init();
-  guid->Update(QStringLiteral("abc"));
-  EXPECT_EQ(guid->AsString(), QLatin1String("900150983CD24FB0D6963F7D28E17F72"));
+  auto guid = createMd5();
+  guid->update(QStringLiteral("abc"));
+  EXPECT_EQ(guid->toGuid(), QLatin1String("{90015098-3CD2-4FB0-D696-3F7D28E17F72}"));
+  guid->init();
+  guid->update(QStringLiteral("abc"));
+  EXPECT_EQ(guid->toString(), QLatin1String("900150983CD24FB0D6963F7D28E17F72"));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ QByteArray textPart(const char *name, const QByteArray &utf8) {
 
 const QByteArray Closing = "----------121626115555123--\r\n";
 
-TEST(QuotedPrintable, EncodesPlainFieldValues) {
+TEST(quotedPrintable, EncodesPlainFieldValues) {
   struct Case {
     QString value;
     QByteArray encoded;
@@ -72,7 +72,7 @@ TEST(QuotedPrintable, EncodesPlainFieldValues) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.value.toStdString());
-    const QByteArray encoded = QuotedPrintable(EightBit(c.value));
+    const QByteArray encoded = quotedPrintable(eightBit(c.value));
     EXPECT_EQ(encoded, c.encoded);
     for (const QByteArray &line : encoded.split('\n'))
       EXPECT_LE(line.size(), 77); // 76 and the CR
@@ -81,11 +81,11 @@ TEST(QuotedPrintable, EncodesPlainFieldValues) {
 
 TEST(Multipart, BoundaryIsTheLocalTime) {
   const QDateTime at(QDate(2026, 12, 16), QTime(11, 55, 55, 123));
-  EXPECT_EQ(BoundaryAt(at), Boundary);
-  EXPECT_EQ(BoundaryAt(QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5, 6))), "--------010227030405006");
-  EXPECT_EQ(BoundaryAt(QDateTime(QDate(2027, 1, 2), QTime(23, 0, 0, 0))).mid(14, 2), "23"); // 24-hour
-  EXPECT_EQ(NewBoundary().size(), 23);
-  EXPECT_EQ(MultipartContentType(Boundary), "multipart/form-data; boundary=--------121626115555123");
+  EXPECT_EQ(boundaryAt(at), Boundary);
+  EXPECT_EQ(boundaryAt(QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5, 6))), "--------010227030405006");
+  EXPECT_EQ(boundaryAt(QDateTime(QDate(2027, 1, 2), QTime(23, 0, 0, 0))).mid(14, 2), "23"); // 24-hour
+  EXPECT_EQ(newBoundary().size(), 23);
+  EXPECT_EQ(multipartContentType(Boundary), "multipart/form-data; boundary=--------121626115555123");
 }
 
 TEST(Multipart, AuthorizeBodyByteForByte) {
@@ -108,7 +108,7 @@ TEST(Multipart, AuthorizeBodyByteForByte) {
                               "\r\n"
                               "\r\n"
                               "----------121626115555123--\r\n";
-  EXPECT_EQ(EncodeForm(AuthorizeRequest(u("Renée=@lumio.local"), ""), Boundary), expected);
+  EXPECT_EQ(encodeForm(authorizeRequest(u("Renée=@lumio.local"), ""), Boundary), expected);
 }
 
 TEST(Multipart, EveryActionsBody) {
@@ -120,38 +120,38 @@ TEST(Multipart, EveryActionsBody) {
     QByteArray body;
   };
   const Case cases[] = {
-      {"authorize", AuthorizeRequest(user, Digest), plainPart("action", "authorize") + common + Closing},
-      {"glyphs", GlyphsRequest(user, Digest), plainPart("action", "glyphs") + common + Closing},
-      {"authorize with an empty user and digest", AuthorizeRequest("", ""),
+      {"authorize", authorizeRequest(user, Digest), plainPart("action", "authorize") + common + Closing},
+      {"glyphs", glyphsRequest(user, Digest), plainPart("action", "glyphs") + common + Closing},
+      {"authorize with an empty user and digest", authorizeRequest("", ""),
        plainPart("action", "authorize") + plainPart("user", "") + plainPart("passmd5", "") + Closing},
-      {"glyphs by a user with a letter above U+00FF", GlyphsRequest(u("šime@lumio.local"), Digest),
+      {"glyphs by a user with a letter above U+00FF", glyphsRequest(u("šime@lumio.local"), Digest),
        plainPart("action", "glyphs") + plainPart("user", "?ime@lumio.local") +
            plainPart("passmd5", Digest.toLatin1()) + Closing},
-      {"equal rad in Serbian", EqualRequest(user, Digest, "YU", "rad"),
+      {"equal rad in Serbian", equalRequest(user, Digest, "YU", "rad"),
        plainPart("action", "equal") + common + plainPart("lang", "YU") + textPart("word", "rad") + Closing},
-      {"equal Straße", EqualRequest(user, Digest, "DE", u("Straße")),
+      {"equal Straße", equalRequest(user, Digest, "DE", u("Straße")),
        plainPart("action", "equal") + common + plainPart("lang", "DE") +
            textPart("word", "Stra\xc3\x9f"
                             "e") +
            Closing},
-      {"equal šećer", EqualRequest(user, Digest, "YU", u("šećer")),
+      {"equal šećer", equalRequest(user, Digest, "YU", u("šećer")),
        plainPart("action", "equal") + common + plainPart("lang", "YU") +
            textPart("word", "\xc5\xa1"
                             "e\xc4\x87"
                             "er") +
            Closing},
-      {"search with wid", SearchRequest(user, Digest, "EN", 1234567890),
+      {"search with wid", searchRequest(user, Digest, "EN", 1234567890),
        plainPart("action", "search") + common + plainPart("lang", "EN") + plainPart("wid", "1234567890") +
            Closing},
-      {"search without wid", SearchRequest(user, Digest, "EN", 0),
+      {"search without wid", searchRequest(user, Digest, "EN", 0),
        plainPart("action", "search") + common + plainPart("lang", "EN") + Closing},
-      {"exact word", ExactWordRequest(user, Digest, "FR", u("été")),
+      {"exact word", exactWordRequest(user, Digest, "FR", u("été")),
        plainPart("action", "equal") + common + plainPart("lang", "FR") +
            textPart("word", "\xc3\xa9t\xc3\xa9") + plainPart("normalized", "1") + Closing},
-      {"contains", ContainsRequest(user, Digest, "DE", "STRASSE"),
+      {"contains", containsRequest(user, Digest, "DE", "STRASSE"),
        plainPart("action", "contains") + common + plainPart("lang", "DE") + textPart("up", "STRASSE") +
            Closing},
-      {"fulltext", FulltextRequest(user, Digest, "DE", u("Straße")),
+      {"fulltext", fulltextRequest(user, Digest, "DE", u("Straße")),
        plainPart("action", "fulltext") + common + plainPart("lang", "DE") +
            textPart("word", "Stra\xc3\x9f"
                             "e") +
@@ -159,13 +159,13 @@ TEST(Multipart, EveryActionsBody) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(EncodeForm(c.form, Boundary), c.body);
+    EXPECT_EQ(encodeForm(c.form, Boundary), c.body);
   }
 }
 
 TEST(Multipart, LongPlainValueWrapsWithSoftBreaks) {
   const QString user = QString(73, 'n') + u("é.example");
-  const QByteArray body = EncodeForm(AuthorizeRequest(user, Digest), Boundary);
+  const QByteArray body = encodeForm(authorizeRequest(user, Digest), Boundary);
   const QByteArray expected = plainPart("action", "authorize") +
                               plainPart("user", QByteArray(73, 'n') + "=\r\n=E9.example") +
                               plainPart("passmd5", Digest.toLatin1()) + Closing;
@@ -189,7 +189,7 @@ TEST(Requests, WordFetchChoosesSearchForIds) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.word.toStdString());
-    const Form form = WordFetchRequest("u", "d", "EN", c.word);
+    const Form form = wordFetchRequest("u", "d", "EN", c.word);
     ASSERT_GE(form.size(), 4u);
     EXPECT_EQ(form[0].value, c.action);
     EXPECT_EQ(form[3].name, "lang");

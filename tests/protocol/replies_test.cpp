@@ -30,23 +30,23 @@ TEST(JsonParse, StrictAndLenient) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
-    const JsonParse strict = ParseStrictJson(QString::fromUtf8(c.text));
-    const JsonParse lenient = ParseLenientJson(QString::fromUtf8(c.text));
+    const JsonParse strict = parseStrictJson(QString::fromUtf8(c.text));
+    const JsonParse lenient = parseLenientJson(QString::fromUtf8(c.text));
     EXPECT_EQ(strict.ok(), c.strictOk) << strict.error.toStdString();
     EXPECT_EQ(lenient.ok(), c.lenientOk) << lenient.error.toStdString();
   }
-  EXPECT_EQ(ParseStrictJson(R"({"a":1}{"b":2})").value, nlohmann::json::parse(R"({"a":1})"));
-  const JsonParse utf8 = ParseStrictJson(QString::fromUtf8(R"({"w":"šećer"})"));
+  EXPECT_EQ(parseStrictJson(R"({"a":1}{"b":2})").value, nlohmann::json::parse(R"({"a":1})"));
+  const JsonParse utf8 = parseStrictJson(QString::fromUtf8(R"({"w":"šećer"})"));
   EXPECT_EQ(QString::fromStdString(utf8.value["w"].get<std::string>()), QString::fromUtf8("šećer"));
 }
 
-TEST(JsonParse, CheckReplyText) {
-  EXPECT_TRUE(CheckReplyText(R"({"result":"ok"})"));
-  EXPECT_TRUE(CheckReplyText("{"));
-  EXPECT_FALSE(CheckReplyText(""));
-  EXPECT_FALSE(CheckReplyText(" {}"));
-  EXPECT_FALSE(CheckReplyText("[]"));
-  EXPECT_FALSE(CheckReplyText("<html>"));
+TEST(JsonParse, checkReplyText) {
+  EXPECT_TRUE(checkReplyText(R"({"result":"ok"})"));
+  EXPECT_TRUE(checkReplyText("{"));
+  EXPECT_FALSE(checkReplyText(""));
+  EXPECT_FALSE(checkReplyText(" {}"));
+  EXPECT_FALSE(checkReplyText("[]"));
+  EXPECT_FALSE(checkReplyText("<html>"));
 }
 
 TEST(Replies, Login) {
@@ -72,7 +72,7 @@ TEST(Replies, Login) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
-    const LoginReply reply = ReadLoginReply(QString::fromUtf8(c.text));
+    const LoginReply reply = readLoginReply(QString::fromUtf8(c.text));
     EXPECT_EQ(reply.ok(), c.ok);
     EXPECT_EQ(reply.accepted, c.accepted);
     EXPECT_EQ(reply.authorized, c.authorized);
@@ -81,7 +81,7 @@ TEST(Replies, Login) {
 }
 
 TEST(Replies, GlyphList) {
-  const GlyphListReply full = ReadGlyphListReply(QString::fromUtf8(
+  const GlyphListReply full = readGlyphListReply(QString::fromUtf8(
       R"({"result":"ok","count":2,"glyphs":[{"idg":38,"grp":"num","dsc":"broj"},{"idg":2,"grp":"é","dsc":"x"},{"idg":9}]})"
       " trailing text"));
   ASSERT_TRUE(full.ok()) << full.error.toStdString();
@@ -121,7 +121,7 @@ TEST(Replies, GlyphList) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
-    const GlyphListReply reply = ReadGlyphListReply(QString::fromUtf8(c.text));
+    const GlyphListReply reply = readGlyphListReply(QString::fromUtf8(c.text));
     EXPECT_EQ(reply.ok(), c.ok);
     EXPECT_EQ(reply.listed, c.listed);
     EXPECT_EQ(reply.glyphs.size(), c.glyphs);
@@ -154,7 +154,7 @@ TEST(Replies, Search) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
-    const SearchReply reply = ReadSearchReply(QString::fromUtf8(c.text));
+    const SearchReply reply = readSearchReply(QString::fromUtf8(c.text));
     EXPECT_EQ(reply.ok(), c.ok) << reply.error.toStdString();
     EXPECT_EQ(reply.words, c.words);
   }

@@ -9,7 +9,7 @@ using namespace lumio;
 
 namespace {
 
-TEST(WordId, RecognisesSixtyFourBitIntegers) {
+TEST(wordId, RecognisesSixtyFourBitIntegers) {
   constexpr qint64 Max = std::numeric_limits<qint64>::max();
   constexpr qint64 Min = std::numeric_limits<qint64>::min();
   struct Case {
@@ -56,7 +56,7 @@ TEST(WordId, RecognisesSixtyFourBitIntegers) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(WordId(QString::fromUtf8(c.word)), c.id);
+    EXPECT_EQ(wordId(QString::fromUtf8(c.word)), c.id);
   }
 }
 

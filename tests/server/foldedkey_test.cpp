@@ -22,16 +22,16 @@ TEST(FoldedKeyTest, TypedWithoutDiacriticsAndWithThemFoldAlike) {
   };
   for (const auto &c : alike) {
     SCOPED_TRACE(c.typed);
-    const QString typed = WordKeyFor(c.language, QString::fromUtf8(c.typed));
-    const QString word = WordKeyFor(c.language, QString::fromUtf8(c.word));
+    const QString typed = wordKeyFor(c.language, QString::fromUtf8(c.typed));
+    const QString word = wordKeyFor(c.language, QString::fromUtf8(c.word));
     EXPECT_NE(typed.isEmpty(), true);
     EXPECT_EQ(foldedKey(c.language, typed), foldedKey(c.language, word));
   }
   // Other languages keep their keys; words that differ stay apart.
   EXPECT_EQ(foldedKey(English, QStringLiteral("MAE")), QStringLiteral("MAE"));
   EXPECT_EQ(foldedKey(French, QStringLiteral("COEUR")), QStringLiteral("COEUR"));
-  EXPECT_NE(foldedKey(Serbian, WordKeyFor(Serbian, u"kuca")),
-            foldedKey(Serbian, WordKeyFor(Serbian, u"kula")));
+  EXPECT_NE(foldedKey(Serbian, wordKeyFor(Serbian, u"kuca")),
+            foldedKey(Serbian, wordKeyFor(Serbian, u"kula")));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST(ImportTest, FixtureDatabaseIsConsistentAndSummarised) {
   int checked = 0;
   while (keys.step()) {
     const QString word = QString::fromStdString(keys.text(1));
-    EXPECT_EQ(WordKeyFor(int(keys.integer(0)), word).toStdString(), keys.text(2)) << keys.text(1);
+    EXPECT_EQ(wordKeyFor(int(keys.integer(0)), word).toStdString(), keys.text(2)) << keys.text(1);
     ++checked;
   }
   EXPECT_EQ(checked, entries);

@@ -72,7 +72,7 @@ std::vector<Part> with(std::vector<Part> parts, const Part &more) {
 }
 
 QString keyOf(int language, const std::string &word) {
-  return WordKeyFor(language, QString::fromStdString(word));
+  return wordKeyFor(language, QString::fromStdString(word));
 }
 
 class ServiceTest : public ::testing::Test {
@@ -180,11 +180,11 @@ public:
       EXPECT_TRUE(s.is_string());
     for (const auto &key : {reply.at("previous").get<std::string>(), reply.at("next").get<std::string>()}) {
       if (!key.empty()) {
-        EXPECT_TRUE(IsKeyText(language, QString::fromStdString(key))) << key;
+        EXPECT_TRUE(isKeyText(language, QString::fromStdString(key))) << key;
       }
     }
 
-    const auto others = TranslationLanguages(language);
+    const auto others = translationLanguages(language);
     for (const auto &entry : reply.at("words")) {
       SCOPED_TRACE(entry.dump());
       ASSERT_TRUE(entry.at("word").is_string());
@@ -647,7 +647,7 @@ TEST_F(ServiceTest, ContainsListsHeadwordsWhoseKeyHoldsTheText) {
     const QString up = keyOf(language, c.up).isEmpty() ? QString::fromStdString(c.up) : keyOf(language, c.up);
     for (const auto &word : reply.at("word"))
       EXPECT_TRUE(keyOf(language, word)
-                      .contains(IsKeyText(language, QString::fromStdString(c.up))
+                      .contains(isKeyText(language, QString::fromStdString(c.up))
                                     ? QString::fromStdString(c.up)
                                     : up))
           << word;

@@ -151,7 +151,7 @@ TEST(SerbianScriptTest, CyrillicInLatin) {
   EXPECT_EQ(serbianLatin("џем и ђак"), "džem i đak");
   EXPECT_EQ(serbianLatin("Њива, 3"), "Njiva, 3");
   // The Latin text keys to the same key as the client forms from Latin input.
-  EXPECT_EQ(SerbianWordKey(QString::fromStdString(serbianLatin("њива"))), QStringLiteral("ЊИВА"));
+  EXPECT_EQ(serbianWordKey(QString::fromStdString(serbianLatin("њива"))), QStringLiteral("ЊИВА"));
 }
 
 TEST(SerbianScriptTest, SortKeysFollowTheSerbianCyrillicAlphabet) {
@@ -161,7 +161,7 @@ TEST(SerbianScriptTest, SortKeysFollowTheSerbianCyrillicAlphabet) {
                                               "njiva", "tata", "ćerka", "čaša",   "džem", "šećer"};
   std::vector<std::string> sortKeys;
   for (const auto &word : alphabetical)
-    sortKeys.push_back(sortKeyFor(Serbian, SerbianWordKey(QString::fromStdString(word))));
+    sortKeys.push_back(sortKeyFor(Serbian, serbianWordKey(QString::fromStdString(word))));
   EXPECT_TRUE(std::is_sorted(sortKeys.begin(), sortKeys.end()));
   EXPECT_EQ(std::adjacent_find(sortKeys.begin(), sortKeys.end()), sortKeys.end());
   // A prefix sorts as a prefix.

@@ -49,15 +49,15 @@ TEST(CurlTransport, PostsEveryActionsExactBodyAndHeaders) {
   CurlTransport transport(testOptions());
   const QString user = QString::fromUtf8("šime.é@lumio.local");
   const Form forms[] = {
-      AuthorizeRequest(user, Digest),
-      GlyphsRequest("", ""),
-      EqualRequest(user, Digest, "DE", QString::fromUtf8("Straße")),
-      SearchRequest(user, Digest, "EN", 1234567890),
-      SearchRequest(user, Digest, "EN", 0),
-      ExactWordRequest(user, Digest, "YU", QString::fromUtf8("šećer")),
-      ContainsRequest(user, Digest, "YU", QString::fromUtf8("ШЕЋЕР")),
-      FulltextRequest(user, Digest, "FR", QString(100, 'w')),
-      FulltextRequest(user, Digest, "FR", QString(1536 * 1024, 'w')), // where libcurl would ask to continue
+      authorizeRequest(user, Digest),
+      glyphsRequest("", ""),
+      equalRequest(user, Digest, "DE", QString::fromUtf8("Straße")),
+      searchRequest(user, Digest, "EN", 1234567890),
+      searchRequest(user, Digest, "EN", 0),
+      exactWordRequest(user, Digest, "YU", QString::fromUtf8("šećer")),
+      containsRequest(user, Digest, "YU", QString::fromUtf8("ШЕЋЕР")),
+      fulltextRequest(user, Digest, "FR", QString(100, 'w')),
+      fulltextRequest(user, Digest, "FR", QString(1536 * 1024, 'w')), // where libcurl would ask to continue
   };
   for (const Form &form : forms) {
     const TextReply reply = transport.postForm(peer.url(), form);
@@ -80,7 +80,7 @@ TEST(CurlTransport, PostsEveryActionsExactBodyAndHeaders) {
     EXPECT_TRUE(RawHttpPeer::headerValues(raw, "Expect").isEmpty());
     EXPECT_TRUE(RawHttpPeer::headerValues(raw, "Cookie").isEmpty());
     const QByteArray body = RawHttpPeer::bodyOf(raw);
-    EXPECT_EQ(body, EncodeForm(forms[i], Boundary));
+    EXPECT_EQ(body, encodeForm(forms[i], Boundary));
     EXPECT_EQ(RawHttpPeer::headerValues(raw, "Content-Length"),
               QList<QByteArray>{QByteArray::number(body.size())});
   }
@@ -119,7 +119,7 @@ TEST(CurlTransport, DecodesTextByTheRepliesCharset) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.contentType.toStdString());
     peer.setReply({.contentType = c.contentType, .body = c.body});
-    const TextReply reply = transport.postForm(peer.url(), GlyphsRequest("u", Digest));
+    const TextReply reply = transport.postForm(peer.url(), glyphsRequest("u", Digest));
     EXPECT_TRUE(reply.ok()) << reply.error.toStdString();
     EXPECT_EQ(reply.body, c.body);
     EXPECT_EQ(reply.text, c.text);
@@ -129,7 +129,7 @@ TEST(CurlTransport, DecodesTextByTheRepliesCharset) {
 TEST(CurlTransport, TextReplyFailures) {
   RawHttpPeer peer;
   CurlTransport transport(testOptions());
-  const Form form = AuthorizeRequest("u", Digest);
+  const Form form = authorizeRequest("u", Digest);
 
   const TextReply refused = transport.postForm(
       QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(RawHttpPeer::closedPort()), form);
@@ -207,7 +207,7 @@ TEST(CurlTransport, FailedDownloadsLeaveNoFile) {
       const QString url = c.refused ? QStringLiteral("http://127.0.0.1:%1/x").arg(RawHttpPeer::closedPort())
                                     : peer.url(QStringLiteral("/images/css/glyphs.png"));
       const TransferResult result =
-          post ? transport.postFormToFile(url, EqualRequest("u", Digest, "DE", "Haus"), target)
+          post ? transport.postFormToFile(url, equalRequest("u", Digest, "DE", "Haus"), target)
                : transport.getToFile(url, target);
       EXPECT_FALSE(result.ok());
       EXPECT_EQ(result.status, c.status);
@@ -236,7 +236,7 @@ TEST(CurlTransport, DownloadsReplaceTheTargetAtOnce) {
   ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
   peer.setReply({.body = R"({"result":"ok","count":0})"});
   const TransferResult result =
-      transport.postFormToFile(peer.url(), EqualRequest("u", Digest, "EN", "work"), target);
+      transport.postFormToFile(peer.url(), equalRequest("u", Digest, "EN", "work"), target);
   EXPECT_TRUE(result.ok()) << result.error.toStdString();
   EXPECT_EQ(result.status, 200);
   EXPECT_EQ(reader.readAll(), "first sheet");
@@ -244,7 +244,7 @@ TEST(CurlTransport, DownloadsReplaceTheTargetAtOnce) {
 
   // A failed refresh leaves the complete file that was there.
   peer.setReply({.kind = PeerReply::CloseMidBody, .body = "partial reply"});
-  EXPECT_FALSE(transport.postFormToFile(peer.url(), EqualRequest("u", Digest, "EN", "work"), target).ok());
+  EXPECT_FALSE(transport.postFormToFile(peer.url(), equalRequest("u", Digest, "EN", "work"), target).ok());
   EXPECT_EQ(contentOf(target), R"({"result":"ok","count":0})");
   EXPECT_EQ(entriesOf(dir.path()), QStringList{"glyphs.png"});
 }
@@ -260,7 +260,7 @@ TEST(CurlTransport, UnwritableTargetsPostNothing) {
   for (const QString &target : {missingFolder, folderItself}) {
     SCOPED_TRACE(target.toStdString());
     const TransferResult result =
-        transport.postFormToFile(peer.url(), EqualRequest("u", Digest, "EN", ""), target);
+        transport.postFormToFile(peer.url(), equalRequest("u", Digest, "EN", ""), target);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.status, -1);
     EXPECT_TRUE(result.error.contains(target)) << result.error.toStdString();
@@ -280,7 +280,7 @@ TEST(CurlTransport, RequestsFromSeveralThreadsAtOnce) {
   for (int i = 0; i < Threads; ++i) {
     threads.emplace_back([&, i] {
       results[size_t(i)] =
-          transport.postFormToFile(peer.url(), WordFetchRequest("u", Digest, "EN", QString::number(i + 1)),
+          transport.postFormToFile(peer.url(), wordFetchRequest("u", Digest, "EN", QString::number(i + 1)),
                                    dir.filePath(QString::number(i + 1)));
     });
   }

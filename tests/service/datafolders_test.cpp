@@ -10,12 +10,12 @@ namespace lumio {
 namespace {
 
 TEST(DataFolders, CacheFileUsesLowerCaseLanguageFolders) {
-  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), German, QStringLiteral("HAUS")),
+  EXPECT_EQ(wordCacheFile(QStringLiteral("/c/"), German, QStringLiteral("HAUS")),
             QStringLiteral("/c/json/de/HAUS"));
-  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), Serbian, SerbianWordKey(u"rad")),
+  EXPECT_EQ(wordCacheFile(QStringLiteral("/c/"), Serbian, serbianWordKey(u"rad")),
             QString::fromUtf8("/c/json/yu/РАД"));
   // A word of dropped characters names the language folder itself.
-  EXPECT_EQ(WordCacheFile(QStringLiteral("/c/"), English, LatinWordKey(u"--")),
+  EXPECT_EQ(wordCacheFile(QStringLiteral("/c/"), English, latinWordKey(u"--")),
             QStringLiteral("/c/json/en/"));
 }
 

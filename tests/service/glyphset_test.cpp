@@ -118,7 +118,7 @@ protected:
   }
   GlyphLoadResult load() {
     progress.clear();
-    return LoadGlyphSet(set, transport, service.source(dataRoot),
+    return loadGlyphSet(set, transport, service.source(dataRoot),
                         [this](const QString &text, const QImage &glyph) {
                           progress.append({text, glyph});
                         });
@@ -146,30 +146,30 @@ TEST_F(GlyphSetTest, ListInReplyOrderWithPicturesFromTheirRows) {
   EXPECT_EQ(service.field("passmd5"), "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(service.field("lang"), "<none>");
 
-  EXPECT_EQ(set.GlyphCodes, QStringList({"38", "2", "38"}));
-  ASSERT_EQ(set.GlyphImages.size(), 3);
-  ASSERT_EQ(set.Glyphs.size(), 3u);
-  EXPECT_EQ(set.Glyphs[1].grp, "style");
-  EXPECT_EQ(set.Glyphs[1].dsc, "informal");
+  EXPECT_EQ(set.codes, QStringList({"38", "2", "38"}));
+  ASSERT_EQ(set.images.size(), 3);
+  ASSERT_EQ(set.glyphs.size(), 3u);
+  EXPECT_EQ(set.glyphs[1].grp, "style");
+  EXPECT_EQ(set.glyphs[1].dsc, "informal");
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    const QImage &glyph = set.GlyphImages[i];
+    const QImage &glyph = set.images[i];
     EXPECT_EQ(glyph.size(), QSize(16, 16));
-    EXPECT_EQ(glyph.pixelColor(3, 0), rowColour(set.Glyphs[i].idg));
-    EXPECT_EQ(glyph.pixelColor(3, 15), rowColour(set.Glyphs[i].idg));
+    EXPECT_EQ(glyph.pixelColor(3, 0), rowColour(set.glyphs[i].idg));
+    EXPECT_EQ(glyph.pixelColor(3, 15), rowColour(set.glyphs[i].idg));
     EXPECT_EQ(glyph.pixelColor(12, 8).alpha(), 0) << "white is transparent";
   }
   ASSERT_EQ(progress.size(), 3);
   EXPECT_EQ(progress[0].first, "number->numeral");
   EXPECT_EQ(progress[2].first, "again->twice");
-  EXPECT_EQ(progress[1].second, set.GlyphImages[1]);
+  EXPECT_EQ(progress[1].second, set.images[1]);
 
   // Codes are compared as texts: the first of two equal ones wins.
-  EXPECT_EQ(set.GlyphIndex(u"38"), 0);
-  EXPECT_EQ(set.GlyphIndex(u"2"), 1);
+  EXPECT_EQ(set.glyphIndex(u"38"), 0);
+  EXPECT_EQ(set.glyphIndex(u"2"), 1);
   EXPECT_FALSE(set.findGlyph(u"038"));
   try {
-    set.GlyphIndex(u"038");
+    set.glyphIndex(u"038");
     ADD_FAILURE() << "no error";
   } catch (const GlyphCodeError &error) {
     EXPECT_STREQ(error.what(), "NOT EXISTING GLYPH CODE");
@@ -179,7 +179,7 @@ TEST_F(GlyphSetTest, ListInReplyOrderWithPicturesFromTheirRows) {
 TEST_F(GlyphSetTest, SheetIsDownloadedOnceAndKept) {
   service.reply(R"({"result":"ok","count":0,"glyphs":[]})");
   EXPECT_FALSE(load().failed);
-  EXPECT_TRUE(set.GlyphCodes.isEmpty());
+  EXPECT_TRUE(set.codes.isEmpty());
   EXPECT_TRUE(sheetCached()) << "an empty list still fetches the sheet";
   EXPECT_EQ(service.gets(), 1);
 
@@ -187,14 +187,14 @@ TEST_F(GlyphSetTest, SheetIsDownloadedOnceAndKept) {
   service.sheet({}, 404);
   EXPECT_FALSE(load().failed);
   EXPECT_EQ(service.gets(), 1) << "the cached sheet serves later starts";
-  EXPECT_EQ(set.GlyphImages.value(0).pixelColor(0, 0), rowColour(4));
+  EXPECT_EQ(set.images.value(0).pixelColor(0, 0), rowColour(4));
 }
 
 TEST_F(GlyphSetTest, ResultOtherThanOkLeavesTheSetEmpty) {
   service.reply(R"({"result":"denied"})");
   const GlyphLoadResult result = load();
   EXPECT_FALSE(result.failed);
-  EXPECT_TRUE(set.GlyphCodes.isEmpty());
+  EXPECT_TRUE(set.codes.isEmpty());
   EXPECT_EQ(service.gets(), 0);
 }
 
@@ -204,9 +204,9 @@ TEST_F(GlyphSetTest, NumbersOutsideTheSheetBoundAreSkipped) {
       {"idg":7,"grp":"c","dsc":"fine"},{"idg":-3,"grp":"d","dsc":"negative"}]})");
   const GlyphLoadResult result = load();
   EXPECT_FALSE(result.failed);
-  EXPECT_EQ(set.GlyphCodes, QStringList({"7"}));
-  EXPECT_EQ(set.GlyphImages.size(), 1);
-  EXPECT_EQ(set.GlyphImages[0].pixelColor(0, 0), rowColour(7));
+  EXPECT_EQ(set.codes, QStringList({"7"}));
+  EXPECT_EQ(set.images.size(), 1);
+  EXPECT_EQ(set.images[0].pixelColor(0, 0), rowColour(7));
 }
 
 struct FailureCase {
@@ -231,8 +231,8 @@ TEST_P(GlyphSetFailureTest, MessageHasTheStatusAndTheLastNumber) {
   const GlyphLoadResult result = load();
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.message(), c.message);
-  EXPECT_EQ(set.GlyphCodes, c.codesKept);
-  EXPECT_EQ(set.GlyphImages.size(), c.codesKept.size());
+  EXPECT_EQ(set.codes, c.codesKept);
+  EXPECT_EQ(set.images.size(), c.codesKept.size());
   EXPECT_EQ(sheetCached(), c.sheetLeft);
 }
 

@@ -14,8 +14,8 @@ TEST(Leftovers, OnlyNamesNoCacheFileCanHaveGo) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString root = dir.path() + u'/';
-  CreateStartupFolders(root);
-  CreateWindowFolders(root);
+  createStartupFolders(root);
+  createWindowFolders(root);
   struct Case {
     const char *file;
     bool kept;
@@ -45,10 +45,10 @@ TEST(Leftovers, OnlyNamesNoCacheFileCanHaveGo) {
   for (const Case &c : cases)
     gone += c.kept ? 0 : 1;
 
-  EXPECT_EQ(RemoveLeftovers(root), gone);
+  EXPECT_EQ(removeLeftovers(root), gone);
   for (const Case &c : cases)
     EXPECT_EQ(QFile::exists(root + QString::fromUtf8(c.file)), c.kept) << c.file;
-  EXPECT_EQ(RemoveLeftovers(root), 0) << "nothing is left to remove";
+  EXPECT_EQ(removeLeftovers(root), 0) << "nothing is left to remove";
 }
 
 } // namespace

@@ -50,13 +50,13 @@ QStringList entriesOf(const QString &folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-TWordImage entryWithPicture(qint32 id, const QString &ext) {
-  TWordImage entry;
-  entry.e.w = QStringLiteral("Haus");
-  entry.id = id;
-  entry.ext = ext;
-  entry.h = 48;
-  entry.w = 64;
+WordEntry entryWithPicture(qint32 id, const QString &ext) {
+  WordEntry entry;
+  entry.word.text = QStringLiteral("Haus");
+  entry.pictureId = id;
+  entry.pictureExtension = ext;
+  entry.pictureHeight = 48;
+  entry.pictureWidth = 64;
   return entry;
 }
 
@@ -89,9 +89,9 @@ TEST(PictureFiles, CacheNameOnlyForAPictureIdAndASafeExtension) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " \"" + c.ext + "\"");
-    EXPECT_EQ(PictureFile(root, c.id, QString::fromUtf8(c.ext)), QString::fromUtf8(c.file));
+    EXPECT_EQ(pictureFile(root, c.id, QString::fromUtf8(c.ext)), QString::fromUtf8(c.file));
   }
-  EXPECT_EQ(PictureUrl(QStringLiteral("http://dict.example:8720"), 1207),
+  EXPECT_EQ(pictureUrl(QStringLiteral("http://dict.example:8720"), 1207),
             QStringLiteral("http://dict.example:8720/images/picture/?id=1207"));
 }
 
@@ -121,32 +121,32 @@ TEST(PictureFiles, DecodesByExtensionAndGivesNullForWhatDoesNotDecode) {
     SCOPED_TRACE(c.name);
     const QString file = dir.filePath(QString::fromLatin1(c.name));
     writeFile(file, c.bytes);
-    const QImage image = LoadPictureFile(file);
+    const QImage image = loadPictureFile(file);
     EXPECT_EQ(image.isNull(), !c.size.isValid());
     if (c.size.isValid()) {
       EXPECT_EQ(image.size(), c.size);
     }
   }
-  EXPECT_TRUE(LoadPictureFile(dir.filePath(QStringLiteral("missing.png"))).isNull());
+  EXPECT_TRUE(loadPictureFile(dir.filePath(QStringLiteral("missing.png"))).isNull());
 }
 
 TEST(PictureStepRules, ButtonModeAndTagsFollowTheSelectedEntry) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString root = dir.path() + u'/';
-  CreateStartupFolders(root);
+  createStartupFolders(root);
   writeFile(root + QStringLiteral("pict/8.png"), encodedPicture("PNG", {10, 10}));
   const QString site = QStringLiteral("http://site.test");
 
-  const TWordImage uncached = entryWithPicture(7, QStringLiteral(".jpg"));
-  const TWordImage cached = entryWithPicture(8, QStringLiteral(".png"));
-  const TWordImage none = entryWithPicture(0, QString());
-  const TWordImage badExt = entryWithPicture(9, QStringLiteral("../x"));
+  const WordEntry uncached = entryWithPicture(7, QStringLiteral(".jpg"));
+  const WordEntry cached = entryWithPicture(8, QStringLiteral(".png"));
+  const WordEntry none = entryWithPicture(0, QString());
+  const WordEntry badExt = entryWithPicture(9, QStringLiteral("../x"));
 
   struct Case {
     const char *name;
     PictureView before;
-    const TWordImage *selected;
+    const WordEntry *selected;
     PictureView after;
     bool clearImage;
     bool download;
@@ -170,7 +170,7 @@ TEST(PictureStepRules, ButtonModeAndTagsFollowTheSelectedEntry) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const PictureStep step = UpdatePictureStep(c.before, c.selected, root, site);
+    const PictureStep step = updatePictureStep(c.before, c.selected, root, site);
     EXPECT_EQ(step.view, c.after);
     EXPECT_EQ(step.clearImage, c.clearImage);
     EXPECT_EQ(!step.downloadUrl.isEmpty(), c.download);
@@ -179,7 +179,8 @@ TEST(PictureStepRules, ButtonModeAndTagsFollowTheSelectedEntry) {
       EXPECT_EQ(step.downloadUrl, QStringLiteral("http://site.test/images/picture/?id=7"));
     }
     if (c.download || c.load) {
-      EXPECT_EQ(step.fileName, root + QStringLiteral("pict/%1").arg(c.selected->id) + c.selected->ext);
+      EXPECT_EQ(step.fileName,
+                root + QStringLiteral("pict/%1").arg(c.selected->pictureId) + c.selected->pictureExtension);
     } else {
       EXPECT_TRUE(step.fileName.isEmpty());
     }
@@ -188,24 +189,24 @@ TEST(PictureStepRules, ButtonModeAndTagsFollowTheSelectedEntry) {
 
 TEST(PictureStepRules, ShowHideSwitchesTheModeOnlyWhileThereIsAPicture) {
   const PictureView hidden{false, 0, 5};
-  EXPECT_FALSE(ShowHidePictureEnabled(hidden));
-  EXPECT_EQ(ShowHidePictureStep(hidden), hidden);
+  EXPECT_FALSE(showHidePictureEnabled(hidden));
+  EXPECT_EQ(showHidePictureStep(hidden), hidden);
 
   const PictureView shown{true, 0, 5};
-  EXPECT_TRUE(ShowHidePictureEnabled(shown));
+  EXPECT_TRUE(showHidePictureEnabled(shown));
   EXPECT_FALSE(shown.pictureMode());
-  const PictureView on = ShowHidePictureStep(shown);
+  const PictureView on = showHidePictureStep(shown);
   EXPECT_TRUE(on.pictureMode());
   EXPECT_EQ(on.imageTag, 5);
-  const PictureView off = ShowHidePictureStep(on); // clicking twice returns to the entries
+  const PictureView off = showHidePictureStep(on); // clicking twice returns to the entries
   EXPECT_EQ(off, shown);
 }
 
 TEST(PictureStepRules, OnlyThePictureStillAwaitedIsShownWhenItArrives) {
-  EXPECT_TRUE(AcceptLoadedPicture({true, 0, 7}, 7));
-  EXPECT_TRUE(AcceptLoadedPicture({true, 1, 7}, 7));
-  EXPECT_FALSE(AcceptLoadedPicture({true, 1, 8}, 7));  // another picture was selected meanwhile
-  EXPECT_FALSE(AcceptLoadedPicture({false, 0, 7}, 7)); // an entry without a picture was selected
+  EXPECT_TRUE(acceptLoadedPicture({true, 0, 7}, 7));
+  EXPECT_TRUE(acceptLoadedPicture({true, 1, 7}, 7));
+  EXPECT_FALSE(acceptLoadedPicture({true, 1, 8}, 7));  // another picture was selected meanwhile
+  EXPECT_FALSE(acceptLoadedPicture({false, 0, 7}, 7)); // an entry without a picture was selected
 }
 
 // The window's part of the picture step, without widgets: runs the step,
@@ -215,22 +216,22 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     root = dir.path() + u'/';
-    CreateStartupFolders(root);
+    createStartupFolders(root);
     ASSERT_TRUE(site.start());
   }
 
   QString pictFolder() const { return root + QStringLiteral("pict"); }
 
   // UpdatePicture: the step, then its download or load.
-  PictureStep select(PictureDownloads &downloads, const TWordImage *entry) {
-    PictureStep step = UpdatePictureStep(view, entry, root, site.url());
+  PictureStep select(PictureDownloads &downloads, const WordEntry *entry) {
+    PictureStep step = updatePictureStep(view, entry, root, site.url());
     view = step.view;
     if (step.clearImage)
       shown = QImage();
     if (!step.downloadUrl.isEmpty())
       downloads.start(view.imageTag, step.downloadUrl, step.fileName);
     if (step.loadFile)
-      shown = LoadPictureFile(step.fileName);
+      shown = loadPictureFile(step.fileName);
     return step;
   }
 
@@ -241,8 +242,8 @@ protected:
       return {};
     const QList<QVariant> args = spy.takeFirst();
     const qint32 id = args[0].toInt();
-    if (args[2].toBool() && AcceptLoadedPicture(view, id))
-      shown = LoadPictureFile(args[1].toString());
+    if (args[2].toBool() && acceptLoadedPicture(view, id))
+      shown = loadPictureFile(args[1].toString());
     return args;
   }
 
@@ -257,7 +258,7 @@ protected:
 TEST_F(PictureDownloadTest, DownloadedOnceThenLoadedFromTheCache) {
   site.setReply(QStringLiteral("/images/picture/?id=7"),
                 {200, encodedPicture("JPEG", {64, 48}), "image/jpeg"});
-  const TWordImage entry = entryWithPicture(7, QStringLiteral(".jpg"));
+  const WordEntry entry = entryWithPicture(7, QStringLiteral(".jpg"));
   {
     PictureDownloads downloads(transport);
     const PictureStep first = select(downloads, &entry);
@@ -291,14 +292,14 @@ TEST_F(PictureDownloadTest, DownloadedOnceThenLoadedFromTheCache) {
 TEST_F(PictureDownloadTest, AnotherEntryNoPictureAndALatePicture) {
   site.setReply(QStringLiteral("/images/picture/?id=7"), {200, encodedPicture("PNG", {20, 10}), "image/png"});
   writeFile(root + QStringLiteral("pict/8.gif"), TinyGif); // from an earlier run
-  const TWordImage seven = entryWithPicture(7, QStringLiteral(".png"));
-  const TWordImage eight = entryWithPicture(8, QStringLiteral(".gif"));
-  const TWordImage plain = entryWithPicture(0, QString());
+  const WordEntry seven = entryWithPicture(7, QStringLiteral(".png"));
+  const WordEntry eight = entryWithPicture(8, QStringLiteral(".gif"));
+  const WordEntry plain = entryWithPicture(0, QString());
   PictureDownloads downloads(transport);
 
   // Picture mode on entry 7, then entry 8 is selected before 7 arrives.
   select(downloads, &seven);
-  view = ShowHidePictureStep(view);
+  view = showHidePictureStep(view);
   select(downloads, &eight);
   EXPECT_TRUE(view.pictureMode());
   EXPECT_EQ(view.imageTag, 8);
@@ -318,28 +319,28 @@ TEST_F(PictureDownloadTest, AnotherEntryNoPictureAndALatePicture) {
   select(downloads, &plain);
   EXPECT_FALSE(view.buttonVisible);
   EXPECT_FALSE(view.pictureMode());
-  EXPECT_FALSE(ShowHidePictureEnabled(view));
+  EXPECT_FALSE(showHidePictureEnabled(view));
   EXPECT_EQ(site.requestCount(), 1);
 }
 
 TEST_F(PictureDownloadTest, UndecodablePictureShowsNothing) {
   site.setReply(QStringLiteral("/images/picture/?id=9"),
                 {200, "GIF89a but then nothing sensible", "image/gif"});
-  const TWordImage entry = entryWithPicture(9, QStringLiteral(".gif"));
+  const WordEntry entry = entryWithPicture(9, QStringLiteral(".gif"));
   PictureDownloads downloads(transport);
   select(downloads, &entry);
   const QList<QVariant> loaded = nextLoaded(downloads);
   ASSERT_FALSE(loaded.isEmpty());
   EXPECT_TRUE(loaded[2].toBool()); // the download itself went well
   EXPECT_TRUE(shown.isNull());
-  view = ShowHidePictureStep(view); // picture mode shows an empty picture
+  view = showHidePictureStep(view); // picture mode shows an empty picture
   select(downloads, &entry);
   EXPECT_TRUE(shown.isNull());
   EXPECT_TRUE(view.pictureMode());
 }
 
 TEST_F(PictureDownloadTest, FailedDownloadLeavesNothingAndIsTriedAgain) {
-  const TWordImage entry = entryWithPicture(7, QStringLiteral(".jpg"));
+  const WordEntry entry = entryWithPicture(7, QStringLiteral(".jpg"));
   struct Case {
     const char *name;
     SitePeer::Reply reply;
@@ -422,7 +423,7 @@ TEST_F(PictureDownloadTest, OneDownloadPerFileAtATime) {
   EXPECT_TRUE(downloads.start(7, site.url() + QStringLiteral("/images/picture/?id=7"), file));
   EXPECT_EQ(downloads.running(), 1);
   nextLoaded(downloads);
-  EXPECT_FALSE(IsFileClaimed(file));
+  EXPECT_FALSE(isFileClaimed(file));
   EXPECT_EQ(site.requestCount(), 1);
 }
 

@@ -30,20 +30,20 @@ protected:
   // The rows of the current page, as the list shows them.
   QStringList page() const {
     QStringList rows;
-    for (int i = 0; i < TSearchList::PageSize; ++i)
+    for (int i = 0; i < SearchList::PageSize; ++i)
       rows.append(search.getWord(i));
     return rows;
   }
 
   SearchServer server;
   CurlTransport transport;
-  TSearchList search{transport};
+  SearchList search{transport};
 };
 
 TEST_F(SearchListTest, ContainsSendsTheKeyOfTheTypedText) {
   server.setReply(SearchServer::termsReply({QStringLiteral("Straße"), QStringLiteral("Straßenbahn")}));
-  EXPECT_TRUE(search.Find(German, QStringLiteral("Straße"), false));
-  EXPECT_EQ(search.CapWord(), QStringLiteral("Straße"));
+  EXPECT_TRUE(search.find(German, QStringLiteral("Straße"), false));
+  EXPECT_EQ(search.capWord(), QStringLiteral("Straße"));
   EXPECT_EQ(search.word(), QStringLiteral("STRASSE"));
   EXPECT_EQ(search.terms(), QStringList({QStringLiteral("Straße"), QStringLiteral("Straßenbahn")}));
 
@@ -60,7 +60,7 @@ TEST_F(SearchListTest, ContainsSendsTheKeyOfTheTypedText) {
 
 TEST_F(SearchListTest, SerbianContainsSendsTheSerbianKey) {
   server.setReply(SearchServer::termsReply({QStringLiteral("konj")}));
-  search.Find(Serbian, QStringLiteral("konj"), false);
+  search.find(Serbian, QStringLiteral("konj"), false);
   const SearchServer::Fields fields = server.requests().at(0);
   EXPECT_EQ(fields["lang"].value, "YU");
   EXPECT_EQ(fields["up"].value, QString::fromUtf8("КОЊ"));
@@ -68,7 +68,7 @@ TEST_F(SearchListTest, SerbianContainsSendsTheSerbianKey) {
 
 TEST_F(SearchListTest, FulltextSendsTheTextAsTyped) {
   server.setReply(SearchServer::termsReply({QStringLiteral("ice cream")}));
-  search.Find(English, QStringLiteral("Ice Cream!"), true);
+  search.find(English, QStringLiteral("Ice Cream!"), true);
   const SearchServer::Fields fields = server.requests().at(0);
   EXPECT_EQ(fields.keys(), QStringList({"action", "lang", "passmd5", "user", "word"}));
   EXPECT_EQ(fields["action"].value, "fulltext");
@@ -93,22 +93,22 @@ TEST_F(SearchListTest, PagesOfFive) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.results);
     server.setReply(SearchServer::termsReply(c.results));
-    search.NextPage(); // a search starts on the first page whatever came before
-    EXPECT_TRUE(search.Find(English, QStringLiteral("term"), false));
-    EXPECT_EQ(search.Count(), c.results);
-    EXPECT_EQ(search.Pages(), c.pages);
-    EXPECT_EQ(search.Page(), 0);
+    search.nextPage(); // a search starts on the first page whatever came before
+    EXPECT_TRUE(search.find(English, QStringLiteral("term"), false));
+    EXPECT_EQ(search.count(), c.results);
+    EXPECT_EQ(search.pages(), c.pages);
+    EXPECT_EQ(search.page(), 0);
     EXPECT_EQ(search.getWord(0), c.results > 0 ? "term1" : "");
 
-    search.PreviousPage();
-    EXPECT_EQ(search.Page(), 0);
+    search.previousPage();
+    EXPECT_EQ(search.page(), 0);
     for (int p = 1; p < c.pages; ++p) {
-      search.NextPage();
-      EXPECT_EQ(search.Page(), p);
+      search.nextPage();
+      EXPECT_EQ(search.page(), p);
       EXPECT_EQ(search.getWord(0), QStringLiteral("term%1").arg(5 * p + 1));
     }
-    search.NextPage(); // past the last page: stays
-    EXPECT_EQ(search.Page(), std::max(c.pages - 1, 0));
+    search.nextPage(); // past the last page: stays
+    EXPECT_EQ(search.page(), std::max(c.pages - 1, 0));
     EXPECT_EQ(page(), c.lastPage);
     EXPECT_EQ(search.getWord(-1), "");
     EXPECT_EQ(search.getWord(5), "");
@@ -117,13 +117,13 @@ TEST_F(SearchListTest, PagesOfFive) {
 
 TEST_F(SearchListTest, ClearKeepsThePageAndTheText) {
   server.setReply(SearchServer::termsReply(12));
-  search.Find(English, QStringLiteral("term"), false);
-  search.NextPage();
-  search.Clear();
-  EXPECT_EQ(search.Count(), 0);
-  EXPECT_EQ(search.Pages(), 0);
-  EXPECT_EQ(search.Page(), 1);
-  EXPECT_EQ(search.CapWord(), "term");
+  search.find(English, QStringLiteral("term"), false);
+  search.nextPage();
+  search.clear();
+  EXPECT_EQ(search.count(), 0);
+  EXPECT_EQ(search.pages(), 0);
+  EXPECT_EQ(search.page(), 1);
+  EXPECT_EQ(search.capWord(), "term");
   EXPECT_EQ(page(), QStringList({"", "", "", "", ""}));
 }
 
@@ -157,17 +157,17 @@ TEST_F(SearchListTest, RepliesThatFailOrAreShort) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     server.setReply(SearchServer::termsReply(12));
-    ASSERT_TRUE(search.Find(English, QStringLiteral("term"), false));
-    search.NextPage();
+    ASSERT_TRUE(search.find(English, QStringLiteral("term"), false));
+    search.nextPage();
 
     server.setReply(c.body, c.status);
-    QSignalSpy shown(&search, &TSearchList::replyTextProblem);
-    QSignalSpy ended(&search, &TSearchList::searchEnded);
-    EXPECT_EQ(search.Find(English, QStringLiteral("ab"), false), c.read);
+    QSignalSpy shown(&search, &SearchList::replyTextProblem);
+    QSignalSpy ended(&search, &SearchList::searchEnded);
+    EXPECT_EQ(search.find(English, QStringLiteral("ab"), false), c.read);
     EXPECT_EQ(search.terms(), c.terms);
-    EXPECT_EQ(search.Page(), c.read ? 0 : 1);
+    EXPECT_EQ(search.page(), c.read ? 0 : 1);
     EXPECT_EQ(search.lastError().isEmpty(), c.read) << search.lastError().toStdString();
-    EXPECT_EQ(search.CapWord(), "ab");
+    EXPECT_EQ(search.capWord(), "ab");
     EXPECT_EQ(ended.count(), 1);
     ASSERT_EQ(shown.count(), c.shownText ? 1 : 0);
     if (c.shownText) {
@@ -179,23 +179,23 @@ TEST_F(SearchListTest, RepliesThatFailOrAreShort) {
 TEST_F(SearchListTest, ALongReplyIsShownCut) {
   const QByteArray page = "<html>" + QByteArray(3000, 'x') + "</html>";
   server.setReply(page, 200, "text/html");
-  QSignalSpy shown(&search, &TSearchList::replyTextProblem);
-  search.Find(English, QStringLiteral("ab"), true);
+  QSignalSpy shown(&search, &SearchList::replyTextProblem);
+  search.find(English, QStringLiteral("ab"), true);
   ASSERT_EQ(shown.count(), 1);
   EXPECT_EQ(shown.at(0).at(0).toString(), QString::fromLatin1(page.left(1000)));
 }
 
 TEST_F(SearchListTest, NoServiceLeavesTheListEmpty) {
   server.setReply(SearchServer::termsReply(7));
-  search.Find(English, QStringLiteral("term"), false);
-  search.NextPage();
+  search.find(English, QStringLiteral("term"), false);
+  search.nextPage();
   search.setService(QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(test::RawHttpPeer::closedPort()),
                     {}, {});
-  QSignalSpy shown(&search, &TSearchList::replyTextProblem);
-  QSignalSpy ended(&search, &TSearchList::searchEnded);
-  EXPECT_FALSE(search.Find(French, QStringLiteral("ab"), false));
-  EXPECT_EQ(search.Count(), 0);
-  EXPECT_EQ(search.Page(), 1);
+  QSignalSpy shown(&search, &SearchList::replyTextProblem);
+  QSignalSpy ended(&search, &SearchList::searchEnded);
+  EXPECT_FALSE(search.find(French, QStringLiteral("ab"), false));
+  EXPECT_EQ(search.count(), 0);
+  EXPECT_EQ(search.page(), 1);
   EXPECT_FALSE(search.lastError().isEmpty());
   EXPECT_EQ(shown.count(), 0);
   EXPECT_EQ(ended.count(), 1);

@@ -68,7 +68,7 @@ TEST(Speech, SoundFileByLanguageFolderAndLatinKey) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.language) + " " + c.text);
-    EXPECT_EQ(SoundFile(root, c.language, QString::fromUtf8(c.text)), QString::fromUtf8(c.file));
+    EXPECT_EQ(soundFile(root, c.language, QString::fromUtf8(c.text)), QString::fromUtf8(c.file));
   }
 }
 
@@ -88,12 +88,12 @@ TEST(Speech, RequestAddressEncodesEveryValueAsUtf8) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(SpeakUrl(service, QString::fromUtf8(c.text), QString::fromLatin1(c.language)),
+    EXPECT_EQ(speakUrl(service, QString::fromUtf8(c.text), QString::fromLatin1(c.language)),
               QStringLiteral("http://127.0.0.1:8720/v2/Http.svc/Speak?appId=") + AppId + u'&' +
                   QString::fromLatin1(c.query));
   }
   // A service address with a query of its own keeps it.
-  EXPECT_EQ(SpeakUrl({QStringLiteral("https://tts.example/Speak?format=wav"), QStringLiteral("a b")},
+  EXPECT_EQ(speakUrl({QStringLiteral("https://tts.example/Speak?format=wav"), QStringLiteral("a b")},
                      QStringLiteral("x"), QStringLiteral("de")),
             QStringLiteral("https://tts.example/Speak?format=wav&appId=a%20b&text=x&language=de"));
 }
@@ -110,7 +110,7 @@ TEST(Speech, SpeakIsOnWhileSomethingIsTypedInASpokenLanguage) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.language) + " \"" + c.typed + "\"");
-    EXPECT_EQ(SpeakUpdate(c.language, QString::fromUtf8(c.typed)), (CommandState{c.on, c.on}));
+    EXPECT_EQ(speakUpdate(c.language, QString::fromUtf8(c.typed)), (CommandState{c.on, c.on}));
   }
 }
 
@@ -120,7 +120,7 @@ protected:
     ASSERT_NE(SharedSoundServer(), nullptr) << "sounds are played into a sound server of the test's own";
     ASSERT_TRUE(dir.isValid());
     root = dir.path() + u'/';
-    CreateWindowFolders(root);
+    createWindowFolders(root);
     ASSERT_TRUE(site.start());
     site.setReply(SpeakPath, {200, wav, "audio/wav"});
     pronunciation =
@@ -137,7 +137,7 @@ protected:
 
 TEST_F(PronunciationTest, FirstPressFetchesAndStoresSecondPlaysFromTheCache) {
   const QString file = root + QStringLiteral("wav/en/WORK");
-  const Pronunciation::Outcome first = pronunciation->SpeakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome first = pronunciation->speakExecute(English, QStringLiteral("work"));
   EXPECT_EQ(first.fileName, file);
   EXPECT_TRUE(first.fetched);
   EXPECT_TRUE(first.played) << first.failure.toStdString();
@@ -147,14 +147,14 @@ TEST_F(PronunciationTest, FirstPressFetchesAndStoresSecondPlaysFromTheCache) {
   EXPECT_EQ(site.targets()[0],
             SpeakPath + QStringLiteral("?appId=") + AppId + QStringLiteral("&text=work&language=en"));
 
-  const Pronunciation::Outcome second = pronunciation->SpeakExecute(English, QStringLiteral("Work"));
+  const Pronunciation::Outcome second = pronunciation->speakExecute(English, QStringLiteral("Work"));
   EXPECT_FALSE(second.fetched);
   EXPECT_TRUE(second.played);
   EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(file));
   EXPECT_EQ(site.requestCount(), 1);
 
   // Another language is another sound.
-  const Pronunciation::Outcome german = pronunciation->SpeakExecute(German, QStringLiteral("work"));
+  const Pronunciation::Outcome german = pronunciation->speakExecute(German, QStringLiteral("work"));
   EXPECT_TRUE(german.fetched);
   EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(root + QStringLiteral("wav/de/WORK")));
   EXPECT_EQ(site.requestCount(), 2);
@@ -176,7 +176,7 @@ TEST_F(PronunciationTest, TextsReachTheServiceWhole) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     const QString text = QString::fromUtf8(c.text);
-    const Pronunciation::Outcome outcome = pronunciation->SpeakExecute(c.language, text);
+    const Pronunciation::Outcome outcome = pronunciation->speakExecute(c.language, text);
     EXPECT_TRUE(outcome.played) << outcome.failure.toStdString();
     EXPECT_EQ(outcome.fileName, root + QString::fromLatin1(c.file));
     const QHash<QString, QString> params = site.lastParams();
@@ -185,7 +185,7 @@ TEST_F(PronunciationTest, TextsReachTheServiceWhole) {
     EXPECT_EQ(params.value(QStringLiteral("language")), QString::fromLatin1(c.code));
   }
   // Accents and case aside the sound is shared: the first text spoken decides.
-  EXPECT_FALSE(pronunciation->SpeakExecute(French, QStringLiteral("LETE")).fetched);
+  EXPECT_FALSE(pronunciation->speakExecute(French, QStringLiteral("LETE")).fetched);
   EXPECT_EQ(site.requestCount(), int(std::size(cases)));
 }
 
@@ -198,7 +198,7 @@ TEST_F(PronunciationTest, SerbianAndTextsWithoutAKeySayNothing) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typed);
     const Pronunciation::Outcome outcome =
-        pronunciation->SpeakExecute(c.language, QString::fromUtf8(c.typed));
+        pronunciation->speakExecute(c.language, QString::fromUtf8(c.typed));
     EXPECT_TRUE(outcome.fileName.isEmpty());
     EXPECT_FALSE(outcome.fetched);
     EXPECT_FALSE(outcome.played);
@@ -223,7 +223,7 @@ TEST_F(PronunciationTest, FailedFetchLeavesNothingSoALaterPressAsksAgain) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     site.setReply(SpeakPath, c.reply);
-    const Pronunciation::Outcome outcome = pronunciation->SpeakExecute(English, QStringLiteral("work"));
+    const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
     EXPECT_TRUE(outcome.fetched);
     EXPECT_FALSE(outcome.played);
     EXPECT_FALSE(outcome.failure.isEmpty());
@@ -233,7 +233,7 @@ TEST_F(PronunciationTest, FailedFetchLeavesNothingSoALaterPressAsksAgain) {
   EXPECT_TRUE(pronunciation->source().isEmpty());
 
   site.setReply(SpeakPath, {200, wav, "audio/wav"});
-  const Pronunciation::Outcome later = pronunciation->SpeakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome later = pronunciation->speakExecute(English, QStringLiteral("work"));
   EXPECT_TRUE(later.fetched);
   EXPECT_TRUE(later.played);
   EXPECT_EQ(contentOf(root + QStringLiteral("wav/en/WORK")), wav);
@@ -257,7 +257,7 @@ TEST_F(PronunciationTest, APlayerEndedWhileItPlaysLeavesNothingBehind) {
   // playing, as closing the program right after Ctrl+Q does.
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE(round);
-    const Pronunciation::Outcome outcome = pronunciation->SpeakExecute(English, QStringLiteral("work"));
+    const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
     ASSERT_TRUE(outcome.played) << outcome.failure.toStdString();
     if (round == 0) {
       ASSERT_EQ(streamsOnceThey(1), 1) << "the sound did not reach the sound server";
@@ -271,12 +271,12 @@ TEST_F(PronunciationTest, APlayerEndedWhileItPlaysLeavesNothingBehind) {
 
 TEST_F(PronunciationTest, ANewSoundReplacesTheOneThatPlays) {
   site.setReply(SpeakPath, {200, SilentWave(10 * 22050), "audio/wav"});
-  ASSERT_TRUE(pronunciation->SpeakExecute(English, QStringLiteral("work")).played);
-  ASSERT_TRUE(pronunciation->SpeakExecute(German, QStringLiteral("Arbeit")).played);
+  ASSERT_TRUE(pronunciation->speakExecute(English, QStringLiteral("work")).played);
+  ASSERT_TRUE(pronunciation->speakExecute(German, QStringLiteral("Arbeit")).played);
   EXPECT_EQ(streamsOnceThey(1), 1) << "two sounds at once";
   // A short sound ends by itself.
   site.setReply(SpeakPath, {200, wav, "audio/wav"});
-  ASSERT_TRUE(pronunciation->SpeakExecute(French, QStringLiteral("travail")).played);
+  ASSERT_TRUE(pronunciation->speakExecute(French, QStringLiteral("travail")).played);
   EXPECT_EQ(streamsOnceThey(0), 0) << "a sound that ended still holds the server";
 }
 
@@ -287,7 +287,7 @@ TEST(DISABLED_SpeakThenExit, Child) {
   ASSERT_FALSE(root.isEmpty());
   CurlTransport transport;
   Pronunciation pronunciation(transport, root, SpeechService{QStringLiteral("http://127.0.0.1:1/"), AppId});
-  const Pronunciation::Outcome outcome = pronunciation.SpeakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome outcome = pronunciation.speakExecute(English, QStringLiteral("work"));
   ASSERT_TRUE(outcome.played) << outcome.failure.toStdString();
   EXPECT_FALSE(outcome.fetched);
 }
@@ -297,7 +297,7 @@ TEST(SpeakAndExit, TheProcessEndsCleanlyRightAfterASound) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString root = dir.path() + u'/';
-  CreateWindowFolders(root);
+  createWindowFolders(root);
   QFile sound(root + QStringLiteral("wav/en/WORK"));
   ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
   sound.write(SilentWave(10 * 22050)); // still playing when the process ends
@@ -315,14 +315,14 @@ TEST(SpeakAndExit, TheProcessEndsCleanlyRightAfterASound) {
 
 TEST_F(PronunciationTest, AReplyThatIsNoSoundIsNotKeptSoALaterPressAsksAgain) {
   site.setReply(SpeakPath, {200, "<html>Quota exceeded</html>", "text/html"});
-  const Pronunciation::Outcome outcome = pronunciation->SpeakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
   EXPECT_TRUE(outcome.fetched);
   EXPECT_FALSE(outcome.played);
   EXPECT_FALSE(outcome.failure.isEmpty());
   EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());
 
   site.setReply(SpeakPath, {200, wav, "audio/wav"});
-  const Pronunciation::Outcome later = pronunciation->SpeakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome later = pronunciation->speakExecute(English, QStringLiteral("work"));
   EXPECT_TRUE(later.fetched);
   EXPECT_TRUE(later.played) << later.failure.toStdString();
   EXPECT_EQ(site.requestCount(), 2);
@@ -330,7 +330,7 @@ TEST_F(PronunciationTest, AReplyThatIsNoSoundIsNotKeptSoALaterPressAsksAgain) {
 
 TEST_F(PronunciationTest, NoServiceLeavesNothing) {
   site.stop();
-  const Pronunciation::Outcome outcome = pronunciation->SpeakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
   EXPECT_TRUE(outcome.fetched);
   EXPECT_FALSE(outcome.played);
   EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());

@@ -56,9 +56,9 @@ TEST(WaveFile, OnlyAWholeWaveIsASound) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = writtenFile(dir, c.name, c.bytes);
-    EXPECT_EQ(ReadWave(file).has_value(), c.sound);
+    EXPECT_EQ(readWave(file).has_value(), c.sound);
   }
-  EXPECT_FALSE(ReadWave(dir.filePath(QStringLiteral("missing"))).has_value());
+  EXPECT_FALSE(readWave(dir.filePath(QStringLiteral("missing"))).has_value());
 }
 
 TEST(WaveFile, TheSoundsSamplesAndFormat) {
@@ -91,7 +91,7 @@ TEST(WaveFile, TheSoundsSamplesAndFormat) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = writtenFile(dir, c.name, c.bytes);
-    const std::optional<WaveSound> sound = ReadWave(file);
+    const std::optional<WaveSound> sound = readWave(file);
     ASSERT_TRUE(sound.has_value());
     EXPECT_EQ(sound->sampleRate, c.rate);
     EXPECT_EQ(sound->channels, c.channels);

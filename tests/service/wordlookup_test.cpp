@@ -67,7 +67,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     dataRoot = dir.path() + u'/';
-    CreateStartupFolders(dataRoot);
+    createStartupFolders(dataRoot);
     ASSERT_TRUE(server.start());
     lookup = std::make_unique<WordLookup>(transport, dataRoot);
     lookup->setService(server.url(), User, PassMd5);
@@ -82,7 +82,7 @@ protected:
         return;
       lookup->lookUpArrived(language, entered);
       select(-1);
-      if (!lookup->model().WordImages.isEmpty())
+      if (!lookup->model().entries.isEmpty())
         select(0);
     });
     QObject::connect(l, &WordLookup::busyChanged, l, [this](bool busy) { record.busy.append(busy); });
@@ -103,7 +103,7 @@ protected:
   void enter(const QString &word, int language = English) {
     entered = word;
     lookup->lookUp(language, word);
-    if (!lookup->model().WordImages.isEmpty())
+    if (!lookup->model().entries.isEmpty())
       select(0);
   }
 
@@ -138,7 +138,7 @@ protected:
 TEST_F(LookupTest, CacheMissFetchesOnceThenTheCacheAnswers) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
   enter("lime");
-  EXPECT_TRUE(lookup->model().WordImages.isEmpty());
+  EXPECT_TRUE(lookup->model().entries.isEmpty());
   EXPECT_EQ(lookup->threadCount(), 1);
   EXPECT_EQ(record.busy, QList<bool>({true}));
   ASSERT_TRUE(waitForFetches());
@@ -158,14 +158,14 @@ TEST_F(LookupTest, CacheMissFetchesOnceThenTheCacheAnswers) {
   EXPECT_EQ(record.lastWords, QStringList({"EN=lime"}));
   EXPECT_EQ(record.fetchesDone, 1);
   const WordModel &model = lookup->model();
-  ASSERT_EQ(model.WordImages.size(), 2);
-  EXPECT_EQ(model.fPrevWord, "LILY");
-  EXPECT_EQ(model.fNextWord, "LIMERICK");
-  EXPECT_EQ(model.wordExpr.size(), 3);
-  EXPECT_EQ(model.TranslatedWord, "lime");
-  EXPECT_EQ(model.TranslatedID, 501);
-  EXPECT_EQ(model.glyphID, 4); // "[bot.]"
-  for (const TWordArray &list : model.Translations)
+  ASSERT_EQ(model.entries.size(), 2);
+  EXPECT_EQ(model.previousWord, "LILY");
+  EXPECT_EQ(model.nextWord, "LIMERICK");
+  EXPECT_EQ(model.startingWords.size(), 3);
+  EXPECT_EQ(model.translatedWord, "lime");
+  EXPECT_EQ(model.translatedId, 501);
+  EXPECT_EQ(model.glyphId, 4); // "[bot.]"
+  for (const WordList &list : model.translations)
     EXPECT_EQ(list.size(), 2);
   EXPECT_TRUE(record.failures.isEmpty());
   EXPECT_TRUE(record.replyTexts.isEmpty());
@@ -176,7 +176,7 @@ TEST_F(LookupTest, CacheMissFetchesOnceThenTheCacheAnswers) {
   EXPECT_EQ(server.requestCount(), 1);
   EXPECT_EQ(lookup->threadCount(), 0);
   EXPECT_TRUE(record.busy.isEmpty());
-  EXPECT_EQ(lookup->model().WordImages.size(), 2);
+  EXPECT_EQ(lookup->model().entries.size(), 2);
   EXPECT_EQ(record.selections, QList<int>({0}));
   EXPECT_EQ(record.lastWords, QStringList({"EN=lime"}));
 }
@@ -198,11 +198,11 @@ TEST_F(LookupTest, TwoFetchesAtOnceKeepTheBusyCount) {
   EXPECT_EQ(server.requestCount(), 2);
   EXPECT_EQ(cacheFolder("en"), QStringList({"CAT", "LIME"}));
   // Only the word still entered is shown; the other one waits in the cache.
-  ASSERT_EQ(lookup->model().WordImages.size(), 1);
-  EXPECT_EQ(lookup->model().WordImages[0].e.w, "cat");
+  ASSERT_EQ(lookup->model().entries.size(), 1);
+  EXPECT_EQ(lookup->model().entries[0].word.text, "cat");
   EXPECT_EQ(record.lastWords, QStringList({"EN=cat"}));
   enter("lime");
-  EXPECT_EQ(lookup->model().WordImages.size(), 2);
+  EXPECT_EQ(lookup->model().entries.size(), 2);
   EXPECT_EQ(server.requestCount(), 2);
 }
 
@@ -214,15 +214,15 @@ TEST_F(LookupTest, OneFetchPerCacheFile) {
   server.holdReplies();
   enter(QString::fromUtf8("Šuma"), Serbian);
   enter(QString::fromUtf8("šuma"), Serbian);
-  lookup->RefreshWord(Serbian, QString::fromUtf8("ŠUMA"));
+  lookup->refreshWord(Serbian, QString::fromUtf8("ŠUMA"));
   ASSERT_TRUE(server.waitForHeld(1));
   EXPECT_EQ(lookup->threadCount(), 1);
-  EXPECT_TRUE(IsFileClaimed(cacheFile("yu", QString::fromUtf8("ШУМА"))));
+  EXPECT_TRUE(isFileClaimed(cacheFile("yu", QString::fromUtf8("ШУМА"))));
   server.releaseReplies();
   ASSERT_TRUE(waitForFetches());
   EXPECT_EQ(server.requestCount(), 1);
-  EXPECT_FALSE(IsFileClaimed(cacheFile("yu", QString::fromUtf8("ШУМА"))));
-  EXPECT_EQ(lookup->model().WordImages.size(), 1);
+  EXPECT_FALSE(isFileClaimed(cacheFile("yu", QString::fromUtf8("ШУМА"))));
+  EXPECT_EQ(lookup->model().entries.size(), 1);
   EXPECT_EQ(record.lastWords, QStringList({QString::fromUtf8("YU=šuma")}));
 }
 
@@ -234,15 +234,15 @@ TEST_F(LookupTest, ASecondWordBeforeTheFirstCompletes) {
   entered = "other";
   server.releaseReplies();
   ASSERT_TRUE(waitForFetches());
-  EXPECT_TRUE(lookup->model().WordImages.isEmpty());
+  EXPECT_TRUE(lookup->model().entries.isEmpty());
   EXPECT_EQ(record.selections, QList<int>({-1}));
   EXPECT_TRUE(record.lastWords.isEmpty());
   // A refresh of the entered word shows it when it arrives.
   record = {};
   entered = "lime";
-  lookup->RefreshWord(English, "lime");
+  lookup->refreshWord(English, "lime");
   ASSERT_TRUE(waitForFetches());
-  EXPECT_EQ(lookup->model().WordImages.size(), 2);
+  EXPECT_EQ(lookup->model().entries.size(), 2);
   EXPECT_EQ(record.selections, QList<int>({-1, 0}));
 }
 
@@ -283,7 +283,7 @@ TEST_F(LookupTest, AFailedFetchLeavesNoFileAndIsTriedOnceMore) {
     EXPECT_TRUE(cacheFolder("en").isEmpty()) << cacheFolder("en").join(' ').toStdString();
     EXPECT_EQ(lookup->threadCount(), 0);
     EXPECT_EQ(record.busy.last(), false);
-    EXPECT_TRUE(lookup->model().WordImages.isEmpty());
+    EXPECT_TRUE(lookup->model().entries.isEmpty());
     EXPECT_TRUE(record.replyTexts.isEmpty()); // nothing unreadable reached the cache
   }
 
@@ -295,7 +295,7 @@ TEST_F(LookupTest, AFailedFetchLeavesNoFileAndIsTriedOnceMore) {
   enter("lime");
   ASSERT_TRUE(waitForFetches());
   EXPECT_TRUE(record.failures.isEmpty());
-  EXPECT_EQ(lookup->model().WordImages.size(), 2);
+  EXPECT_EQ(lookup->model().entries.size(), 2);
 }
 
 TEST_F(LookupTest, RefreshReplacesTheCachedReplyOnlyWithOneThatReads) {
@@ -306,7 +306,7 @@ TEST_F(LookupTest, RefreshReplacesTheCachedReplyOnlyWithOneThatReads) {
 
   // A refresh that fails keeps the reply there was.
   server.setFailure(FixtureServer::Failure::HtmlPage);
-  lookup->RefreshWord(English, "lime");
+  lookup->refreshWord(English, "lime");
   ASSERT_TRUE(waitForFetches());
   QFile cached(cacheFile("en", "LIME"));
   ASSERT_TRUE(cached.open(QIODevice::ReadOnly));
@@ -318,12 +318,12 @@ TEST_F(LookupTest, RefreshReplacesTheCachedReplyOnlyWithOneThatReads) {
   server.setFailure(FixtureServer::Failure::None);
   server.setReplyFile("EN", "lime", fixturePath("count0-starts.json"));
   record = {};
-  lookup->RefreshWord(English, "lime");
+  lookup->refreshWord(English, "lime");
   ASSERT_TRUE(waitForFetches());
   ASSERT_TRUE(cached.open(QIODevice::ReadOnly));
   EXPECT_EQ(cached.readAll(), fixture("count0-starts.json"));
-  EXPECT_TRUE(lookup->model().WordImages.isEmpty());
-  EXPECT_EQ(lookup->model().wordExpr, QStringList({"household", "householder"}));
+  EXPECT_TRUE(lookup->model().entries.isEmpty());
+  EXPECT_EQ(lookup->model().startingWords, QStringList({"household", "householder"}));
   EXPECT_EQ(record.selections, QList<int>({-1}));
 }
 
@@ -331,12 +331,12 @@ TEST_F(LookupTest, ClearCacheEmptiesTheCacheButNotTheModel) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
   enter("lime");
   ASSERT_TRUE(waitForFetches());
-  lookup->ClearCache();
+  lookup->clearCache();
   for (const char *lang : {"en", "de", "fr", "yu"}) {
     EXPECT_TRUE(QFileInfo(dataRoot + "json/" + lang).isDir()) << lang;
     EXPECT_TRUE(cacheFolder(lang).isEmpty()) << lang;
   }
-  EXPECT_EQ(lookup->model().WordImages.size(), 2);
+  EXPECT_EQ(lookup->model().entries.size(), 2);
   enter("lime");
   ASSERT_TRUE(waitForFetches());
   EXPECT_EQ(server.requestCount(), 2);
@@ -349,11 +349,11 @@ TEST_F(LookupTest, IdKeysAreStoredButNotShown) {
   ASSERT_EQ(server.requestCount(), 1);
   EXPECT_EQ(server.requests()[0].action, "search");
   EXPECT_EQ(server.requests()[0].word, "1234567890");
-  EXPECT_TRUE(lookup->model().WordImages.isEmpty());
+  EXPECT_TRUE(lookup->model().entries.isEmpty());
   EXPECT_EQ(record.selections, QList<int>({-1}));
   EXPECT_EQ(cacheFolder("en"), QStringList({"1234567890"}));
   enter("1234567890");
-  EXPECT_EQ(lookup->model().WordImages.size(), 1);
+  EXPECT_EQ(lookup->model().entries.size(), 1);
   EXPECT_EQ(server.requestCount(), 1);
 
   // "xa" is no id: fetched with "equal" under XA and shown.
@@ -371,8 +371,8 @@ TEST_F(LookupTest, WordsWithoutKeyHaveNoEntries) {
   for (const char *word : {"   ", "---", ""}) {
     SCOPED_TRACE(word);
     enter(word);
-    EXPECT_TRUE(lookup->model().WordImages.isEmpty());
-    for (const TWordArray &list : lookup->model().Translations)
+    EXPECT_TRUE(lookup->model().entries.isEmpty());
+    for (const WordList &list : lookup->model().translations)
       EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(lookup->threadCount(), 0);
   }
@@ -409,23 +409,23 @@ TEST_F(LookupTest, NumbersAreSpeltNotFetched) {
     if (!c.entry) {
       // A word: fetched (X12 finds the reply x12 left under the same key).
       ASSERT_TRUE(waitForFetches());
-      for (const TWordImage &entry : lookup->model().WordImages)
-        EXPECT_NE(entry.e.d, "38");
+      for (const WordEntry &entry : lookup->model().entries)
+        EXPECT_NE(entry.word.glyphs, "38");
       continue;
     }
     EXPECT_EQ(lookup->threadCount(), 0);
     EXPECT_EQ(server.requestCount(), before);
     EXPECT_TRUE(record.lastWords.isEmpty());
     const WordModel &model = lookup->model();
-    ASSERT_EQ(model.WordImages.size(), 1);
-    EXPECT_EQ(model.WordImages[0].e.w, QLatin1String(c.entry));
-    EXPECT_EQ(model.WordImages[0].e.e, QString::fromUtf8(c.explanation));
-    EXPECT_EQ(model.WordImages[0].e.d, "38");
-    EXPECT_EQ(model.TranslatedID, 0);
+    ASSERT_EQ(model.entries.size(), 1);
+    EXPECT_EQ(model.entries[0].word.text, QLatin1String(c.entry));
+    EXPECT_EQ(model.entries[0].word.detail, QString::fromUtf8(c.explanation));
+    EXPECT_EQ(model.entries[0].word.glyphs, "38");
+    EXPECT_EQ(model.translatedId, 0);
     for (int k = 0; k < 3; ++k) {
-      ASSERT_EQ(model.Translations[k].size(), 1);
-      EXPECT_EQ(model.Translations[k][0].w, QString::fromUtf8(c.translations[k])) << k;
-      EXPECT_EQ(model.Translations[k][0].e, "Y");
+      ASSERT_EQ(model.translations[k].size(), 1);
+      EXPECT_EQ(model.translations[k][0].text, QString::fromUtf8(c.translations[k])) << k;
+      EXPECT_EQ(model.translations[k][0].detail, "Y");
     }
   }
   EXPECT_EQ(cacheFolder("en"), QStringList({"1000000000", "X12"}));
@@ -439,21 +439,21 @@ TEST_F(LookupTest, ANumberGoesAfterTheEntriesShown) {
   enter("lime");
   ASSERT_TRUE(waitForFetches());
   lookup->lookUp(English, "7");
-  ASSERT_EQ(lookup->model().WordImages.size(), 3);
-  EXPECT_EQ(lookup->model().WordImages[2].e.w, "7");
-  EXPECT_EQ(lookup->model().WordImages[2].e.e, "seven");
+  ASSERT_EQ(lookup->model().entries.size(), 3);
+  EXPECT_EQ(lookup->model().entries[2].word.text, "7");
+  EXPECT_EQ(lookup->model().entries[2].word.detail, "seven");
 }
 
 TEST_F(LookupTest, ANumberTheSpellerRefuses) {
   enter("-1000000000");
-  ASSERT_EQ(lookup->model().WordImages.size(), 1);
-  EXPECT_EQ(lookup->model().WordImages[0].e.w, "-1000000000");
-  EXPECT_TRUE(lookup->model().WordImages[0].e.e.isEmpty());
+  ASSERT_EQ(lookup->model().entries.size(), 1);
+  EXPECT_EQ(lookup->model().entries[0].word.text, "-1000000000");
+  EXPECT_TRUE(lookup->model().entries[0].word.detail.isEmpty());
   ASSERT_EQ(record.errors.size(), 1);
   EXPECT_EQ(record.errors[0], "Can't express more than 999,999,999 in words");
   EXPECT_EQ(server.requestCount(), 0);
   // Its translations read ERROR where the language cannot spell it.
-  EXPECT_EQ(lookup->model().Translations[0][0].w, "ERROR");
+  EXPECT_EQ(lookup->model().translations[0][0].text, "ERROR");
 }
 
 struct ReadCase {
@@ -485,14 +485,14 @@ TEST_F(LookupTest, ReadWordFileOnCacheFiles) {
     SCOPED_TRACE(c.file);
     QFile::remove(name);
     ASSERT_TRUE(QFile::copy(fixturePath("ok-entries.json"), name));
-    ASSERT_TRUE(lookup->ReadWordFile(English, name));
+    ASSERT_TRUE(lookup->readWordFile(English, name));
     QFile::remove(name);
     ASSERT_TRUE(QFile::copy(fixturePath(c.file), name));
     record = {};
-    EXPECT_EQ(lookup->ReadWordFile(English, name), c.read);
+    EXPECT_EQ(lookup->readWordFile(English, name), c.read);
     EXPECT_EQ(QFile::exists(name), c.kept);
     EXPECT_EQ(record.replyTexts.size(), c.replyTexts);
-    EXPECT_EQ(lookup->model().WordImages.size(), c.entries);
+    EXPECT_EQ(lookup->model().entries.size(), c.entries);
     EXPECT_EQ(record.layouts, c.read ? 1 : 0);
     if (c.read) {
       EXPECT_EQ(lookup->lastResult(), c.file == std::string("result-not-ok.json") ? "not found" : "ok");
@@ -500,8 +500,8 @@ TEST_F(LookupTest, ReadWordFileOnCacheFiles) {
   }
   // No file, or a folder: false, and nothing happens.
   record = {};
-  EXPECT_FALSE(lookup->ReadWordFile(English, cacheFile("en", "NONE")));
-  EXPECT_FALSE(lookup->ReadWordFile(English, dataRoot + "json/en"));
+  EXPECT_FALSE(lookup->readWordFile(English, cacheFile("en", "NONE")));
+  EXPECT_FALSE(lookup->readWordFile(English, dataRoot + "json/en"));
   EXPECT_TRUE(QFileInfo(dataRoot + "json/en").isDir());
   EXPECT_EQ(record.layouts, 0);
 }
@@ -512,8 +512,8 @@ TEST_F(LookupTest, ReadersWaitWhileTheFileIsWritten) {
   BusyFileClaim claim = BusyFileClaim::tryClaim(name);
   ASSERT_TRUE(claim.isHeld());
   EXPECT_FALSE(BusyFileClaim::tryClaim(name).isHeld());
-  EXPECT_TRUE(IsFileBusy(name));
-  EXPECT_FALSE(IsFileBusy(cacheFile("en", "OTHER"))); // claimed or not, it does not exist
+  EXPECT_TRUE(isFileBusy(name));
+  EXPECT_FALSE(isFileBusy(cacheFile("en", "OTHER"))); // claimed or not, it does not exist
   std::thread writer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     // Writers put a complete file in place in one step.
@@ -521,9 +521,9 @@ TEST_F(LookupTest, ReadersWaitWhileTheFileIsWritten) {
     std::rename(QFile::encodeName(name + ".part").constData(), QFile::encodeName(name).constData());
     claim.release();
   });
-  EXPECT_TRUE(lookup->ReadWordFile(English, name));
+  EXPECT_TRUE(lookup->readWordFile(English, name));
   writer.join();
-  EXPECT_EQ(lookup->model().WordImages.size(), 2);
+  EXPECT_EQ(lookup->model().entries.size(), 2);
 }
 
 TEST_F(LookupTest, LoadTranslationsOfEachEntry) {
@@ -532,11 +532,11 @@ TEST_F(LookupTest, LoadTranslationsOfEachEntry) {
   ASSERT_TRUE(waitForFetches());
   lookup->loadTranslations(1);
   const WordModel &model = lookup->model();
-  EXPECT_EQ(model.TranslatedID, 502);
-  EXPECT_EQ(model.glyphID, 15); // "[chem.]"
-  EXPECT_EQ(model.Translations[0].size(), 1);
-  EXPECT_EQ(model.Translations[0][0].w, QString::fromUtf8("kreč"));
-  EXPECT_EQ(model.Translations[2].size(), 0);
+  EXPECT_EQ(model.translatedId, 502);
+  EXPECT_EQ(model.glyphId, 15); // "[chem.]"
+  EXPECT_EQ(model.translations[0].size(), 1);
+  EXPECT_EQ(model.translations[0][0].text, QString::fromUtf8("kreč"));
+  EXPECT_EQ(model.translations[2].size(), 0);
 
   // A translation document that does not read: the entry's id file goes,
   // the lists keep what was read.
@@ -544,21 +544,21 @@ TEST_F(LookupTest, LoadTranslationsOfEachEntry) {
   QFile file(idFile);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  lookup->model().TranslationTexts[1] = R"(502={"t1c":1,"t1":[],"t2c":0,"t3c":0})";
+  lookup->model().translationTexts[1] = R"(502={"t1c":1,"t1":[],"t2c":0,"t3c":0})";
   lookup->loadTranslations(1);
   EXPECT_FALSE(QFile::exists(idFile));
-  ASSERT_EQ(model.Translations[0].size(), 1); // the lists loaded before stay
-  EXPECT_EQ(model.Translations[0][0].w, QString::fromUtf8("kreč"));
-  EXPECT_EQ(model.TranslatedID, 502);
+  ASSERT_EQ(model.translations[0].size(), 1); // the lists loaded before stay
+  EXPECT_EQ(model.translations[0][0].text, QString::fromUtf8("kreč"));
+  EXPECT_EQ(model.translatedId, 502);
 
   lookup->loadTranslations(5);
-  EXPECT_EQ(model.TranslatedID, -1);
+  EXPECT_EQ(model.translatedId, -1);
 }
 
 TEST_F(LookupTest, GlyphIdFromTheFirst50CharactersOfTheNotes) {
   struct Case {
     QString notes;
-    int glyphID;
+    int glyphId;
   };
   const Case cases[] = {
       {"[bot.] leaf", 4},
@@ -569,16 +569,16 @@ TEST_F(LookupTest, GlyphIdFromTheFirst50CharactersOfTheNotes) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.notes.toStdString());
-    TWordImage entry;
-    entry.e.w = "word";
-    entry.e.n = c.notes;
-    entry.e.i = 9;
-    lookup->model().WordImages = {entry};
-    lookup->model().TranslationTexts = {R"(9={"t1c":0,"t2c":0,"t3c":0})"};
+    WordEntry entry;
+    entry.word.text = "word";
+    entry.word.notes = c.notes;
+    entry.word.id = 9;
+    lookup->model().entries = {entry};
+    lookup->model().translationTexts = {R"(9={"t1c":0,"t2c":0,"t3c":0})"};
     lookup->loadTranslations(0);
-    EXPECT_EQ(lookup->model().glyphID, c.glyphID);
-    EXPECT_EQ(lookup->model().TranslatedID, 9);
-    EXPECT_EQ(lookup->model().TranslatedWord, "word");
+    EXPECT_EQ(lookup->model().glyphId, c.glyphId);
+    EXPECT_EQ(lookup->model().translatedId, 9);
+    EXPECT_EQ(lookup->model().translatedWord, "word");
   }
   EXPECT_TRUE(record.replyTexts.isEmpty());
 }
@@ -590,7 +590,7 @@ TEST_F(LookupTest, ShutdownCancelsAStalledFetchAndLeavesNoReply) {
   ASSERT_TRUE(server.waitForHeld(1));
   QElapsedTimer closing;
   closing.start();
-  lookup->Shutdown();
+  lookup->shutdown();
   const qint64 closeMs = closing.elapsed();
   server.releaseReplies();
   // Waiting the fetch out would take the 30 s stall time; the cancelled

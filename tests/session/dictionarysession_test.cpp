@@ -14,10 +14,10 @@ namespace {
 
 using test::HandMadeWords;
 
-TWordImage entry(const QString &word) {
-  TWordImage image;
-  image.e.w = word;
-  image.e.i = 1;
+WordEntry entry(const QString &word) {
+  WordEntry image;
+  image.word.text = word;
+  image.word.id = 1;
   return image;
 }
 
@@ -28,7 +28,7 @@ protected:
       lookups.append(LanguageCodes[size_t(language)] + u':' + word);
     };
     words.onLoadTranslations = [this](int entry) { loads.append(entry); };
-    words.onClearWord = [this] { model.ClearWord(); };
+    words.onClearWord = [this] { model.clearWord(); };
     session.setClock([this] { return clock; });
     session.changeLanguage(English);
   }
@@ -59,7 +59,7 @@ TEST_F(DictionarySessionTest, TypingLooksTheWordUpOnceAfterTwoSeconds) {
   session.onTypingTimer();
   EXPECT_TRUE(lookups.isEmpty());
   clock += 1;
-  model.WordImages = {entry(QStringLiteral("house")), entry(QStringLiteral("housing"))};
+  model.entries = {entry(QStringLiteral("house")), entry(QStringLiteral("housing"))};
   session.onTypingTimer();
   EXPECT_EQ(lookups, QStringList({"EN:house"}));
   EXPECT_EQ(session.enteredWord(), "house");
@@ -74,7 +74,7 @@ TEST_F(DictionarySessionTest, TypingLooksTheWordUpOnceAfterTwoSeconds) {
 // reported once, and nothing is selected.
 TEST_F(DictionarySessionTest, AFailedLookupIsReportedOnceAndSelectsNothing) {
   words.onLookUp = [this](int, const QString &) {
-    model.WordImages = {entry(QStringLiteral("house"))};
+    model.entries = {entry(QStringLiteral("house"))};
     emit words.lookupFailed(QString());
   };
   QSignalSpy failed(&session, &DictionarySession::lookupFailed);
@@ -101,7 +101,7 @@ TEST_F(DictionarySessionTest, AnArrivedReplyIsShownOnlyForTheEnteredWord) {
 
   words.onLookUp = [this](int language, const QString &word) {
     lookups.append(LanguageCodes[size_t(language)] + u':' + word);
-    model.WordImages = {entry(QStringLiteral("lime"))};
+    model.entries = {entry(QStringLiteral("lime"))};
   };
   emit words.replyArrived(English, {QStringLiteral("Šuma"), QStringLiteral("lime")});
   EXPECT_EQ(lookups, QStringList({"EN:lime"}));
@@ -118,7 +118,7 @@ TEST_F(DictionarySessionTest, ALanguageChangeEmptiesTheWordAndTellsTheSource) {
   EXPECT_EQ(session.activeLanguage(), German);
   EXPECT_EQ(session.enteredWord(), "");
   EXPECT_EQ(session.typedText(), "");
-  EXPECT_EQ(model.TranslationLanguages, (std::array<int, 3>{0, 1, 3}));
+  EXPECT_EQ(model.translationLanguages, (std::array<int, 3>{0, 1, 3}));
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0][0].toInt(), German);
 }

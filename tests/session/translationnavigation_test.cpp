@@ -9,16 +9,16 @@ struct NavigationCase {
   const char *name;
   TranslationCounts counts;
   TranslationSelection from;
-  TranslationSelection up;   // NextTranslation
-  TranslationSelection down; // PreviousTranslation
+  TranslationSelection up;   // nextTranslation
+  TranslationSelection down; // previousTranslation
 };
 
 class TranslationNavigationTest : public ::testing::TestWithParam<NavigationCase> {};
 
 TEST_P(TranslationNavigationTest, UpAndDown) {
   const NavigationCase &c = GetParam();
-  EXPECT_EQ(NextTranslation(c.counts, c.from), c.up);
-  EXPECT_EQ(PreviousTranslation(c.counts, c.from), c.down);
+  EXPECT_EQ(nextTranslation(c.counts, c.from), c.up);
+  EXPECT_EQ(previousTranslation(c.counts, c.from), c.down);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,15 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(EntryNavigation, LeftAndRightWrap) {
-  EXPECT_EQ(PreviousEntry(3, -1), 2) << "none selected: the last";
-  EXPECT_EQ(PreviousEntry(3, 0), 2);
-  EXPECT_EQ(PreviousEntry(3, 2), 1);
-  EXPECT_EQ(NextEntry(3, 2), 0);
-  EXPECT_EQ(NextEntry(3, -1), 0);
-  EXPECT_EQ(NextEntry(3, 0), 1);
-  EXPECT_EQ(PreviousEntry(1, 0), 0) << "fewer than two entries: nothing happens";
-  EXPECT_EQ(NextEntry(1, 0), 0);
-  EXPECT_EQ(NextEntry(0, -1), -1);
+  EXPECT_EQ(previousEntry(3, -1), 2) << "none selected: the last";
+  EXPECT_EQ(previousEntry(3, 0), 2);
+  EXPECT_EQ(previousEntry(3, 2), 1);
+  EXPECT_EQ(nextEntry(3, 2), 0);
+  EXPECT_EQ(nextEntry(3, -1), 0);
+  EXPECT_EQ(nextEntry(3, 0), 1);
+  EXPECT_EQ(previousEntry(1, 0), 0) << "fewer than two entries: nothing happens";
+  EXPECT_EQ(nextEntry(1, 0), 0);
+  EXPECT_EQ(nextEntry(0, -1), -1);
 }
 
 } // namespace

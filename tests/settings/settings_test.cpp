@@ -19,12 +19,12 @@ namespace {
 class PrivateConfigHome : public ::testing::Environment {
 public:
   void SetUp() override {
-    ASSERT_TRUE(fDir.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(fDir.path()));
+    ASSERT_TRUE(dir_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
   }
 
 private:
-  QTemporaryDir fDir;
+  QTemporaryDir dir_;
 };
 const auto *const configHome = ::testing::AddGlobalTestEnvironment(new PrivateConfigHome);
 
@@ -38,13 +38,13 @@ QFileDevice::Permissions modeOf(const QString &path) {
 class SettingsStore : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(fDir.isValid());
-    fPath = fDir.filePath("brevant/lumio.conf");
+    ASSERT_TRUE(dir_.isValid());
+    path_ = dir_.filePath("brevant/lumio.conf");
   }
 
   // Puts values into the file as another program (or the user) would.
   void store(const QList<std::pair<QString, QVariant>> &values) {
-    QSettings raw(fPath, QSettings::IniFormat);
+    QSettings raw(path_, QSettings::IniFormat);
     for (const auto &[key, value] : values)
       raw.setValue(key, value);
     raw.sync();
@@ -53,35 +53,35 @@ protected:
 
   // What the file holds under a key, as text; "<missing>" when absent.
   QString stored(const QString &key) const {
-    const QSettings raw(fPath, QSettings::IniFormat);
+    const QSettings raw(path_, QSettings::IniFormat);
     return raw.contains(key) ? raw.value(key).toString() : QStringLiteral("<missing>");
   }
 
   Settings loaded() const {
-    Settings s(fPath);
-    s.LoadSettings();
+    Settings s(path_);
+    s.loadSettings();
     return s;
   }
 
-  QTemporaryDir fDir;
-  QString fPath;
+  QTemporaryDir dir_;
+  QString path_;
 };
 
 TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
-  Settings s(fPath);
-  EXPECT_EQ(s.ActiveLanguage, -1);
-  EXPECT_FALSE(s.MonitorClipboard || s.ToTrayWithNoFocus || s.ShowPictures);
+  Settings s(path_);
+  EXPECT_EQ(s.activeLanguage, -1);
+  EXPECT_FALSE(s.monitorClipboard || s.toTrayWithNoFocus || s.showPictures);
 
-  s.LoadSettings();
-  EXPECT_FALSE(QFile::exists(fPath)) << "reading creates no file";
-  EXPECT_EQ(s.ActiveLanguage, English);
-  EXPECT_EQ(s.LastWords, (std::array<QString, 4>{"rad", "work", "Arbeit", "besogne"}));
-  EXPECT_EQ(s.KeyboardSetting, 0);
-  EXPECT_TRUE(s.MonitorClipboard);
-  EXPECT_FALSE(s.ToTrayWithNoFocus);
-  EXPECT_TRUE(s.ShowPictures);
+  s.loadSettings();
+  EXPECT_FALSE(QFile::exists(path_)) << "reading creates no file";
+  EXPECT_EQ(s.activeLanguage, English);
+  EXPECT_EQ(s.lastWords, (std::array<QString, 4>{"rad", "work", "Arbeit", "besogne"}));
+  EXPECT_EQ(s.keyboardSetting, 0);
+  EXPECT_TRUE(s.monitorClipboard);
+  EXPECT_FALSE(s.toTrayWithNoFocus);
+  EXPECT_TRUE(s.showPictures);
 
-  ASSERT_TRUE(s.SaveSettings());
+  ASSERT_TRUE(s.saveSettings());
   const std::pair<const char *, const char *> expected[] = {
       {"Last/Yugo", "rad"},
       {"Last/English", "work"},
@@ -95,7 +95,7 @@ TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
   };
   for (const auto &[key, value] : expected)
     EXPECT_EQ(stored(key), QLatin1String(value)) << key;
-  EXPECT_EQ(modeOf(fPath), OwnerOnly);
+  EXPECT_EQ(modeOf(path_), OwnerOnly);
 }
 
 TEST_F(SettingsStore, LanguageOutsideTheRangeOrNotANumberGivesEnglish) {
@@ -107,7 +107,7 @@ TEST_F(SettingsStore, LanguageOutsideTheRangeOrNotANumberGivesEnglish) {
   for (const auto &[value, language] : cases) {
     SCOPED_TRACE(value.toString().toStdString());
     store({{"Last/Language", value}});
-    EXPECT_EQ(loaded().ActiveLanguage, language);
+    EXPECT_EQ(loaded().activeLanguage, language);
   }
 }
 
@@ -132,24 +132,24 @@ TEST_F(SettingsStore, IntegersAndSwitchesFollowTheirTypeRules) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(QStringLiteral("%1=%2").arg(c.key, c.value.toString()).toStdString());
-    QFile::remove(fPath);
+    QFile::remove(path_);
     store({{c.key, c.value}});
     const Settings s = loaded();
-    EXPECT_EQ(s.KeyboardSetting, c.keyboard);
-    EXPECT_EQ(s.MonitorClipboard, c.monitorClipboard);
-    EXPECT_EQ(s.ToTrayWithNoFocus, c.toTray);
-    EXPECT_EQ(s.ShowPictures, c.showPictures);
+    EXPECT_EQ(s.keyboardSetting, c.keyboard);
+    EXPECT_EQ(s.monitorClipboard, c.monitorClipboard);
+    EXPECT_EQ(s.toTrayWithNoFocus, c.toTray);
+    EXPECT_EQ(s.showPictures, c.showPictures);
   }
 }
 
 TEST_F(SettingsStore, SaveWritesEveryValueBackAndKeepsStoredWordsForEmptyOnes) {
   store({{"Last/English", "house"}, {"Last/Language", "2"}, {"Settings/Keyboard", "17"}});
   Settings s = loaded();
-  EXPECT_EQ(s.ActiveLanguage, German);
-  s.LastWords = {QString::fromUtf8("šećer"), "", "one, two", "a=b; [c]"};
-  s.MonitorClipboard = false;
-  s.ToTrayWithNoFocus = true;
-  ASSERT_TRUE(s.SaveSettings());
+  EXPECT_EQ(s.activeLanguage, German);
+  s.lastWords = {QString::fromUtf8("šećer"), "", "one, two", "a=b; [c]"};
+  s.monitorClipboard = false;
+  s.toTrayWithNoFocus = true;
+  ASSERT_TRUE(s.saveSettings());
 
   EXPECT_EQ(stored("Last/English"), "house");
   EXPECT_EQ(stored("Last/Language"), "2");
@@ -157,64 +157,64 @@ TEST_F(SettingsStore, SaveWritesEveryValueBackAndKeepsStoredWordsForEmptyOnes) {
   EXPECT_EQ(stored("Settings/MonitorClipboard"), "0");
   EXPECT_EQ(stored("Settings/ToTrayWithNoFocus"), "1");
   const Settings again = loaded();
-  EXPECT_EQ(again.LastWords,
+  EXPECT_EQ(again.lastWords,
             (std::array<QString, 4>{QString::fromUtf8("šećer"), "house", "one, two", "a=b; [c]"}));
-  EXPECT_EQ(again.ActiveLanguage, German);
-  EXPECT_EQ(again.KeyboardSetting, 17);
-  EXPECT_FALSE(again.MonitorClipboard);
-  EXPECT_TRUE(again.ToTrayWithNoFocus);
-  EXPECT_TRUE(again.ShowPictures);
+  EXPECT_EQ(again.activeLanguage, German);
+  EXPECT_EQ(again.keyboardSetting, 17);
+  EXPECT_FALSE(again.monitorClipboard);
+  EXPECT_TRUE(again.toTrayWithNoFocus);
+  EXPECT_TRUE(again.showPictures);
 }
 
 TEST_F(SettingsStore, SaveSettingsWordWritesOnlyTheActiveLanguagesWord) {
   Settings s = loaded();
-  s.ActiveLanguage = -1;
-  s.LastWords[English] = "none";
-  ASSERT_TRUE(s.SaveSettingsWord());
-  EXPECT_FALSE(QFile::exists(fPath)) << "no language, nothing written";
+  s.activeLanguage = -1;
+  s.lastWords[English] = "none";
+  ASSERT_TRUE(s.saveSettingsWord());
+  EXPECT_FALSE(QFile::exists(path_)) << "no language, nothing written";
 
-  s.ActiveLanguage = German;
-  s.LastWords = {"kuća", "house", "Haus", "maison"};
-  s.MonitorClipboard = false;
-  ASSERT_TRUE(s.SaveSettingsWord());
+  s.activeLanguage = German;
+  s.lastWords = {"kuća", "house", "Haus", "maison"};
+  s.monitorClipboard = false;
+  ASSERT_TRUE(s.saveSettingsWord());
   EXPECT_EQ(stored("Last/German"), "Haus");
   for (const char *key :
        {"Last/Yugo", "Last/English", "Last/French", "Last/Language", "Settings/MonitorClipboard"})
     EXPECT_EQ(stored(key), "<missing>") << key;
-  EXPECT_EQ(modeOf(fPath), OwnerOnly);
+  EXPECT_EQ(modeOf(path_), OwnerOnly);
 
-  s.LastWords[German].clear();
-  ASSERT_TRUE(s.SaveSettingsWord());
+  s.lastWords[German].clear();
+  ASSERT_TRUE(s.saveSettingsWord());
   EXPECT_EQ(stored("Last/German"), "Haus");
 }
 
 TEST_F(SettingsStore, FileStaysOwnerOnly) {
   store({{"Last/English", "house"}});
-  ASSERT_TRUE(QFile::setPermissions(fPath, OwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(path_, OwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   Settings s = loaded();
-  ASSERT_TRUE(s.SaveSettings());
-  EXPECT_EQ(modeOf(fPath), OwnerOnly);
+  ASSERT_TRUE(s.saveSettings());
+  EXPECT_EQ(modeOf(path_), OwnerOnly);
 }
 
 TEST_F(SettingsStore, UnwritableFileReportsFailure) {
-  QFile blocker(fDir.filePath("plain-file"));
+  QFile blocker(dir_.filePath("plain-file"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  Settings s(fDir.filePath("plain-file/lumio.conf"));
-  s.LoadSettings();
-  EXPECT_FALSE(s.SaveSettings());
-  EXPECT_FALSE(s.SaveSettingsWord());
+  Settings s(dir_.filePath("plain-file/lumio.conf"));
+  s.loadSettings();
+  EXPECT_FALSE(s.saveSettings());
+  EXPECT_FALSE(s.saveSettingsWord());
 }
 
 TEST_F(SettingsStore, ServiceDefaults) {
   Settings s = loaded();
-  EXPECT_EQ(s.ServiceUrl, "http://127.0.0.1:8720/lumio/json.php");
-  EXPECT_EQ(s.SiteUrl, "http://127.0.0.1:8720");
-  EXPECT_EQ(s.StartupUser, "guest@lumio.local");
-  EXPECT_EQ(s.StartupPassMd5, "06fcb407b8d7586c216857eaae12b504"); // MD5 of "lumioguest"
-  EXPECT_EQ(s.SpeechUrl, "http://127.0.0.1:8720/v2/Http.svc/Speak");
-  EXPECT_EQ(s.SpeechAppId, "lumio-local");
-  ASSERT_TRUE(s.SaveSettings());
+  EXPECT_EQ(s.serviceUrl, "http://127.0.0.1:8720/lumio/json.php");
+  EXPECT_EQ(s.siteUrl, "http://127.0.0.1:8720");
+  EXPECT_EQ(s.startupUser, "guest@lumio.local");
+  EXPECT_EQ(s.startupPassMd5, "06fcb407b8d7586c216857eaae12b504"); // MD5 of "lumioguest"
+  EXPECT_EQ(s.speechUrl, "http://127.0.0.1:8720/v2/Http.svc/Speak");
+  EXPECT_EQ(s.speechAppId, "lumio-local");
+  ASSERT_TRUE(s.saveSettings());
   EXPECT_EQ(stored("Service/ServiceUrl"), "<missing>") << "configuration is only read";
 }
 
@@ -240,7 +240,7 @@ TEST_F(SettingsStore, ServiceAddressesMustBeWebAddresses) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 | %2 | %3").arg(c.serviceUrl, c.siteUrl, c.speechUrl).toStdString());
-    QFile::remove(fPath);
+    QFile::remove(path_);
     QList<std::pair<QString, QVariant>> values;
     if (!c.serviceUrl.isEmpty())
       values.append({"Service/ServiceUrl", c.serviceUrl});
@@ -250,9 +250,9 @@ TEST_F(SettingsStore, ServiceAddressesMustBeWebAddresses) {
       values.append({"Service/SpeechUrl", c.speechUrl});
     store(values);
     const Settings s = loaded();
-    EXPECT_EQ(s.ServiceUrl, QLatin1String(c.expectedService));
-    EXPECT_EQ(s.SiteUrl, QLatin1String(c.expectedSite));
-    EXPECT_EQ(s.SpeechUrl, QLatin1String(c.expectedSpeech));
+    EXPECT_EQ(s.serviceUrl, QLatin1String(c.expectedService));
+    EXPECT_EQ(s.siteUrl, QLatin1String(c.expectedSite));
+    EXPECT_EQ(s.speechUrl, QLatin1String(c.expectedSpeech));
   }
 }
 
@@ -261,18 +261,18 @@ TEST_F(SettingsStore, AccountComesFromTheStore) {
          {"Service/StartupPassMd5", "0123456789abcdef0123456789abcdef"},
          {"Service/SpeechAppId", "app-7"}});
   const Settings s = loaded();
-  EXPECT_EQ(s.StartupUser, "ana@example.org");
-  EXPECT_EQ(s.StartupPassMd5, "0123456789abcdef0123456789abcdef");
-  EXPECT_EQ(s.SpeechAppId, "app-7");
+  EXPECT_EQ(s.startupUser, "ana@example.org");
+  EXPECT_EQ(s.startupPassMd5, "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(s.speechAppId, "app-7");
 }
 
 // A save killed after its temporary got its name leaves "lumio.conf.XXXXXX";
 // one killed right after it made its lock leaves an empty "lumio.conf.lock".
 // The start-up sweep removes exactly those, nothing of the program's own.
 TEST_F(SettingsStore, SweepRemovesOnlyTheSavesLeftovers) {
-  Settings settings(fPath);
-  settings.SaveSettings();
-  const QDir folder = QFileInfo(fPath).absoluteDir();
+  Settings settings(path_);
+  settings.saveSettings();
+  const QDir folder = QFileInfo(path_).absoluteDir();
   const struct {
     const char *name;
     bool removed;
@@ -285,24 +285,24 @@ TEST_F(SettingsStore, SweepRemovesOnlyTheSavesLeftovers) {
     QFile f(folder.filePath(QLatin1String(file.name)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  EXPECT_EQ(settings.RemoveSaveLeftovers(), 3);
+  EXPECT_EQ(settings.removeSaveLeftovers(), 3);
   for (const auto &file : files)
     EXPECT_EQ(folder.exists(QLatin1String(file.name)), !file.removed) << file.name;
-  EXPECT_TRUE(QFile::exists(fPath));
+  EXPECT_TRUE(QFile::exists(path_));
 
   // A lock that names its owner stays, and the next save takes it once it is free.
   {
-    QLockFile held(fPath + QStringLiteral(".lock"));
+    QLockFile held(path_ + QStringLiteral(".lock"));
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_EQ(settings.RemoveSaveLeftovers(), 0);
-    EXPECT_TRUE(QFile::exists(fPath + QStringLiteral(".lock")));
+    EXPECT_EQ(settings.removeSaveLeftovers(), 0);
+    EXPECT_TRUE(QFile::exists(path_ + QStringLiteral(".lock")));
   }
   // After the sweep an emptied lock no longer holds a save up.
-  QFile empty(fPath + QStringLiteral(".lock"));
+  QFile empty(path_ + QStringLiteral(".lock"));
   ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
   empty.close();
-  EXPECT_EQ(settings.RemoveSaveLeftovers(), 1);
-  QLockFile next(fPath + QStringLiteral(".lock"));
+  EXPECT_EQ(settings.removeSaveLeftovers(), 1);
+  QLockFile next(path_ + QStringLiteral(".lock"));
   EXPECT_TRUE(next.tryLock(0));
 }
 
@@ -311,8 +311,8 @@ TEST(SettingsLocation, PerUserStoreFollowsXdgConfigHome) {
   ASSERT_FALSE(home.isEmpty());
   Settings s;
   EXPECT_EQ(s.fileName(), QDir(home).filePath("brevant/lumio.conf"));
-  s.LoadSettings();
-  ASSERT_TRUE(s.SaveSettings());
+  s.loadSettings();
+  ASSERT_TRUE(s.saveSettings());
   EXPECT_EQ(modeOf(s.fileName()), OwnerOnly);
 }
 

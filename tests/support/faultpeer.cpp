@@ -155,7 +155,7 @@ RequestKind kindOf(const QByteArray &head, const QByteArray &body) {
   if (action == "authorize")
     return RequestKind::Login;
   if (action == "glyphs")
-    return RequestKind::Glyphs;
+    return RequestKind::glyphs;
   if (action == "equal" || action == "search")
     return RequestKind::Word;
   if (action == "contains" || action == "fulltext")
@@ -186,7 +186,7 @@ const char *const MinimalWordReply =
 QByteArray wrongTypes(RequestKind kind) {
   switch (kind) {
   case RequestKind::Login: return R"({"result":"ok","authorized":"yes"})";
-  case RequestKind::Glyphs: return R"({"result":"ok","count":"2","glyphs":{"grp":1,"dsc":[],"idg":"one"}})";
+  case RequestKind::glyphs: return R"({"result":"ok","count":"2","glyphs":{"grp":1,"dsc":[],"idg":"one"}})";
   case RequestKind::Word:
     return R"({"result":"ok","previous":7,"next":[],"count":1,"start":{},"starts":"light",)"
            R"("words":[{"word":5,"type":[],"notes":{},"id":"eight","explanation":1,"glyphs":2,"pict":"p",)"
@@ -198,7 +198,7 @@ QByteArray wrongTypes(RequestKind kind) {
 
 QByteArray countBeyondArray(RequestKind kind, const QByteArray &good) {
   switch (kind) {
-  case RequestKind::Glyphs:
+  case RequestKind::glyphs:
     return R"({"result":"ok","count":1000000000,"glyphs":[{"grp":"reg","dsc":"colloquial","idg":1}]})";
   case RequestKind::Word:
     return R"({"result":"ok","previous":"","next":"","count":2147483647,"start":2147483647,"starts":["light"],)"
@@ -212,7 +212,7 @@ QByteArray countBeyondArray(RequestKind kind, const QByteArray &good) {
 QByteArray dotDotNames(RequestKind kind, const QByteArray &good) {
   switch (kind) {
   case RequestKind::Login: return R"({"result":"ok","authorized":true,"user":"../../../escape"})";
-  case RequestKind::Glyphs:
+  case RequestKind::glyphs:
     return R"({"result":"ok","count":2,"glyphs":[{"grp":"../../../escape","dsc":"../../x","idg":1},)"
            R"({"grp":"..","dsc":"/etc/passwd","idg":-1}]})";
   case RequestKind::Word:
@@ -251,7 +251,7 @@ const char *FaultName(Fault fault) {
 const char *RequestKindName(RequestKind kind) {
   switch (kind) {
   case RequestKind::Login: return "login";
-  case RequestKind::Glyphs: return "glyphs";
+  case RequestKind::glyphs: return "glyphs";
   case RequestKind::Word: return "word";
   case RequestKind::Terms: return "terms";
   case RequestKind::GlyphSheet: return "glyph sheet";
@@ -327,7 +327,7 @@ bool FaultPeer::sentWhole(const QByteArray &bytes) const {
 QByteArray FaultPeer::goodBody(RequestKind kind) const {
   switch (kind) {
   case RequestKind::Login: return R"({"result":"ok","authorized":true})";
-  case RequestKind::Glyphs:
+  case RequestKind::glyphs:
     return R"({"result":"ok","count":2,"glyphs":[{"grp":"reg","dsc":"colloquial","idg":1},)"
            R"({"grp":"dom","dsc":"physics","idg":2}]})";
   case RequestKind::Word: {

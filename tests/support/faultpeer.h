@@ -17,7 +17,7 @@ namespace lumio::test {
 // form's "action" for posts, the path for downloads.
 enum class RequestKind {
   Login,      // "authorize"
-  Glyphs,     // "glyphs"
+  glyphs,     // "glyphs"
   Word,       // "equal" or "search": a word file
   Terms,      // "contains" or "fulltext"
   GlyphSheet, // GET /images/css/glyphs.png

@@ -20,18 +20,18 @@ QString replyKey(const QString &lang, const QString &word) { return lang + u'/' 
 
 } // namespace
 
-FixtureServer::FixtureServer() : fServer(std::make_unique<httplib::Server>()) {
-  fServer->Post("/lumio/json.php", [this](const httplib::Request &request, httplib::Response &response) {
+FixtureServer::FixtureServer() : server_(std::make_unique<httplib::Server>()) {
+  server_->Post("/lumio/json.php", [this](const httplib::Request &request, httplib::Response &response) {
     Request r{field(request, "action"), field(request, "user"), field(request, "passmd5"),
               field(request, "lang"),
               request.has_file("wid") ? field(request, "wid") : field(request, "word")};
-    std::unique_lock lock(fMutex);
-    fRequests.push_back(r);
-    ++fHeld;
-    fChanged.notify_all();
-    fChanged.wait(lock, [this] { return !fHold; });
-    --fHeld;
-    switch (fFailure) {
+    std::unique_lock lock(mutex_);
+    requests_.push_back(r);
+    ++held_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return !hold_; });
+    --held_;
+    switch (failure_) {
     case Failure::ServerError:
       response.status = 500;
       response.set_content("Internal Server Error", "text/plain");
@@ -43,8 +43,8 @@ FixtureServer::FixtureServer() : fServer(std::make_unique<httplib::Server>()) {
       return;
     case Failure::None: break;
     }
-    const auto reply = fReplies.constFind(replyKey(r.lang, r.word));
-    const QByteArray body = reply != fReplies.cend() ? *reply : noEntriesReply();
+    const auto reply = replies_.constFind(replyKey(r.lang, r.word));
+    const QByteArray body = reply != replies_.cend() ? *reply : noEntriesReply();
     response.set_content(body.constData(), size_t(body.size()), "application/json");
   });
 }
@@ -52,23 +52,23 @@ FixtureServer::FixtureServer() : fServer(std::make_unique<httplib::Server>()) {
 FixtureServer::~FixtureServer() { stop(); }
 
 bool FixtureServer::start() {
-  fPort = quint16(StartOnLoopback(*fServer, fThread));
-  return fPort != 0;
+  port_ = quint16(StartOnLoopback(*server_, thread_));
+  return port_ != 0;
 }
 
 void FixtureServer::stop() {
   releaseReplies();
-  if (fThread.joinable()) {
-    fServer->stop();
-    fThread.join();
+  if (thread_.joinable()) {
+    server_->stop();
+    thread_.join();
   }
 }
 
-QString FixtureServer::url() const { return QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(fPort); }
+QString FixtureServer::url() const { return QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(port_); }
 
 void FixtureServer::setReply(const QString &lang, const QString &word, const QByteArray &body) {
-  const std::lock_guard lock(fMutex);
-  fReplies.insert(replyKey(lang, word), body);
+  const std::lock_guard lock(mutex_);
+  replies_.insert(replyKey(lang, word), body);
 }
 
 void FixtureServer::setReplyFile(const QString &lang, const QString &word, const QString &path) {
@@ -79,39 +79,39 @@ void FixtureServer::setReplyFile(const QString &lang, const QString &word, const
 }
 
 void FixtureServer::setFailure(Failure failure) {
-  const std::lock_guard lock(fMutex);
-  fFailure = failure;
+  const std::lock_guard lock(mutex_);
+  failure_ = failure;
 }
 
 void FixtureServer::holdReplies() {
-  const std::lock_guard lock(fMutex);
-  fHold = true;
+  const std::lock_guard lock(mutex_);
+  hold_ = true;
 }
 
 void FixtureServer::releaseReplies() {
-  const std::lock_guard lock(fMutex);
-  fHold = false;
-  fChanged.notify_all();
+  const std::lock_guard lock(mutex_);
+  hold_ = false;
+  changed_.notify_all();
 }
 
 bool FixtureServer::waitForHeld(int count, int timeoutMs) {
-  std::unique_lock lock(fMutex);
-  return fChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return fHeld >= count; });
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return held_ >= count; });
 }
 
 std::vector<FixtureServer::Request> FixtureServer::requests() const {
-  const std::lock_guard lock(fMutex);
-  return fRequests;
+  const std::lock_guard lock(mutex_);
+  return requests_;
 }
 
 int FixtureServer::requestCount() const {
-  const std::lock_guard lock(fMutex);
-  return int(fRequests.size());
+  const std::lock_guard lock(mutex_);
+  return int(requests_.size());
 }
 
 int FixtureServer::requestCount(const QString &action, const QString &word) const {
-  const std::lock_guard lock(fMutex);
-  return int(std::count_if(fRequests.begin(), fRequests.end(),
+  const std::lock_guard lock(mutex_);
+  return int(std::count_if(requests_.begin(), requests_.end(),
                            [&](const Request &r) { return r.action == action && r.word == word; }));
 }
 

@@ -44,7 +44,7 @@ public:
 
   bool start(); // on a free port of 127.0.0.1
   void stop();
-  quint16 port() const { return fPort; }
+  quint16 port() const { return port_; }
   QString url() const; // the endpoint, ".../lumio/json.php"
 
   // The reply to "equal" for a word exactly as sent (or to "search" for a
@@ -68,16 +68,16 @@ public:
   static QByteArray noEntriesReply();
 
 private:
-  std::unique_ptr<httplib::Server> fServer;
-  std::thread fThread;
-  quint16 fPort = 0;
-  mutable std::mutex fMutex;
-  std::condition_variable fChanged;
-  QHash<QString, QByteArray> fReplies; // by lang + "/" + word
-  Failure fFailure = Failure::None;
-  bool fHold = false;
-  int fHeld = 0;
-  std::vector<Request> fRequests;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  quint16 port_ = 0;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  QHash<QString, QByteArray> replies_; // by lang + "/" + word
+  Failure failure_ = Failure::None;
+  bool hold_ = false;
+  int held_ = 0;
+  std::vector<Request> requests_;
 };
 
 } // namespace lumio::test

@@ -27,8 +27,8 @@ public:
     if (onClearWord)
       onClearWord();
   }
-  void clearSuggestions() override { model_.wordExpr.clear(); }
-  void setLanguage(int language) override { model_.TranslationLanguages = TranslationLanguages(language); }
+  void clearSuggestions() override { model_.startingWords.clear(); }
+  void setLanguage(int language) override { model_.translationLanguages = translationLanguages(language); }
 
   std::function<void(int language, const QString &word)> onLookUp;
   std::function<void(int entry)> onLoadTranslations;
@@ -38,28 +38,28 @@ private:
   WordModel &model_;
 };
 
-inline TWordImage Entry(const QString &word, QChar type = u'n', const QString &explanation = {},
-                        const QString &notes = {}, const QByteArray &glyphs = {}, int pictureId = 0) {
-  TWordImage entry;
-  entry.e.w = word;
-  entry.e.t = type;
-  entry.e.e = explanation;
-  entry.e.n = notes;
-  entry.e.d = glyphs;
-  entry.e.i = 1;
-  entry.id = pictureId;
+inline WordEntry Entry(const QString &word, QChar type = u'n', const QString &explanation = {},
+                       const QString &notes = {}, const QByteArray &glyphs = {}, int pictureId = 0) {
+  WordEntry entry;
+  entry.word.text = word;
+  entry.word.type = type;
+  entry.word.detail = explanation;
+  entry.word.notes = notes;
+  entry.word.glyphs = glyphs;
+  entry.word.id = 1;
+  entry.pictureId = pictureId;
   return entry;
 }
 
-inline TWord Translation(const QString &word, const QString &flags = QStringLiteral("YN"), QChar type = u'n',
-                         const QString &notes = {}, const QByteArray &glyphs = {}, int id = 7) {
-  TWord tr;
-  tr.w = word;
-  tr.t = type;
-  tr.e = flags;
-  tr.n = notes;
-  tr.d = glyphs;
-  tr.i = id;
+inline Word Translation(const QString &word, const QString &flags = QStringLiteral("YN"), QChar type = u'n',
+                        const QString &notes = {}, const QByteArray &glyphs = {}, int id = 7) {
+  Word tr;
+  tr.text = word;
+  tr.type = type;
+  tr.detail = flags;
+  tr.notes = notes;
+  tr.glyphs = glyphs;
+  tr.id = id;
   return tr;
 }
 

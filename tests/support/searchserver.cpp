@@ -10,40 +10,40 @@
 
 namespace lumio::test {
 
-SearchServer::SearchServer() : fServer(std::make_unique<httplib::Server>()) {
-  fServer->Post("/lumio/json.php", [this](const httplib::Request &request, httplib::Response &response) {
+SearchServer::SearchServer() : server_(std::make_unique<httplib::Server>()) {
+  server_->Post("/lumio/json.php", [this](const httplib::Request &request, httplib::Response &response) {
     Fields fields;
     for (const auto &[name, file] : request.files)
       fields.insert(QString::fromStdString(name),
                     {QString::fromStdString(file.content), QString::fromStdString(file.content_type)});
-    const std::lock_guard lock(fMutex);
-    fRequests.push_back(fields);
-    response.status = fStatus;
-    response.set_content(fBody.constData(), size_t(fBody.size()), fContentType.constData());
+    const std::lock_guard lock(mutex_);
+    requests_.push_back(fields);
+    response.status = status_;
+    response.set_content(body_.constData(), size_t(body_.size()), contentType_.constData());
   });
 }
 
 SearchServer::~SearchServer() { stop(); }
 
 bool SearchServer::start() {
-  fPort = StartOnLoopback(*fServer, fThread);
-  return fPort > 0;
+  port_ = StartOnLoopback(*server_, thread_);
+  return port_ > 0;
 }
 
 void SearchServer::stop() {
-  if (fThread.joinable()) {
-    fServer->stop();
-    fThread.join();
+  if (thread_.joinable()) {
+    server_->stop();
+    thread_.join();
   }
 }
 
-QString SearchServer::url() const { return QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(fPort); }
+QString SearchServer::url() const { return QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(port_); }
 
 void SearchServer::setReply(const QByteArray &body, int status, const QByteArray &contentType) {
-  const std::lock_guard lock(fMutex);
-  fBody = body;
-  fStatus = status;
-  fContentType = contentType;
+  const std::lock_guard lock(mutex_);
+  body_ = body;
+  status_ = status;
+  contentType_ = contentType;
 }
 
 QByteArray SearchServer::termsReply(int count) {
@@ -62,8 +62,8 @@ QByteArray SearchServer::termsReply(const QStringList &terms) {
 }
 
 std::vector<SearchServer::Fields> SearchServer::requests() const {
-  const std::lock_guard lock(fMutex);
-  return fRequests;
+  const std::lock_guard lock(mutex_);
+  return requests_;
 }
 
 } // namespace lumio::test

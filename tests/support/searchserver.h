@@ -46,14 +46,14 @@ public:
   std::vector<Fields> requests() const;
 
 private:
-  std::unique_ptr<httplib::Server> fServer;
-  std::thread fThread;
-  int fPort = 0;
-  mutable std::mutex fMutex;
-  QByteArray fBody;
-  int fStatus = 200;
-  QByteArray fContentType;
-  std::vector<Fields> fRequests;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  mutable std::mutex mutex_;
+  QByteArray body_;
+  int status_ = 200;
+  QByteArray contentType_;
+  std::vector<Fields> requests_;
 };
 
 } // namespace lumio::test

@@ -6,8 +6,8 @@
 
 namespace lumio::test {
 
-SitePeer::SitePeer() : fServer(std::make_unique<httplib::Server>()) {
-  fServer->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
+SitePeer::SitePeer() : server_(std::make_unique<httplib::Server>()) {
+  server_->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
     const QString path = QString::fromStdString(request.path);
     // The target as sent: the path, and the query as it stood on the request line.
     QString target = QString::fromStdString(request.target);
@@ -17,14 +17,14 @@ SitePeer::SitePeer() : fServer(std::make_unique<httplib::Server>()) {
     for (const auto &[name, value] : request.params)
       params.insert(QString::fromStdString(name), QString::fromStdString(value));
 
-    std::unique_lock lock(fMutex);
-    fTargets.append(target);
-    fLastParams = params;
-    fReleased.wait(lock, [this] { return !fHold; });
-    auto reply = fReplies.constFind(target);
-    if (reply == fReplies.cend())
-      reply = fReplies.constFind(path);
-    if (reply == fReplies.cend()) {
+    std::unique_lock lock(mutex_);
+    targets_.append(target);
+    lastParams_ = params;
+    released_.wait(lock, [this] { return !hold_; });
+    auto reply = replies_.constFind(target);
+    if (reply == replies_.cend())
+      reply = replies_.constFind(path);
+    if (reply == replies_.cend()) {
       response.status = 404;
       response.set_content("Not Found", "text/plain");
       return;
@@ -39,49 +39,49 @@ SitePeer::SitePeer() : fServer(std::make_unique<httplib::Server>()) {
 SitePeer::~SitePeer() { stop(); }
 
 bool SitePeer::start() {
-  fPort = quint16(StartOnLoopback(*fServer, fThread));
-  return fPort != 0;
+  port_ = quint16(StartOnLoopback(*server_, thread_));
+  return port_ != 0;
 }
 
 void SitePeer::stop() {
   releaseReplies();
-  if (fThread.joinable()) {
-    fServer->stop();
-    fThread.join();
+  if (thread_.joinable()) {
+    server_->stop();
+    thread_.join();
   }
 }
 
-QString SitePeer::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(fPort); }
+QString SitePeer::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
 void SitePeer::setReply(const QString &target, const Reply &reply) {
-  const std::lock_guard lock(fMutex);
-  fReplies.insert(target, reply);
+  const std::lock_guard lock(mutex_);
+  replies_.insert(target, reply);
 }
 
 void SitePeer::holdReplies() {
-  const std::lock_guard lock(fMutex);
-  fHold = true;
+  const std::lock_guard lock(mutex_);
+  hold_ = true;
 }
 
 void SitePeer::releaseReplies() {
-  const std::lock_guard lock(fMutex);
-  fHold = false;
-  fReleased.notify_all();
+  const std::lock_guard lock(mutex_);
+  hold_ = false;
+  released_.notify_all();
 }
 
 QStringList SitePeer::targets() const {
-  const std::lock_guard lock(fMutex);
-  return fTargets;
+  const std::lock_guard lock(mutex_);
+  return targets_;
 }
 
 int SitePeer::requestCount() const {
-  const std::lock_guard lock(fMutex);
-  return int(fTargets.size());
+  const std::lock_guard lock(mutex_);
+  return int(targets_.size());
 }
 
 QHash<QString, QString> SitePeer::lastParams() const {
-  const std::lock_guard lock(fMutex);
-  return fLastParams;
+  const std::lock_guard lock(mutex_);
+  return lastParams_;
 }
 
 } // namespace lumio::test

@@ -52,15 +52,15 @@ public:
   QHash<QString, QString> lastParams() const;
 
 private:
-  std::unique_ptr<httplib::Server> fServer;
-  std::thread fThread;
-  quint16 fPort = 0;
-  mutable std::mutex fMutex;
-  std::condition_variable fReleased;
-  bool fHold = false;
-  QHash<QString, Reply> fReplies;
-  QStringList fTargets;
-  QHash<QString, QString> fLastParams;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  quint16 port_ = 0;
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  bool hold_ = false;
+  QHash<QString, Reply> replies_;
+  QStringList targets_;
+  QHash<QString, QString> lastParams_;
 };
 
 } // namespace lumio::test

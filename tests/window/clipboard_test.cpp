@@ -59,8 +59,8 @@ protected:
 TEST_F(ClipboardMonitorTest, CopiedTextsTakenUpOrIgnored) {
   copy(textData(QStringLiteral("Haus"))); // on the clipboard before the program starts
   ClipboardMonitor monitor(QGuiApplication::clipboard());
-  EXPECT_EQ(monitor.LastClipboardText(), QStringLiteral("Haus"));
-  EXPECT_FALSE(monitor.MonitorClipboard()); // off until the settings switch it on
+  EXPECT_EQ(monitor.lastClipboardText(), QStringLiteral("Haus"));
+  EXPECT_FALSE(monitor.monitorClipboard()); // off until the settings switch it on
   monitor.setMonitorClipboard(true);
   QSignalSpy copied(&monitor, &ClipboardMonitor::textCopied);
 
@@ -72,7 +72,7 @@ TEST_F(ClipboardMonitorTest, CopiedTextsTakenUpOrIgnored) {
     bool monitor;
     std::function<QMimeData *()> data;
     std::optional<QString> lookedUp;
-    QString last; // LastClipboardText afterwards
+    QString last; // lastClipboardText afterwards
   };
   const Case cases[] = {
       {"the start-up text again", true, [] { return textData(QStringLiteral("Haus")); }, {}, "Haus"},
@@ -125,7 +125,7 @@ TEST_F(ClipboardMonitorTest, CopiedTextsTakenUpOrIgnored) {
     } else {
       EXPECT_EQ(copied.size(), 0);
     }
-    EXPECT_EQ(monitor.LastClipboardText(), c.last);
+    EXPECT_EQ(monitor.lastClipboardText(), c.last);
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(ClipboardMonitorTest, StartUpTextIsKeptAsItStandsAndSecretsNotAtAll) {
     SCOPED_TRACE(c.name);
     copy(c.startUp());
     ClipboardMonitor monitor(QGuiApplication::clipboard());
-    EXPECT_EQ(monitor.LastClipboardText(), c.last);
+    EXPECT_EQ(monitor.lastClipboardText(), c.last);
     monitor.setMonitorClipboard(true);
     QSignalSpy copied(&monitor, &ClipboardMonitor::textCopied);
     copy(textData(QStringLiteral("Haus")));
@@ -159,8 +159,8 @@ TEST(ClipboardRuleTest, NothingWithoutContent) {
   rule.start(nullptr);
   rule.setMonitorClipboard(true);
   EXPECT_EQ(rule.changed(nullptr), std::nullopt);
-  EXPECT_TRUE(rule.LastClipboardText().isEmpty());
-  EXPECT_FALSE(IsSecretClipboard(nullptr));
+  EXPECT_TRUE(rule.lastClipboardText().isEmpty());
+  EXPECT_FALSE(isSecretClipboard(nullptr));
 }
 
 } // namespace

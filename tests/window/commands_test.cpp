@@ -2,7 +2,7 @@
 // window's typical states, the menus, and the commands that act on the
 // window itself.
 #include "session/dictionarysession.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 #include "dictionary/languages.h"
 #include "service/curlglobal.h"
@@ -42,19 +42,19 @@ protected:
     ASSERT_TRUE(server.start());
     search.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     words.onLoadTranslations = ([this](int entry) {
-      model.TranslatedWord = model.WordImages[entry].e.w;
-      model.Translations = translationsOf.value(entry);
+      model.translatedWord = model.entries[entry].word.text;
+      model.translations = translationsOf.value(entry);
     });
     words.onClearWord = ([this] {
-      model.ClearWord();
-      model.wordExpr.clear();
-      model.TranslatedWord.clear();
+      model.clearWord();
+      model.startingWords.clear();
+      model.translatedWord.clear();
     });
     window.setSearchList(&search);
     window.setSettings(&settings);
     window.setInformationSound([] {});
     window.setMessageBox([this](const QString &text) { messages.append(text); });
-    window.Initialize();
+    window.initialize();
     session.changeLanguage(English);
   }
 
@@ -64,35 +64,35 @@ protected:
 
   void searchResults(int count, int nextPages) {
     server.setReply(SearchServer::termsReply(count));
-    search.Find(session.activeLanguage(), session.typedText(), false);
+    search.find(session.activeLanguage(), session.typedText(), false);
     for (int i = 0; i < nextPages; ++i)
-      search.NextPage();
+      search.nextPage();
   }
 
   // Three entries; the first has translations in rows 0 and 2, the second
   // one translation whose id is 0, the third one whose id is negative.
   void showThreeEntries() {
     session.setTypedText(QStringLiteral("house"));
-    model.WordImages = {Entry(QStringLiteral("house")), Entry(QStringLiteral("house"), u'v'),
-                        Entry(QStringLiteral("housing"))};
-    translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
-                         TWordArray{}, TWordArray{Translation(QStringLiteral("maison"))}};
-    translationsOf[1] = {TWordArray{Translation(QStringLiteral("stanovati"), {}, u'v', {}, {}, 0)}, {}, {}};
-    translationsOf[2] = {TWordArray{Translation(QStringLiteral("stanovanje"), {}, u'n', {}, {}, -3)}, {}, {}};
+    model.entries = {Entry(QStringLiteral("house")), Entry(QStringLiteral("house"), u'v'),
+                     Entry(QStringLiteral("housing"))};
+    translationsOf[0] = {WordList{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
+                         WordList{}, WordList{Translation(QStringLiteral("maison"))}};
+    translationsOf[1] = {WordList{Translation(QStringLiteral("stanovati"), {}, u'v', {}, {}, 0)}, {}, {}};
+    translationsOf[2] = {WordList{Translation(QStringLiteral("stanovanje"), {}, u'n', {}, {}, -3)}, {}, {}};
     session.selectEntry(0);
   }
 
   QTemporaryDir dir;
   SearchServer server;
   CurlTransport transport;
-  TSearchList search{transport};
+  SearchList search{transport};
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
   WordModel model;
-  QMap<int, std::array<TWordArray, 3>> translationsOf;
+  QMap<int, std::array<WordList, 3>> translationsOf;
   QStringList messages;
   HandMadeWords words{model};
   DictionarySession session{words};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 // Each command's state in four situations, one letter each: E enabled and
@@ -173,10 +173,10 @@ char stateLetter(const QAction *action) {
 }
 
 TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
-  ASSERT_EQ(std::size(stateCases), size_t(CommandTable().size()));
+  ASSERT_EQ(std::size(stateCases), size_t(commandTable().size()));
   QMap<QString, QString> states;
   const auto record = [&] {
-    window.UpdateCommands();
+    window.updateCommands();
     for (const StateCase &c : stateCases) {
       QAction *action = window.command(QLatin1String(c.command));
       ASSERT_TRUE(action) << c.command;
@@ -187,14 +187,14 @@ TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
   record();
 
   QTest::keyClicks(window.keyReceiver(), QStringLiteral("hou"));
-  model.wordExpr = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
+  model.startingWords = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
   record();
   EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "household");
 
   showThreeEntries();
   session.setTranslationSelection(0, 1);
   session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
-  model.wordExpr = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
+  model.startingWords = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
   searchResults(12, 0);
   record();
   EXPECT_EQ(window.command(QStringLiteral("f5"))->text(), "term5")
@@ -202,8 +202,8 @@ TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
 
   session.changeLanguage(Serbian);
   session.setTypedText(QStringLiteral("kuća"));
-  model.WordImages = {Entry(QStringLiteral("kuća"))};
-  translationsOf[0] = {TWordArray{Translation(QStringLiteral("house"), {}, u'n', {}, {}, 0)}, {}, {}};
+  model.entries = {Entry(QStringLiteral("kuća"))};
+  translationsOf[0] = {WordList{Translation(QStringLiteral("house"), {}, u'n', {}, {}, 0)}, {}, {}};
   session.selectEntry(0);
   session.setTranslationSelection(0, 0);
   session.setPictureView({false, session.pictureView().modeTag, session.pictureView().imageTag});
@@ -228,7 +228,7 @@ TEST_F(CommandsTest, ReverseTranslationNeedsAnIdAboveZero) {
     SCOPED_TRACE(testing::Message() << c.entry << " " << c.row << " " << c.index);
     session.selectEntry(c.entry);
     session.setTranslationSelection(c.row, c.index);
-    window.UpdateCommands();
+    window.updateCommands();
     EXPECT_EQ(reverse->isEnabled(), c.enabled);
     EXPECT_EQ(reverse->isVisible(), c.enabled);
   }
@@ -244,21 +244,21 @@ TEST_F(CommandsTest, ReverseTranslationNeedsAnIdAboveZero) {
 
 // Pressing a command's key runs the command exactly when it is enabled.
 TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
-  for (const CommandSpec &spec : CommandTable()) {
+  for (const CommandSpec &spec : commandTable()) {
     if (spec.shortcut.isEmpty())
       continue;
     SCOPED_TRACE(spec.name);
     WordModel freshModel;
     HandMadeWords freshWords{freshModel};
     DictionarySession freshSession{freshWords};
-    TMainForm fresh{freshSession};
+    MainWindow fresh{freshSession};
     fresh.setMessageBox([](const QString &) {});
     fresh.setInformationSound([] {});
-    fresh.Initialize();
+    fresh.initialize();
     freshSession.changeLanguage(English);
     freshSession.setTypedText(QStringLiteral("hou"));
     QAction *action = fresh.command(QLatin1String(spec.name));
-    fresh.UpdateCommands();
+    fresh.updateCommands();
     const bool enabled = action->isEnabled();
     QSignalSpy triggered(action, &QAction::triggered);
     const QKeyCombination combination = spec.shortcut[0];
@@ -303,8 +303,8 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
   showThreeEntries();
   session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
   session.setTranslationSelection(0, 0);
-  window.UpdateCommands();
-  const QMenu *menu = window.MainMenu();
+  window.updateCommands();
+  const QMenu *menu = window.mainMenu();
   EXPECT_EQ(describe(menu), QStringList({"[Administrator]*",
                                          "[Change active language]",
                                          "ShowHidePicture",
@@ -338,7 +338,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
             QStringList({"TranslationDown", "TranslationUp", "WordUp", "WordDown", "-", "NextWord",
                          "PrevWord", "-", "TransReverse"}));
   const QMenu *administrator = submenu(menu, "Administrator");
-  EXPECT_EQ(administrator, window.Administrator());
+  EXPECT_EQ(administrator, window.administratorMenu());
   EXPECT_EQ(describe(administrator), QStringList({"[Edits for active language]", "[Edits for translations]",
                                                   "[Picture]", "[Search]", "ActionCache"}));
   EXPECT_EQ(describe(submenu(administrator, "Edits for active language")),
@@ -351,9 +351,9 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
   for (const char *name : {"SetYugo", "SetGerman", "ShowHidePicture"})
     EXPECT_FALSE(window.command(QLatin1String(name))->icon().isNull()) << name;
 
-  EXPECT_EQ(describe(window.TrayMenu()), QStringList({"Lumio by Brevant", "-", "aMonitorClipboard",
+  EXPECT_EQ(describe(window.trayMenu()), QStringList({"Lumio by Brevant", "-", "aMonitorClipboard",
                                                       "aHideOnLostFocus", "Restore", "-", "CloseProgram"}));
-  EXPECT_FALSE(window.TrayMenu()->actions().first()->isEnabled());
+  EXPECT_FALSE(window.trayMenu()->actions().first()->isEnabled());
 
   // The commands that no menu offers.
   QSet<QString> inMenus;
@@ -367,7 +367,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
   };
   collect(menu);
   QStringList outside;
-  for (const CommandSpec &spec : CommandTable())
+  for (const CommandSpec &spec : commandTable())
     if (!inMenus.contains(QLatin1String(spec.name)))
       outside.append(QLatin1String(spec.name));
   EXPECT_EQ(outside, QStringList({"BkSp", "Action1", "MaybeTranslations", "Maxi", "Action2", "Restore",
@@ -376,12 +376,12 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
 
 TEST_F(CommandsTest, CommandsFollowTheWindowWhenIdleAndBeforeAMenuShows) {
   QAction *speek = window.command(QStringLiteral("Speak"));
-  window.UpdateCommands();
+  window.updateCommands();
   EXPECT_FALSE(speek->isVisible());
 
   session.typeCharacter(u'a');
   EXPECT_FALSE(speek->isVisible()) << "not updated yet";
-  emit window.MainMenu()->aboutToShow();
+  emit window.mainMenu()->aboutToShow();
   EXPECT_TRUE(speek->isVisible());
 
   session.setTypedText(QString());
@@ -397,28 +397,28 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
     opened.append(url);
     return true;
   });
-  settings.SiteUrl = QStringLiteral("http://127.0.0.1:8720");
+  settings.siteUrl = QStringLiteral("http://127.0.0.1:8720");
   window.command(QStringLiteral("HelpContents"))->trigger();
   EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8720/lumio/man"))});
 
-  QSignalSpy monitor(&window, &TMainForm::monitorClipboardChanged);
+  QSignalSpy monitor(&window, &MainWindow::monitorClipboardChanged);
   QAction *monitorClipboard = window.command(QStringLiteral("aMonitorClipboard"));
-  settings.MonitorClipboard = true;
-  window.UpdateCommands();
+  settings.monitorClipboard = true;
+  window.updateCommands();
   EXPECT_TRUE(monitorClipboard->isChecked());
-  window.RunCommand(monitorClipboard);
-  EXPECT_FALSE(settings.MonitorClipboard);
-  window.UpdateCommands();
+  window.runCommand(monitorClipboard);
+  EXPECT_FALSE(settings.monitorClipboard);
+  window.updateCommands();
   EXPECT_FALSE(monitorClipboard->isChecked());
   ASSERT_EQ(monitor.count(), 1);
   EXPECT_EQ(monitor[0][0].toBool(), false);
 
   QAction *hideOnLostFocus = window.command(QStringLiteral("aHideOnLostFocus"));
-  window.RunCommand(hideOnLostFocus);
-  EXPECT_TRUE(settings.ToTrayWithNoFocus);
+  window.runCommand(hideOnLostFocus);
+  EXPECT_TRUE(settings.toTrayWithNoFocus);
   EXPECT_TRUE(hideOnLostFocus->isChecked());
 
-  QSignalSpy closing(&window, &TMainForm::closing);
+  QSignalSpy closing(&window, &MainWindow::closing);
   window.show();
   key(Qt::Key_F4, Qt::AltModifier);
   EXPECT_EQ(closing.count(), 1);
@@ -426,7 +426,7 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
 }
 
 TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
-  QSignalSpy speak(&window, &TMainForm::speakRequested);
+  QSignalSpy speak(&window, &MainWindow::speakRequested);
   QSignalSpy picture(&session, &DictionarySession::pictureViewChanged);
   QTest::keyClicks(window.keyReceiver(), QStringLiteral("hello"));
   key(Qt::Key_Q, Qt::ControlModifier);
@@ -445,17 +445,17 @@ TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
 TEST_F(CommandsTest, MarkTranslationFramesTheStripsOfOneTranslation) {
   showThreeEntries();
   const QImage before = window.translateImage();
-  window.MarkTranslation(0, 0);
+  window.markTranslation(0, 0);
   EXPECT_EQ(window.translateImage(), before) << "kind 0 marks nothing";
 
-  window.MarkTranslation(1, 1);
+  window.markTranslation(1, 1);
   const QImage after = window.translateImage();
-  TWordXY strip{};
-  for (const TWordXY &s : window.contentPainter().wxy())
-    if (s.t == 1 && s.i == 1)
+  ClickStrip strip{};
+  for (const ClickStrip &s : window.contentPainter().strips())
+    if (s.kind == 1 && s.index == 1)
       strip = s;
-  ASSERT_GT(strip.ax1, strip.ax0);
-  const QRect frame(strip.ax0, strip.ay, strip.ax1 - strip.ax0, 16);
+  ASSERT_GT(strip.right, strip.left);
+  const QRect frame(strip.left, strip.top, strip.right - strip.left, 16);
   int changed = 0;
   for (int y = 0; y < after.height(); ++y) {
     for (int x = 0; x < after.width(); ++x) {
@@ -472,7 +472,7 @@ TEST_F(CommandsTest, MarkTranslationFramesTheStripsOfOneTranslation) {
   EXPECT_GE(changed, perimeter / 2 - 4) << "a dotted frame: every other pixel";
   EXPECT_LE(changed, perimeter / 2 + 4);
 
-  window.MarkTranslation(1, 1);
+  window.markTranslation(1, 1);
   EXPECT_EQ(window.translateImage(), before) << "drawn twice, the frame is gone";
 }
 

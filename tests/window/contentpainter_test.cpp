@@ -20,9 +20,9 @@ using test::WordOfWidth;
 class ContentPainterTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    InstallFontSubstitutions();
-    model.TranslationLanguages = {0, 2, 3}; // English active
-    state.SelectWord = 0;
+    installFontSubstitutions();
+    model.translationLanguages = {0, 2, 3}; // English active
+    state.selectedEntry = 0;
   }
 
   struct Heights {
@@ -33,12 +33,12 @@ protected:
   // Measures, sizes the surface and draws, as the window's layout does; the
   // drawn heights must be the measured ones.
   Heights draw() {
-    const int block = painter.MeasureBlock(model, state);
-    const int content = block + painter.MeasureExplanation(model, state, block);
+    const int block = painter.measureBlock(model, state);
+    const int content = block + painter.measureExplanation(model, state, block);
     canvas = QImage(300, std::max(content, 1), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     Heights drawn{block, content};
-    painter.DrawContent(canvas, model, state, drawn.block, drawn.content);
+    painter.drawContent(canvas, model, state, drawn.block, drawn.content);
     EXPECT_EQ(drawn.block, block) << "measured block differs from the drawn one";
     EXPECT_EQ(drawn.content, content) << "measured content differs from the drawn one";
     return drawn;
@@ -81,12 +81,12 @@ protected:
 };
 
 TEST_F(ContentPainterTest, SingleEntryOnOneLine) {
-  model.WordImages = {Entry(QStringLiteral("house"))};
+  model.entries = {Entry(QStringLiteral("house"))};
   const Heights drawn = draw();
 
   const QList<PlacedItem> texts = placedTexts();
   ASSERT_EQ(texts.size(), 3);
-  const QString type = WordTypeAbbreviation(u'n');
+  const QString type = wordTypeAbbreviation(u'n');
   EXPECT_EQ(texts[0].text, "house");
   EXPECT_EQ(QPoint(texts[0].x, texts[0].y), QPoint(2, 1));
   EXPECT_EQ(texts[0].colour, TextGray) << "an entry without an explanation is gray";
@@ -100,12 +100,12 @@ TEST_F(ContentPainterTest, SingleEntryOnOneLine) {
   const int end = texts[2].x + texts[2].width;
   EXPECT_EQ(texts[2].x, texts[1].x + TextWidth(type, 7));
 
-  EXPECT_EQ(painter.wxy(), QList<TWordXY>({{0, end, 1, 0, 0}}));
+  EXPECT_EQ(painter.strips(), QList<ClickStrip>({{0, end, 1, 0, 0}}));
 
   // The solid line under the entries at 17, the explanation box from 21, the
   // frame around all of it (an empty explanation takes one line).
   EXPECT_EQ(drawn.block, 21);
-  EXPECT_EQ(drawn.content, 21 + painter.MeasureExplanation(model, state, 21));
+  EXPECT_EQ(drawn.content, 21 + painter.measureExplanation(model, state, 21));
   EXPECT_EQ(drawn.content, 34);
   EXPECT_EQ(greenPixelsInRow(17), 298);
   for (const QPoint frame : {QPoint(150, 0), QPoint(0, 20), QPoint(299, 20), QPoint(150, drawn.content - 1)})
@@ -121,9 +121,9 @@ TEST_F(ContentPainterTest, SingleEntryOnOneLine) {
 }
 
 TEST_F(ContentPainterTest, EnteredWordIsDrawnAsTildeCaseSensitively) {
-  state.WordEntered = QStringLiteral("take");
-  model.WordImages = {Entry(QStringLiteral("take off"), u'v', QStringLiteral("to leave")),
-                      Entry(QStringLiteral("Take off"))};
+  state.enteredWord = QStringLiteral("take");
+  model.entries = {Entry(QStringLiteral("take off"), u'v', QStringLiteral("to leave")),
+                   Entry(QStringLiteral("Take off"))};
   draw();
   QStringList words;
   QList<QColor> colours;
@@ -139,13 +139,12 @@ TEST_F(ContentPainterTest, EnteredWordIsDrawnAsTildeCaseSensitively) {
 }
 
 TEST_F(ContentPainterTest, QuotedPartsAndNotesArePieces) {
-  model.WordImages = {
-      Entry(QStringLiteral("say \"good  bye\""), u'v', {}, QStringLiteral("[fam.] informal"))};
+  model.entries = {Entry(QStringLiteral("say \"good  bye\""), u'v', {}, QStringLiteral("[fam.] informal"))};
   draw();
   QStringList words;
   for (const PlacedItem &item : placedTexts())
     words << item.text;
-  EXPECT_EQ(words, QStringList({"say", "good  bye", WordTypeAbbreviation(u'v'), "[fam.]", "informal", "."}));
+  EXPECT_EQ(words, QStringList({"say", "good  bye", wordTypeAbbreviation(u'v'), "[fam.]", "informal", "."}));
 }
 
 struct WrapCase {
@@ -164,9 +163,9 @@ TEST_P(WrapLimitTest, SecondPieceWrapsAtTheLimit) {
   const QString first = WordOfWidth(100 - firstStart);
   const QString second = WordOfWidth(c.pieceEnd - 102);
   const QString text = first + ' ' + second;
-  model.WordImages = {Entry(c.translation ? QStringLiteral("a") : text)};
+  model.entries = {Entry(c.translation ? QStringLiteral("a") : text)};
   if (c.translation)
-    model.Translations[0] = {Translation(text)};
+    model.translations[0] = {Translation(text)};
   draw();
 
   const int lineTop = c.translation ? 21 : 1;
@@ -188,41 +187,41 @@ INSTANTIATE_TEST_SUITE_P(Limits, WrapLimitTest,
                          [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(ContentPainterTest, EntryWhoseFirstPieceDoesNotFitGetsAStripOverEmptySpace) {
-  model.WordImages = {Entry(WordOfWidth(200)), Entry(WordOfWidth(150))};
+  model.entries = {Entry(WordOfWidth(200)), Entry(WordOfWidth(150))};
   draw();
-  const QList<TWordXY> &wxy = painter.wxy();
-  ASSERT_EQ(wxy.size(), 3);
-  const int x0 = wxy[0].ax1;
-  EXPECT_EQ(wxy[0], (TWordXY{0, x0, 1, 0, 0}));
-  EXPECT_EQ(wxy[1], (TWordXY{x0, 300, 1, 0, 1}));
-  EXPECT_EQ(wxy[2].ax0, 0);
-  EXPECT_EQ(wxy[2].ay, 17);
+  const QList<ClickStrip> &strips = painter.strips();
+  ASSERT_EQ(strips.size(), 3);
+  const int x0 = strips[0].right;
+  EXPECT_EQ(strips[0], (ClickStrip{0, x0, 1, 0, 0}));
+  EXPECT_EQ(strips[1], (ClickStrip{x0, 300, 1, 0, 1}));
+  EXPECT_EQ(strips[2].left, 0);
+  EXPECT_EQ(strips[2].top, 17);
   EXPECT_EQ(QPoint(findText(WordOfWidth(150))->x, findText(WordOfWidth(150))->y), QPoint(0, 17));
 }
 
 TEST_F(ContentPainterTest, EntryOverThreeLinesHasNoStripOnTheMiddleLine) {
   const QString piece = WordOfWidth(250);
-  model.WordImages = {Entry(piece + ' ' + piece + ' ' + piece)};
+  model.entries = {Entry(piece + ' ' + piece + ' ' + piece)};
   draw();
-  const QList<TWordXY> &wxy = painter.wxy();
-  ASSERT_EQ(wxy.size(), 2);
-  EXPECT_EQ(wxy[0], (TWordXY{0, 300, 1, 0, 0}));
-  EXPECT_EQ(wxy[1].ay, 33);
-  EXPECT_FALSE(painter.HitTest(100, 25).found) << "the middle line";
-  EXPECT_EQ(painter.HitTest(100, 10), (HitResult{true, 0, 0}));
-  EXPECT_EQ(painter.HitTest(10, 40), (HitResult{true, 0, 0}));
+  const QList<ClickStrip> &strips = painter.strips();
+  ASSERT_EQ(strips.size(), 2);
+  EXPECT_EQ(strips[0], (ClickStrip{0, 300, 1, 0, 0}));
+  EXPECT_EQ(strips[1].top, 33);
+  EXPECT_FALSE(painter.hitTest(100, 25).found) << "the middle line";
+  EXPECT_EQ(painter.hitTest(100, 10), (HitResult{true, 0, 0}));
+  EXPECT_EQ(painter.hitTest(10, 40), (HitResult{true, 0, 0}));
 }
 
 TEST_F(ContentPainterTest, HitTestOnLineBoundariesBelongsToTheUpperLine) {
   // Entry 0 runs over a break onto line 17, where entry 1 follows it.
-  model.WordImages = {Entry(WordOfWidth(200) + ' ' + WordOfWidth(150)), Entry(QStringLiteral("b"))};
+  model.entries = {Entry(WordOfWidth(200) + ' ' + WordOfWidth(150)), Entry(QStringLiteral("b"))};
   draw();
-  const QList<TWordXY> &wxy = painter.wxy();
-  ASSERT_EQ(wxy.size(), 3);
-  ASSERT_EQ(wxy[1].ay, 17);
-  const int afterFirst = wxy[1].ax1 + 3; // on entry 1's strip
-  ASSERT_EQ(wxy[2].ay, 17);
-  ASSERT_LE(wxy[2].ax0, afterFirst);
+  const QList<ClickStrip> &strips = painter.strips();
+  ASSERT_EQ(strips.size(), 3);
+  ASSERT_EQ(strips[1].top, 17);
+  const int afterFirst = strips[1].right + 3; // on entry 1's strip
+  ASSERT_EQ(strips[2].top, 17);
+  ASSERT_LE(strips[2].left, afterFirst);
 
   struct Probe {
     int x, y;
@@ -236,17 +235,17 @@ TEST_F(ContentPainterTest, HitTestOnLineBoundariesBelongsToTheUpperLine) {
       {0, 1, {true, 0, 0}},           // top-left corner
       {300, 1, {true, 0, 0}},         // the right end is inclusive
       {301, 1, {}},                   // past it
-      {wxy[2].ax1 + 1, 20, {}},       // right of the last entry
+      {strips[2].right + 1, 20, {}},  // right of the last entry
   };
   for (const Probe &p : probes) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-    EXPECT_EQ(painter.HitTest(p.x, p.y), p.expected);
+    EXPECT_EQ(painter.hitTest(p.x, p.y), p.expected);
   }
 }
 
 TEST_F(ContentPainterTest, TranslationRowsAndWorking) {
-  model.WordImages = {Entry(QStringLiteral("house"), u'n', QStringLiteral("a building"))};
-  model.Translations[0] = {Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))};
+  model.entries = {Entry(QStringLiteral("house"), u'n', QStringLiteral("a building"))};
+  model.translations[0] = {Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))};
   Heights drawn = draw();
   EXPECT_EQ(drawn.block, 41);
   const QList<PlacedItem> flags = placedOf(PlacedItem::Flag);
@@ -254,25 +253,25 @@ TEST_F(ContentPainterTest, TranslationRowsAndWorking) {
   EXPECT_EQ(QPoint(flags[0].x, flags[0].y), QPoint(2, 21));
   EXPECT_EQ(flags[0].text, "0");
   EXPECT_EQ(QPoint(findText("kuća")->x, findText("kuća")->y), QPoint(22, 21));
-  EXPECT_EQ(painter.wxy().size(), 3);
-  EXPECT_EQ(painter.wxy()[1].t, 1);
+  EXPECT_EQ(painter.strips().size(), 3);
+  EXPECT_EQ(painter.strips()[1].kind, 1);
   const PlacedItem rowEnd = placedTexts().last(); // a copy: the list is a temporary
-  EXPECT_EQ(painter.wxy()[2], (TWordXY{findText("dom")->x - 2, rowEnd.x + rowEnd.width, 21, 1, 1}))
+  EXPECT_EQ(painter.strips()[2], (ClickStrip{findText("dom")->x - 2, rowEnd.x + rowEnd.width, 21, 1, 1}))
       << "the strip starts where the previous translation's separator ended";
 
   // While a lookup runs the rows are neither drawn nor clickable, and every
   // separator line falls on the one under the entries.
-  state.Working = true;
+  state.working = true;
   drawn = draw();
   EXPECT_EQ(drawn.block, 21);
   EXPECT_TRUE(placedOf(PlacedItem::Flag).isEmpty());
-  EXPECT_EQ(painter.wxy().size(), 1);
+  EXPECT_EQ(painter.strips().size(), 1);
   EXPECT_EQ(greenPixelsInRow(17), 298);
 }
 
 TEST_F(ContentPainterTest, LinesOfEmptyListsFallOnTheLineAbove) {
-  model.WordImages = {Entry(QStringLiteral("house"))};
-  model.Translations[1] = {Translation(QStringLiteral("Haus"))};
+  model.entries = {Entry(QStringLiteral("house"))};
+  model.translations[1] = {Translation(QStringLiteral("Haus"))};
   Heights drawn = draw();
   // List 0 is empty: list 1's row starts 20 below the entries' line; the
   // dotted line of list 0 lies on the solid one, those of lists 1 and 2 at 37.
@@ -286,8 +285,8 @@ TEST_F(ContentPainterTest, LinesOfEmptyListsFallOnTheLineAbove) {
   EXPECT_GE(dotted, 140);
   EXPECT_LE(dotted, 158);
 
-  model.Translations[0] = {Translation(QStringLiteral("kuća"))};
-  model.Translations[2] = {Translation(QStringLiteral("maison"))};
+  model.translations[0] = {Translation(QStringLiteral("kuća"))};
+  model.translations[2] = {Translation(QStringLiteral("maison"))};
   drawn = draw();
   EXPECT_EQ(drawn.block, 81);
   QList<int> rowTops;
@@ -297,10 +296,10 @@ TEST_F(ContentPainterTest, LinesOfEmptyListsFallOnTheLineAbove) {
 }
 
 TEST_F(ContentPainterTest, SelectedTranslationIsUnderlinedWordsOnly) {
-  model.WordImages = {Entry(QStringLiteral("house"))};
-  model.Translations[2] = {Translation(QStringLiteral("maison")), Translation(QStringLiteral("chez moi"))};
-  state.TranslationIndex = 2;
-  state.SelectTransWord = 1;
+  model.entries = {Entry(QStringLiteral("house"))};
+  model.translations[2] = {Translation(QStringLiteral("maison")), Translation(QStringLiteral("chez moi"))};
+  state.translationRow = 2;
+  state.translationIndex = 1;
   draw();
   QStringList underlined;
   for (const PlacedItem &item : placedTexts())
@@ -320,8 +319,8 @@ class TranslationFlagTest : public ContentPainterTest, public ::testing::WithPar
 
 TEST_P(TranslationFlagTest, WordColourAndPictureMark) {
   const FlagCase &c = GetParam();
-  model.WordImages = {Entry(QStringLiteral("house"))};
-  model.Translations[0] = {Translation(QStringLiteral("kuća"), QString::fromLatin1(c.flags))};
+  model.entries = {Entry(QStringLiteral("house"))};
+  model.translations[0] = {Translation(QStringLiteral("kuća"), QString::fromLatin1(c.flags))};
   draw();
   EXPECT_EQ(findText("kuća")->colour, c.words);
   const QList<PlacedItem> marks = placedOf(PlacedItem::PictureMark);
@@ -350,8 +349,8 @@ protected:
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 8; ++x)
           image.setPixelColor(x, y, Qt::red);
-      glyphs.GlyphCodes << code;
-      glyphs.GlyphImages << image;
+      glyphs.codes << code;
+      glyphs.images << image;
     }
     painter.setGlyphSet(&glyphs);
   }
@@ -366,7 +365,7 @@ protected:
 };
 
 TEST_F(GlyphPaintingTest, EntryGlyphsFollowTheNotesAndAbsentCodesAreSkipped) {
-  model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, "12,99, 38")};
+  model.entries = {Entry(QStringLiteral("house"), u'n', {}, {}, "12,99, 38")};
   draw();
   const QList<PlacedItem> drawn = placedOf(PlacedItem::Glyph);
   ASSERT_EQ(drawn.size(), 2);
@@ -380,9 +379,9 @@ TEST_F(GlyphPaintingTest, EntryGlyphsFollowTheNotesAndAbsentCodesAreSkipped) {
 }
 
 TEST_F(GlyphPaintingTest, TranslationsShareTheEntrysGlyphs) {
-  model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, "12")};
-  model.glyphID = 3; // the glyph index of "40": the entry's domain label
-  model.Translations[0] = {
+  model.entries = {Entry(QStringLiteral("house"), u'n', {}, {}, "12")};
+  model.glyphId = 3; // the glyph index of "40": the entry's domain label
+  model.translations[0] = {
       Translation(QStringLiteral("kuća"), QStringLiteral("YN"), u'n', QStringLiteral("note"), "12,5,40,99"),
       Translation(QStringLiteral("dom"), QStringLiteral("YN"), u'n', {}, "5")};
   draw();
@@ -400,7 +399,7 @@ TEST_F(GlyphPaintingTest, TranslationsShareTheEntrysGlyphs) {
 }
 
 TEST_F(ContentPainterTest, LongExplanationWrapsInTheBoxAndSetsTheHeight) {
-  model.WordImages = {
+  model.entries = {
       Entry(QStringLiteral("house"), u'n',
             QStringLiteral("A building for human habitation, especially one that is lived in by "
                            "a family or small group of people, with rooms on one or more floors."))};
@@ -411,45 +410,45 @@ TEST_F(ContentPainterTest, LongExplanationWrapsInTheBoxAndSetsTheHeight) {
 }
 
 TEST_F(ContentPainterTest, NoSelectedEntryDrawsNothing) {
-  model.WordImages = {Entry(QStringLiteral("house"))};
-  state.SelectWord = 0;
+  model.entries = {Entry(QStringLiteral("house"))};
+  state.selectedEntry = 0;
   draw();
-  ASSERT_FALSE(painter.wxy().isEmpty());
+  ASSERT_FALSE(painter.strips().isEmpty());
 
-  state.SelectWord = -1;
-  EXPECT_EQ(painter.MeasureBlock(model, state), 0);
-  EXPECT_EQ(painter.MeasureExplanation(model, state, 0), 0);
+  state.selectedEntry = -1;
+  EXPECT_EQ(painter.measureBlock(model, state), 0);
+  EXPECT_EQ(painter.measureExplanation(model, state, 0), 0);
   QImage surface(300, 50, QImage::Format_RGB32);
   surface.fill(Qt::cyan);
   const QImage before = surface;
   int block = 5, content = 9;
-  painter.DrawContent(surface, model, state, block, content);
+  painter.drawContent(surface, model, state, block, content);
   EXPECT_EQ(block, 5);
   EXPECT_EQ(content, 9);
-  EXPECT_TRUE(painter.wxy().isEmpty());
+  EXPECT_TRUE(painter.strips().isEmpty());
   EXPECT_EQ(surface, before);
 }
 
 TEST_F(ContentPainterTest, SameWordRendersToTheSameImage) {
-  model.WordImages = {
+  model.entries = {
       Entry(QStringLiteral("house"), u'n', QStringLiteral("a building"), QStringLiteral("[arch.]"), {}, 4),
       Entry(QStringLiteral("house"), u'v', QStringLiteral("to shelter"))};
-  model.Translations[0] = {Translation(QStringLiteral("kuća"), QStringLiteral("YY"))};
-  model.Translations[1] = {Translation(QStringLiteral("Haus")), Translation(QStringLiteral("Gebäude"))};
-  model.Translations[2] = {Translation(QStringLiteral("maison"), QStringLiteral("NN"))};
-  state.TranslationIndex = 1;
-  state.SelectTransWord = 1;
+  model.translations[0] = {Translation(QStringLiteral("kuća"), QStringLiteral("YY"))};
+  model.translations[1] = {Translation(QStringLiteral("Haus")), Translation(QStringLiteral("Gebäude"))};
+  model.translations[2] = {Translation(QStringLiteral("maison"), QStringLiteral("NN"))};
+  state.translationRow = 1;
+  state.translationIndex = 1;
   draw();
   const QImage first = canvas;
   ContentPainter other;
-  const int block = other.MeasureBlock(model, state);
-  const int content = block + other.MeasureExplanation(model, state, block);
+  const int block = other.measureBlock(model, state);
+  const int content = block + other.measureExplanation(model, state, block);
   QImage second(300, content, QImage::Format_RGB32);
   second.fill(Qt::black);
   int b = block, c = content;
-  other.DrawContent(second, model, state, b, c);
+  other.drawContent(second, model, state, b, c);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(other.wxy(), painter.wxy());
+  EXPECT_EQ(other.strips(), painter.strips());
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "window/clipboardrule.h"
 #include "window/clipboardwiring.h"
 #include "window/lookupwiring.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -67,20 +67,20 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(server.start());
-    CreateJsonFolders(dataRoot);
+    createJsonFolders(dataRoot);
     // The jump asks for the key; the lookup of another first word asks for it.
     server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHT"), fixture("en-light.json"));
     server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHTBULB"), fixture("en-apple.json"));
     server.setReply(QStringLiteral("EN"), QStringLiteral("apple"), fixture("en-apple.json"));
     lookup.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
-    settings.MonitorClipboard = true;
-    ConnectWordLookup(window, lookup);
+    settings.monitorClipboard = true;
+    connectWordLookup(window, lookup);
     session.setWordJump(&jump);
     window.setSettings(&settings);
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.setTrayAvailability([] { return true; });
-    window.Initialize();
+    window.initialize();
     session.changeLanguage(English);
   }
 
@@ -105,27 +105,27 @@ protected:
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
   QStringList messages;
   DictionarySession session{lookup};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
   copy(textData(QStringLiteral("Haus"))); // on the clipboard when the program starts
   ClipboardMonitor monitor(QGuiApplication::clipboard());
-  ConnectClipboardMonitor(window, monitor);
-  EXPECT_TRUE(monitor.MonitorClipboard()) << "follows the setting";
+  connectClipboardMonitor(window, monitor);
+  EXPECT_TRUE(monitor.monitorClipboard()) << "follows the setting";
   window.show();
 
   struct Case {
     const char *name;
-    std::function<void(TMainForm &)> before;
+    std::function<void(MainWindow &)> before;
     std::function<QMimeData *()> data;
     bool takenUp;
     int requests; // how many the copy sent to the service
     QString typed;
     int entries;
   };
-  const auto hide = [](TMainForm &w) { w.HideToTray(); };
-  const auto nothing = [](TMainForm &) {};
+  const auto hide = [](MainWindow &w) { w.hideToTray(); };
+  const auto nothing = [](MainWindow &) {};
   const Case cases[] = {
       {"the start-up text, while hidden", hide, [] { return textData(QStringLiteral("Haus")); }, false, 0, "",
        0},
@@ -139,17 +139,17 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
       {"a cached word", nothing, [] { return textData(QStringLiteral("light")); }, true, 0, "light", 10},
       // The typed text and the entered word already are the first entry's
       // word: the entries are shown again all the same.
-      {"the word on show, another entry selected", [](TMainForm &w) { w.session().selectEntry(3); },
+      {"the word on show, another entry selected", [](MainWindow &w) { w.session().selectEntry(3); },
        [] { return textData(QStringLiteral("LIGHT")); }, true, 0, "light", 10},
       {"a word without entries", nothing, [] { return textData(QStringLiteral("zzzq")); }, true, 1, "zzzq",
        0},
       {"a password marked secret", hide, [] { return secretText(QStringLiteral("apple")); }, false, 0, "zzzq",
        0},
       {"monitor switched off by its command",
-       [](TMainForm &w) { w.RunCommand(w.command(QStringLiteral("aMonitorClipboard"))); },
+       [](MainWindow &w) { w.runCommand(w.command(QStringLiteral("aMonitorClipboard"))); },
        [] { return textData(QStringLiteral("apple")); }, false, 0, "zzzq", 0},
       {"monitor on again: the same copy once more",
-       [](TMainForm &w) { w.RunCommand(w.command(QStringLiteral("aMonitorClipboard"))); },
+       [](MainWindow &w) { w.runCommand(w.command(QStringLiteral("aMonitorClipboard"))); },
        [] { return textData(QStringLiteral("apple")); }, true, 0, "apple", 1},
   };
   for (const Case &c : cases) {
@@ -163,7 +163,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
     EXPECT_EQ(server.requestCount() - requestsBefore, c.requests);
     EXPECT_EQ(session.typedText(), c.typed);
     EXPECT_EQ(session.enteredWord(), c.typed) << "nothing left for the typing timer";
-    EXPECT_EQ(lookup.model().WordImages.size(), c.entries);
+    EXPECT_EQ(lookup.model().entries.size(), c.entries);
     EXPECT_EQ(session.selectedEntry(), c.entries > 0 ? 0 : -1);
     if (c.entries > 0) {
       EXPECT_GT(window.height(), 42);
@@ -171,7 +171,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
     // A copy taken up brings the window out of the notification area.
     EXPECT_EQ(window.isHidden(), wasHidden && !c.takenUp);
     EXPECT_EQ(window.trayIcon()->isVisible(), wasHidden && !c.takenUp);
-    window.ShowFromTray();
+    window.showFromTray();
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   for (const FixtureServer::Request &request : server.requests())
@@ -180,7 +180,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
 
 TEST_F(CopiedTextTest, AFailedJumpIsShownOnceAndNotFetchedAgain) {
   ClipboardMonitor monitor(QGuiApplication::clipboard());
-  ConnectClipboardMonitor(window, monitor);
+  connectClipboardMonitor(window, monitor);
   window.show();
   server.setFailure(FixtureServer::Failure::ServerError);
   copy(textData(QStringLiteral("dog")));
@@ -188,8 +188,8 @@ TEST_F(CopiedTextTest, AFailedJumpIsShownOnceAndNotFetchedAgain) {
   EXPECT_EQ(messages, QStringList{QStringLiteral("500")});
   EXPECT_EQ(server.requestCount(), 1);
   EXPECT_EQ(session.typedText(), "dog");
-  EXPECT_TRUE(lookup.model().WordImages.isEmpty());
-  EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("DOG"))));
+  EXPECT_TRUE(lookup.model().entries.isEmpty());
+  EXPECT_FALSE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("DOG"))));
   // The typing timer finds nothing new to look up.
   session.onTypingTimer();
   waitForFetches();
@@ -198,10 +198,10 @@ TEST_F(CopiedTextTest, AFailedJumpIsShownOnceAndNotFetchedAgain) {
 
 TEST_F(CopiedTextTest, WithoutSettingsTheMonitorStaysOff) {
   DictionarySession bareSession{lookup};
-  TMainForm bare{bareSession};
+  MainWindow bare{bareSession};
   ClipboardMonitor monitor(QGuiApplication::clipboard());
-  ConnectClipboardMonitor(bare, monitor);
-  EXPECT_FALSE(monitor.MonitorClipboard());
+  connectClipboardMonitor(bare, monitor);
+  EXPECT_FALSE(monitor.monitorClipboard());
 }
 
 } // namespace

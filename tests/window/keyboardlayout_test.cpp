@@ -7,13 +7,13 @@ namespace lumio {
 namespace {
 
 TEST(KeyboardLayout, FollowsTheLanguageAndIgnoresOthers) {
-  SelectKeyboardLayout(2);
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000407"));
-  SelectKeyboardLayout(1);
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000409"));
-  SelectKeyboardLayout(7);
-  SelectKeyboardLayout(-1);
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000409"));
+  selectKeyboardLayout(2);
+  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("00000407"));
+  selectKeyboardLayout(1);
+  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("00000409"));
+  selectKeyboardLayout(7);
+  selectKeyboardLayout(-1);
+  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("00000409"));
 }
 
 } // namespace

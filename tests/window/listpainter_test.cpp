@@ -28,30 +28,30 @@ const QColor Untouched(255, 0, 255);
 
 int TextWidth(const QString &text, int points) {
   static const QImage device(1, 1, QImage::Format_RGB32);
-  return QFontMetrics(TahomaFont(points), &device).horizontalAdvance(text);
+  return QFontMetrics(tahomaFont(points), &device).horizontalAdvance(text);
 }
 
 class ListPainterTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    InstallFontSubstitutions();
-    bmpList = QImage(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
-    bmpList.fill(Untouched);
+    installFontSubstitutions();
+    listSurface_ = QImage(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
+    listSurface_.fill(Untouched);
   }
 
   // Draws as the window does: visibility and height by the window's rules.
-  QList<ListPiece> draw(const QStringList &wordExpr, const QString &caption, bool useResults = true,
+  QList<ListPiece> draw(const QStringList &startingWords, const QString &caption, bool useResults = true,
                         int language = English) {
     ListContent content;
     content.search = useResults ? &results.search : nullptr;
-    content.wordExpr = wordExpr;
-    content.CapCaption = caption;
+    content.startingWords = startingWords;
+    content.typedText = caption;
     content.activeLanguage = language;
-    const int count = useResults ? results.search.Count() : 0;
-    content.ListVisible = ListVisibleFor(count, wordExpr, caption, language);
-    content.ListHeight = ListHeightFor(count, content.ListVisible, int(wordExpr.size()));
-    height = content.ListHeight;
-    return DrawList(bmpList, content);
+    const int count = useResults ? results.search.count() : 0;
+    content.listVisible = listVisibleFor(count, startingWords, caption, language);
+    content.listHeight = listHeightFor(count, content.listVisible, int(startingWords.size()));
+    height = content.listHeight;
+    return drawList(listSurface_, content);
   }
 
   // True when the picture's opaque pixels are at (x, y) on the surface.
@@ -64,7 +64,7 @@ protected:
         if (c.alpha() != 255)
           continue;
         ++opaque;
-        if (bmpList.pixelColor(x + px, y + py) != c)
+        if (listSurface_.pixelColor(x + px, y + py) != c)
           return false;
       }
     return opaque > 0;
@@ -74,7 +74,7 @@ protected:
   bool blank(const QRect &rect) const {
     for (int y = rect.top(); y <= rect.bottom(); ++y)
       for (int x = rect.left(); x <= rect.right(); ++x)
-        if (bmpList.pixelColor(x, y) != ListBackground)
+        if (listSurface_.pixelColor(x, y) != ListBackground)
           return false;
     return true;
   }
@@ -85,7 +85,7 @@ protected:
     QList<int> columns;
     for (int x = 0; x < ListSurfaceWidth; ++x) {
       for (int y = top; y < top + ListRowPitch; ++y) {
-        const QColor c = bmpList.pixelColor(x, y);
+        const QColor c = listSurface_.pixelColor(x, y);
         if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
           columns.append(x);
           break;
@@ -96,7 +96,7 @@ protected:
   }
 
   test::SearchResults results;
-  QImage bmpList;
+  QImage listSurface_;
   int height = 0;
 };
 
@@ -132,7 +132,7 @@ TEST_F(ListPainterTest, SuggestionsWithTheTypedTextInBlack) {
   // typed text is, and nothing below the fourth row.
   for (int row = 0; row < 4; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_TRUE(shows(RowMark(row), 2, 8 + 15 * row));
+    EXPECT_TRUE(shows(rowMark(row), 2, 8 + 15 * row));
   }
   const struct {
     int top;
@@ -155,14 +155,14 @@ TEST_F(ListPainterTest, BoxAndFrameListHeightHigh) {
   const QColor silver = ListFrame;
   for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 41), QPoint(299, 41), QPoint(150, 41),
                               QPoint(150, 0), QPoint(0, 20), QPoint(299, 20)})
-    EXPECT_EQ(bmpList.pixelColor(corner), silver) << corner.x() << "," << corner.y();
-  EXPECT_EQ(bmpList.pixelColor(1, 1), ListBackground);
-  EXPECT_EQ(bmpList.pixelColor(298, 40), ListBackground);
-  EXPECT_EQ(bmpList.pixelColor(150, 42), Untouched);
-  EXPECT_EQ(bmpList.pixelColor(0, 99), Untouched);
+    EXPECT_EQ(listSurface_.pixelColor(corner), silver) << corner.x() << "," << corner.y();
+  EXPECT_EQ(listSurface_.pixelColor(1, 1), ListBackground);
+  EXPECT_EQ(listSurface_.pixelColor(298, 40), ListBackground);
+  EXPECT_EQ(listSurface_.pixelColor(150, 42), Untouched);
+  EXPECT_EQ(listSurface_.pixelColor(0, 99), Untouched);
   // The first row's mark sits under the top without a header line.
   EXPECT_TRUE(blank(QRect(1, 1, 298, 7)));
-  EXPECT_TRUE(shows(RowMark(0), 2, 8));
+  EXPECT_TRUE(shows(rowMark(0), 2, 8));
 }
 
 TEST_F(ListPainterTest, AWordWhoseKeyIsTheTypedTextIsAllBlack) {
@@ -177,7 +177,7 @@ TEST_F(ListPainterTest, NothingWhenTheListIsHidden) {
   EXPECT_TRUE(draw({}, "lime").isEmpty());
   for (int y = 0; y < ListSurfaceHeight; ++y)
     for (int x = 0; x < ListSurfaceWidth; ++x)
-      ASSERT_EQ(bmpList.pixelColor(x, y), Untouched) << x << "," << y;
+      ASSERT_EQ(listSurface_.pixelColor(x, y), Untouched) << x << "," << y;
 }
 
 TEST_F(ListPainterTest, HeaderLineAndArrowsOfThePages) {
@@ -197,7 +197,7 @@ TEST_F(ListPainterTest, HeaderLineAndArrowsOfThePages) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.header);
-    bmpList.fill(Untouched);
+    listSurface_.fill(Untouched);
     results.find(test::SearchResults::terms(c.results), QStringLiteral("erm"), c.page);
     // The suggestions give way to the results.
     const QList<ListPiece> pieces = draw({"ermine", "ermines"}, "erm");
@@ -211,8 +211,8 @@ TEST_F(ListPainterTest, HeaderLineAndArrowsOfThePages) {
     EXPECT_EQ(pieces[1].text, "erm");
     EXPECT_EQ(QPoint(pieces[1].x, pieces[1].y), QPoint(18, 1));
 
-    EXPECT_EQ(shows(PreviousPageArrow(), 0, 1), c.previous);
-    EXPECT_EQ(shows(NextPageArrow(), 284, 1), c.next);
+    EXPECT_EQ(shows(previousPageArrow(), 0, 1), c.previous);
+    EXPECT_EQ(shows(nextPageArrow(), 284, 1), c.next);
     if (!c.previous) {
       EXPECT_TRUE(blank(QRect(1, 1, 16, 10)));
     }
@@ -234,17 +234,17 @@ TEST_F(ListPainterTest, HeaderLineAndArrowsOfThePages) {
     for (int row = 0; row < 5; ++row) {
       SCOPED_TRACE(row);
       const int top = 15 + 15 * row;
-      EXPECT_EQ(shows(RowMark(row), 2, top), row < c.rows.size());
+      EXPECT_EQ(shows(rowMark(row), 2, top), row < c.rows.size());
       EXPECT_EQ(blackColumns(top).isEmpty(), row >= c.rows.size());
     }
-    EXPECT_EQ(bmpList.pixelColor(150, 89), ListFrame);
-    EXPECT_EQ(bmpList.pixelColor(150, 90), Untouched);
+    EXPECT_EQ(listSurface_.pixelColor(150, 89), ListFrame);
+    EXPECT_EQ(listSurface_.pixelColor(150, 90), Untouched);
   }
 }
 
 TEST_F(ListPainterTest, ClearedResultsGiveBackTheSuggestions) {
   results.find(test::SearchResults::terms(7), QStringLiteral("term"), 1);
-  results.search.Clear();
+  results.search.clear();
   const QList<ListPiece> pieces = draw({"ermine", "ermines"}, "erm");
   EXPECT_EQ(height, 42);
   ASSERT_EQ(pieces.size(), 4);

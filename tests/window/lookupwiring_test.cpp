@@ -13,7 +13,7 @@
 #include "support/fixtureserver.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 #include "window/windowtestsupport.h"
 
 #include <QFile>
@@ -33,21 +33,21 @@ class LookupWiringTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    CreateJsonFolders(dataRoot);
+    createJsonFolders(dataRoot);
     ASSERT_TRUE(QFile::copy(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-light.json"),
-                            WordCacheFile(dataRoot, English, QStringLiteral("LIGHT"))));
+                            wordCacheFile(dataRoot, English, QStringLiteral("LIGHT"))));
     // Nothing listens there: a fetch fails at once.
     lookup.setService(closedPort.url(), {}, {});
-    ConnectWordLookup(window, lookup);
+    connectWordLookup(window, lookup);
     session.setActiveLanguage(English);
-    window.Initialize();
+    window.initialize();
   }
 
   QSet<int> itemsOfKind(int t) {
     QSet<int> items;
-    for (const TWordXY &strip : window.contentPainter().wxy())
-      if (strip.t == t)
-        items.insert(strip.i);
+    for (const ClickStrip &strip : window.contentPainter().strips())
+      if (strip.kind == t)
+        items.insert(strip.index);
     return items;
   }
 
@@ -57,36 +57,36 @@ protected:
   CurlTransport transport;
   WordLookup lookup{transport, dataRoot};
   DictionarySession session{lookup};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
   lookup.lookUp(English, QStringLiteral("light"));
-  ASSERT_EQ(lookup.model().WordImages.size(), 10);
+  ASSERT_EQ(lookup.model().entries.size(), 10);
   // Read, not yet selected: the area holds only the list of seven words.
   EXPECT_EQ(window.height(), 42 + 90);
 
   session.selectEntry(0);
-  EXPECT_EQ(lookup.model().TranslatedWord, "light");
+  EXPECT_EQ(lookup.model().translatedWord, "light");
   EXPECT_EQ(itemsOfKind(0).size(), 10);
   int rows = 0;
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(itemsOfKind(k + 1).size(), lookup.model().Translations[k].size()) << k;
-    rows += lookup.model().Translations[k].isEmpty() ? 0 : 1;
+    EXPECT_EQ(itemsOfKind(k + 1).size(), lookup.model().translations[k].size()) << k;
+    rows += lookup.model().translations[k].isEmpty() ? 0 : 1;
   }
   EXPECT_GT(rows, 0);
-  const int block = window.contentPainter().MeasureBlock(lookup.model(), {0, -1, -1, {}, false});
+  const int block = window.contentPainter().measureBlock(lookup.model(), {0, -1, -1, {}, false});
   EXPECT_GT(block, 21 + rows * 20);
   EXPECT_EQ(window.contentHeight(), window.translateImage().height());
 
   session.selectNextEntry();
   EXPECT_EQ(session.selectedEntry(), 1);
-  EXPECT_EQ(lookup.model().glyphID, DomainLabelNumber(u"[phys.]")) << "entry 1 is marked [phys.]";
+  EXPECT_EQ(lookup.model().glyphId, domainLabelNumber(u"[phys.]")) << "entry 1 is marked [phys.]";
 
   // Changing the caption clears the word through the lookup.
   session.setTypedText(QStringLiteral("lig"));
-  EXPECT_TRUE(lookup.model().WordImages.isEmpty());
-  EXPECT_TRUE(lookup.model().wordExpr.isEmpty());
+  EXPECT_TRUE(lookup.model().entries.isEmpty());
+  EXPECT_TRUE(lookup.model().startingWords.isEmpty());
   EXPECT_EQ(window.height(), 42);
 }
 
@@ -120,7 +120,7 @@ TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
   QCoreApplication::processEvents(); // anything the report left queued
   EXPECT_EQ(lookup.threadCount(), 0);
   EXPECT_EQ(messages.size(), 1);
-  EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LAMP"))));
+  EXPECT_FALSE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("LAMP"))));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct PickCase {
   const char *name;
   int results; // search results found before (0: none)
   int page;    // the results' current page
-  QStringList wordExpr;
+  QStringList startingWords;
   int language;
   int tag;
   bool available;
@@ -47,7 +47,7 @@ TEST(QuickPick, RowsOfTheListUnderTheContent) {
     test::SearchResults results;
     if (c.results > 0)
       results.find(test::SearchResults::terms(c.results), QStringLiteral("term"), c.page);
-    const QuickPick pick = QuickPickFor(&results.search, c.wordExpr, c.language, c.tag);
+    const QuickPick pick = quickPickFor(&results.search, c.startingWords, c.language, c.tag);
     EXPECT_EQ(pick.available, c.available);
     EXPECT_EQ(pick.word, QString::fromUtf8(c.word));
     EXPECT_EQ(pick.name, QString::fromUtf8(c.key));
@@ -55,7 +55,7 @@ TEST(QuickPick, RowsOfTheListUnderTheContent) {
 }
 
 TEST(QuickPick, WithoutASearchList) {
-  const QuickPick pick = QuickPickFor(nullptr, {"lime", "limelight"}, English, 1);
+  const QuickPick pick = quickPickFor(nullptr, {"lime", "limelight"}, English, 1);
   EXPECT_TRUE(pick.available);
   EXPECT_EQ(pick.word, "limelight");
   EXPECT_EQ(pick.name, "LIMELIGHT");

@@ -13,7 +13,7 @@
 #include "support/searchserver.h"
 #include "window/listpainter.h"
 #include "window/lookupwiring.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -37,16 +37,16 @@ protected:
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(searchServer.start());
     ASSERT_TRUE(wordServer.start());
-    CreateJsonFolders(dataRoot);
+    createJsonFolders(dataRoot);
     search.setService(searchServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     lookup.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     jump.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
-    ConnectWordLookup(window, lookup);
+    connectWordLookup(window, lookup);
     session.setWordJump(&jump);
     window.setSearchList(&search);
     window.setInformationSound([this] { ++sounds; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
-    window.Initialize();
+    window.initialize();
     session.changeLanguage(English);
   }
 
@@ -56,13 +56,13 @@ protected:
   }
   QAction *command(const char *name) {
     QAction *action = window.command(QLatin1String(name));
-    window.UpdateCommands();
+    window.updateCommands();
     return action;
   }
   // The header line of the list as drawn, and its rows.
   QString drawnHeader() {
     QImage surface(300, 100, QImage::Format_RGB32);
-    for (const ListPiece &piece : DrawList(surface, content()))
+    for (const ListPiece &piece : drawList(surface, content()))
       if (piece.text.startsWith(QLatin1String("total ")))
         return piece.text;
     return {};
@@ -70,11 +70,11 @@ protected:
   ListContent content() const {
     ListContent c;
     c.search = &search;
-    c.wordExpr = lookup.model().wordExpr;
-    c.CapCaption = session.typedText();
+    c.startingWords = lookup.model().startingWords;
+    c.typedText = session.typedText();
     c.activeLanguage = session.activeLanguage();
-    c.ListVisible = window.ListVisible();
-    c.ListHeight = window.ListHeight();
+    c.listVisible = window.listVisible();
+    c.listHeight = window.listHeight();
     return c;
   }
 
@@ -83,13 +83,13 @@ protected:
   SearchServer searchServer;
   FixtureServer wordServer;
   CurlTransport transport;
-  TSearchList search{transport};
+  SearchList search{transport};
   WordLookup lookup{transport, dataRoot};
   WordJump jump{transport, lookup};
   int sounds = 0;
   QStringList messages;
   DictionarySession session{lookup};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
@@ -103,9 +103,9 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   EXPECT_EQ(requests[0].value("up").value, "AB") << "the key of the typed text";
   EXPECT_EQ(sounds, 2) << "once by the search, once by the command";
 
-  EXPECT_EQ(search.Count(), 12);
-  EXPECT_TRUE(window.ListVisible());
-  EXPECT_EQ(window.ListHeight(), 90);
+  EXPECT_EQ(search.count(), 12);
+  EXPECT_TRUE(window.listVisible());
+  EXPECT_EQ(window.listHeight(), 90);
   EXPECT_EQ(window.height(), 42 + 90) << "no entry: the area holds only the list";
   EXPECT_EQ(drawnHeader(), "total 12, page 1 of 3");
   EXPECT_NE(window.listImage().pixel(10, 50), QColor(Qt::white).rgb()) << "the list was painted";
@@ -116,24 +116,24 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
 
   key(Qt::Key_PageDown);
   key(Qt::Key_PageDown);
-  EXPECT_EQ(search.Page(), 2);
+  EXPECT_EQ(search.page(), 2);
   EXPECT_EQ(drawnHeader(), "total 12, page 3 of 3");
   EXPECT_NE(window.listImage(), firstPage) << "the window's list shows the page it is on";
   EXPECT_EQ(command("f2")->text(), "term12");
   EXPECT_FALSE(command("f3")->isVisible());
   EXPECT_FALSE(command("FindPgDn")->isEnabled());
   key(Qt::Key_PageDown);
-  EXPECT_EQ(search.Page(), 2) << "a disabled page command does nothing";
+  EXPECT_EQ(search.page(), 2) << "a disabled page command does nothing";
 
   // Page Up goes back; F1 on the second page picks the sixth term.
   key(Qt::Key_PageUp);
-  EXPECT_EQ(search.Page(), 1);
+  EXPECT_EQ(search.page(), 1);
   wordServer.setReplyFile(QStringLiteral("EN"), QStringLiteral("TERM6"),
                           QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-apple.json"));
   key(Qt::Key_F1);
   EXPECT_EQ(wordServer.requestCount(QStringLiteral("equal"), QStringLiteral("TERM6")), 1);
   EXPECT_EQ(session.typedText(), "apple");
-  EXPECT_EQ(search.Count(), 12) << "a jump keeps the results";
+  EXPECT_EQ(search.count(), 12) << "a jump keeps the results";
   EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -152,11 +152,11 @@ TEST_F(SearchCommandsTest, FiveResultsAndNone) {
 
   searchServer.setReply(SearchServer::termsReply({}));
   key(Qt::Key_F7);
-  EXPECT_EQ(search.Count(), 0);
+  EXPECT_EQ(search.count(), 0);
   EXPECT_FALSE(command("FindPgUp")->isVisible());
   EXPECT_FALSE(command("FindPgDn")->isVisible());
   EXPECT_FALSE(command("FindClear")->isVisible());
-  EXPECT_FALSE(window.ListVisible());
+  EXPECT_FALSE(window.listVisible());
   EXPECT_EQ(window.height(), 42);
   EXPECT_EQ(sounds, 4);
 }
@@ -166,7 +166,7 @@ TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
 
   searchServer.setReply("Internal Server Error", 500, "text/plain");
   key(Qt::Key_F7);
-  EXPECT_EQ(search.Count(), 0);
+  EXPECT_EQ(search.count(), 0);
   EXPECT_EQ(sounds, 2) << "a failed search sounds all the same";
   EXPECT_TRUE(messages.isEmpty()) << "and says nothing";
 
@@ -185,8 +185,8 @@ TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
     SCOPED_TRACE(c.reply);
     searchServer.setReply(c.reply);
     key(Qt::Key_F7);
-    EXPECT_EQ(search.Count(), c.terms);
-    EXPECT_EQ(window.ListVisible(), c.terms > 0);
+    EXPECT_EQ(search.count(), c.terms);
+    EXPECT_EQ(window.listVisible(), c.terms > 0);
   }
   EXPECT_EQ(drawnHeader(), "total 2, page 1 of 1");
   EXPECT_TRUE(messages.isEmpty());
@@ -196,32 +196,32 @@ TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
   const QByteArray page = "<html><body>" + QByteArray(3000, 'x') + "</body></html>";
   searchServer.setReply(page, 200, "text/html");
   key(Qt::Key_F7);
-  EXPECT_EQ(search.Count(), 0);
+  EXPECT_EQ(search.count(), 0);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], QString::fromLatin1(page.left(1000)));
-  EXPECT_FALSE(window.ListVisible());
+  EXPECT_FALSE(window.listVisible());
 }
 
 TEST_F(SearchCommandsTest, TypingBackspaceEscapeAndShiftF7ClearTheResults) {
   const auto searchTwelve = [&] {
     searchServer.setReply(SearchServer::termsReply(12));
     key(Qt::Key_F7);
-    ASSERT_EQ(search.Count(), 12);
+    ASSERT_EQ(search.count(), 12);
   };
   type(QStringLiteral("te"));
   searchTwelve();
   type(QStringLiteral("r"));
-  EXPECT_EQ(search.Count(), 0) << "a typed character";
+  EXPECT_EQ(search.count(), 0) << "a typed character";
   searchTwelve();
   key(Qt::Key_Backspace);
-  EXPECT_EQ(search.Count(), 0) << "Backspace";
+  EXPECT_EQ(search.count(), 0) << "Backspace";
   searchTwelve();
   key(Qt::Key_F7, Qt::ShiftModifier);
-  EXPECT_EQ(search.Count(), 0) << "Shift+F7";
+  EXPECT_EQ(search.count(), 0) << "Shift+F7";
   EXPECT_EQ(window.height(), 42);
   searchTwelve();
   key(Qt::Key_Escape);
-  EXPECT_EQ(search.Count(), 0) << "Escape with typed text";
+  EXPECT_EQ(search.count(), 0) << "Escape with typed text";
   EXPECT_EQ(session.typedText(), "");
 }
 

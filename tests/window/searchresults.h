@@ -23,10 +23,10 @@ public:
   // to page (counted from 0).
   void find(const QStringList &terms, const QString &text = QStringLiteral("term"), int page = 0) {
     server_.setReply(SearchServer::termsReply(terms));
-    EXPECT_TRUE(search.Find(1, text, false)) << search.lastError().toStdString();
+    EXPECT_TRUE(search.find(1, text, false)) << search.lastError().toStdString();
     for (int p = 0; p < page; ++p)
-      search.NextPage();
-    EXPECT_EQ(search.Page(), page);
+      search.nextPage();
+    EXPECT_EQ(search.page(), page);
   }
 
   static QStringList terms(int count) {
@@ -41,7 +41,7 @@ private:
   CurlTransport transport_;
 
 public:
-  TSearchList search{transport_};
+  SearchList search{transport_};
 };
 
 } // namespace lumio::test

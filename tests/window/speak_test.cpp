@@ -10,7 +10,7 @@
 #include "support/sitepeer.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 #include "window/pronunciationwiring.h"
 #include "window/windowtestsupport.h"
 
@@ -46,12 +46,12 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(site.start());
-    CreateWindowFolders(dataRoot);
+    createWindowFolders(dataRoot);
     site.setReply(SpeakPath, {200, Sound, "audio/wav"});
     pronunciation.emplace(transport, dataRoot,
                           SpeechService{site.url() + SpeakPath, QStringLiteral("APPID")});
-    ConnectPronunciation(window, *pronunciation);
-    window.Initialize();
+    connectPronunciation(window, *pronunciation);
+    window.initialize();
   }
 
   void typeIn(int language, const QString &text) {
@@ -71,7 +71,7 @@ protected:
   WordModel model;
   test::HandMadeWords words{model};
   DictionarySession session{words};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(SpeakTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
@@ -93,14 +93,14 @@ TEST_F(SpeakTest, SerbianAndNothingTypedSayNothing) {
   QAction *speek = window.command(QStringLiteral("Speak"));
   typeIn(Serbian, QStringLiteral("rad"));
   ctrlQ();
-  window.UpdateCommands();
+  window.updateCommands();
   EXPECT_FALSE(speek->isEnabled());
   EXPECT_FALSE(speek->isVisible());
   EXPECT_EQ(session.typedText(), "rad") << "Ctrl+Q is no character";
 
   typeIn(French, QString());
   ctrlQ();
-  window.UpdateCommands();
+  window.updateCommands();
   EXPECT_FALSE(speek->isEnabled());
   EXPECT_EQ(site.requestCount(), 0);
 }

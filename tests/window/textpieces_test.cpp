@@ -23,8 +23,8 @@ TEST(TextPieces, SplitAtBlanksQuotesAndCommas) {
   };
   for (const SplitCase &c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(SplitPieces(QString::fromUtf8(c.text)), c.pieces);
-    EXPECT_EQ(SplitGlyphCodes(QString::fromUtf8(c.text)), c.codes);
+    EXPECT_EQ(splitPieces(QString::fromUtf8(c.text)), c.pieces);
+    EXPECT_EQ(splitGlyphCodes(QString::fromUtf8(c.text)), c.codes);
   }
 }
 

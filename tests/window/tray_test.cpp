@@ -2,7 +2,7 @@
 // a notification area, the icon, and hiding when another program takes the
 // activation.
 #include "session/dictionarysession.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 #include "window/windowtestsupport.h"
 
 #include "dictionary/languages.h"
@@ -27,7 +27,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     window.setSettings(&settings);
-    window.Initialize();
+    window.initialize();
     session.changeLanguage(English);
   }
 
@@ -47,7 +47,7 @@ protected:
   WordModel model;
   test::HandMadeWords words{model};
   DictionarySession session{words};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {
@@ -56,7 +56,7 @@ TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {
   EXPECT_FALSE(icon->icon().isNull());
   EXPECT_FALSE(window.windowIcon().isNull());
   EXPECT_EQ(icon->toolTip(), "Tessaro Dictionary");
-  EXPECT_EQ(icon->contextMenu(), window.TrayMenu());
+  EXPECT_EQ(icon->contextMenu(), window.trayMenu());
   EXPECT_FALSE(icon->isVisible()) << "present only while the window is hidden";
 }
 
@@ -64,19 +64,19 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
   struct Case {
     const char *name;
     bool tray;
-    std::function<void(TMainForm &)> restore;
+    std::function<void(MainWindow &)> restore;
   };
   const Case cases[] = {
-      {"tray, Restore", true, [](TMainForm &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
+      {"tray, Restore", true, [](MainWindow &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
       {"tray, double click on the icon", true,
-       [](TMainForm &w) { emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick); }},
-      {"no tray, Restore", false, [](TMainForm &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
+       [](MainWindow &w) { emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick); }},
+      {"no tray, Restore", false, [](MainWindow &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     showWith(c.tray);
-    QSignalSpy hidden(&window, &TMainForm::hiddenToTray);
-    QSignalSpy shown(&window, &TMainForm::shownFromTray);
+    QSignalSpy hidden(&window, &MainWindow::hiddenToTray);
+    QSignalSpy shown(&window, &MainWindow::shownFromTray);
     QTest::keyClicks(window.keyReceiver(), QStringLiteral("dog"));
     key(Qt::Key_Escape);
     EXPECT_EQ(session.typedText(), "");
@@ -88,33 +88,33 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
     if (c.tray) {
       EXPECT_TRUE(window.isHidden());
       EXPECT_TRUE(iconShown());
-      EXPECT_TRUE(window.TrayIconActive());
+      EXPECT_TRUE(window.trayIconActive());
     } else {
       // Nothing could show a hidden window again: it is minimised instead.
       EXPECT_FALSE(window.isHidden());
       EXPECT_TRUE(window.isMinimized());
       EXPECT_FALSE(iconShown());
-      EXPECT_FALSE(window.TrayIconActive());
+      EXPECT_FALSE(window.trayIconActive());
     }
 
     c.restore(window);
     EXPECT_EQ(shown.count(), 1);
     EXPECT_FALSE(away());
     EXPECT_FALSE(iconShown());
-    EXPECT_FALSE(window.TrayIconActive());
+    EXPECT_FALSE(window.trayIconActive());
     window.hide();
   }
 }
 
 TEST_F(TrayTest, ALeftClickOnTheIconOpensTheMenuUnlessItBeginsADoubleClick) {
   showWith(true);
-  window.HideToTray();
-  QSignalSpy menuShown(window.TrayMenu(), &QMenu::aboutToShow);
+  window.hideToTray();
+  QSignalSpy menuShown(window.trayMenu(), &QMenu::aboutToShow);
 
   emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
   ASSERT_TRUE(menuShown.wait(5000));
   EXPECT_TRUE(window.isHidden()) << "the menu does not show the window";
-  window.TrayMenu()->hide();
+  window.trayMenu()->hide();
 
   menuShown.clear();
   emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
@@ -140,11 +140,11 @@ TEST_F(TrayTest, LosingTheActivationHidesOnlyWithTheSwitchOn) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     showWith(c.tray);
-    if (settings.ToTrayWithNoFocus != c.switchOn)
-      window.RunCommand(hideOnLostFocus);
-    window.UpdateCommands();
+    if (settings.toTrayWithNoFocus != c.switchOn)
+      window.runCommand(hideOnLostFocus);
+    window.updateCommands();
     EXPECT_EQ(hideOnLostFocus->isChecked(), c.switchOn);
-    QSignalSpy hidden(&window, &TMainForm::hiddenToTray);
+    QSignalSpy hidden(&window, &MainWindow::hiddenToTray);
 
     // Another program takes the activation.
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
@@ -154,7 +154,7 @@ TEST_F(TrayTest, LosingTheActivationHidesOnlyWithTheSwitchOn) {
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_EQ(hidden.count(), c.hides ? 1 : 0);
 
-    window.ShowFromTray();
+    window.showFromTray();
     EXPECT_FALSE(away());
     window.hide();
   }

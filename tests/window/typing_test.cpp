@@ -12,7 +12,7 @@
 #include "window/buttonpanel.h"
 #include "window/keyboardlayout.h"
 #include "window/lookupwiring.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,20 +77,20 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(server.start());
-    CreateJsonFolders(dataRoot);
+    createJsonFolders(dataRoot);
     server.setReply(QStringLiteral("EN"), QStringLiteral("light"), fixture("en-light.json"));
     server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHTBULB"), fixture("en-apple.json"));
 
-    settings.LastWords = {QStringLiteral("rad"), QStringLiteral("work"), QStringLiteral("Haus"),
+    settings.lastWords = {QStringLiteral("rad"), QStringLiteral("work"), QStringLiteral("Haus"),
                           QStringLiteral("besogne")};
     lookup.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
-    ConnectWordLookup(window, lookup);
+    connectWordLookup(window, lookup);
     session.setWordJump(&jump);
     window.setSettings(&settings);
     session.setClock([this] { return clock; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
-    window.Initialize();
+    window.initialize();
     session.changeLanguage(English);
   }
 
@@ -122,7 +122,7 @@ protected:
   quint32 clock = 100000;
   QStringList messages;
   DictionarySession session{lookup};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
@@ -149,9 +149,9 @@ TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
   waitForFetches();
   EXPECT_EQ(equalRequests(QStringLiteral("light")), 1);
   EXPECT_EQ(server.requestCount(), 1);
-  EXPECT_EQ(lookup.model().WordImages.size(), 10);
+  EXPECT_EQ(lookup.model().entries.size(), 10);
   EXPECT_EQ(session.selectedEntry(), 0);
-  EXPECT_EQ(lookup.model().TranslatedWord, "light");
+  EXPECT_EQ(lookup.model().translatedWord, "light");
   EXPECT_GT(window.height(), 42);
 
   // The caption equals the entered word now: the timer does nothing.
@@ -222,7 +222,7 @@ TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
 }
 
 TEST_F(TypingTest, EscapeClearsThenHides) {
-  QSignalSpy hidden(&window, &TMainForm::hiddenToTray);
+  QSignalSpy hidden(&window, &MainWindow::hiddenToTray);
   window.show();
   type(QStringLiteral("lig"));
   clock += 400;
@@ -250,15 +250,15 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   clock += 3000; // no key in the last two seconds
   key(Qt::Key_G, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), German);
-  EXPECT_EQ(lookup.model().TranslationLanguages, (std::array<int, 3>{0, 1, 3}));
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("00000407"));
+  EXPECT_EQ(lookup.model().translationLanguages, (std::array<int, 3>{0, 1, 3}));
+  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("00000407"));
   EXPECT_EQ(session.typedText(), "Haus");
   EXPECT_EQ(session.enteredWord(), "");
   const QImage flag = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
   EXPECT_EQ(flag.convertToFormat(QImage::Format_RGB32),
-            window.Img(German).convertToFormat(QImage::Format_RGB32));
+            window.flag(German).convertToFormat(QImage::Format_RGB32));
 
-  window.UpdateCommands();
+  window.updateCommands();
   EXPECT_FALSE(window.command(QStringLiteral("SetGerman"))->isEnabled());
   EXPECT_FALSE(window.command(QStringLiteral("SetGerman"))->isVisible());
   EXPECT_TRUE(window.command(QStringLiteral("SetEnglish"))->isVisible());
@@ -276,7 +276,7 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   key(Qt::Key_Z, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), Serbian);
   EXPECT_EQ(session.typedText(), "rad");
-  EXPECT_EQ(CurrentKeyboardLayout(), QLatin1String("0000081A"));
+  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("0000081A"));
   key(Qt::Key_Y, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), Serbian) << "the active language's command is disabled";
   key(Qt::Key_E, Qt::AltModifier);
@@ -297,18 +297,18 @@ TEST_F(TypingTest, ALookupErrorEndsTheEnteredWordRule) {
   session.setTypedText(QStringLiteral("42"));
   tickAfter(2000);
   EXPECT_EQ(session.selectedEntry(), 0);
-  EXPECT_EQ(lookup.model().WordImages.size(), 1);
+  EXPECT_EQ(lookup.model().entries.size(), 1);
   EXPECT_EQ(messages.size(), 1);
   EXPECT_EQ(server.requestCount(), 0);
 }
 
 TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
-  window.UpdateCommands();
+  window.updateCommands();
   EXPECT_FALSE(window.command(QStringLiteral("NextWord"))->isVisible()) << "no word shown";
   type(QStringLiteral("light"));
   tickAfter(2000);
   waitForFetches();
-  ASSERT_EQ(lookup.model().fNextWord, "LIGHTBULB");
+  ASSERT_EQ(lookup.model().nextWord, "LIGHTBULB");
 
   QLabel *indicator = window.buttonPanel()->jumpIndicator();
   bool shownWhileFetching = false;
@@ -318,9 +318,9 @@ TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
   EXPECT_TRUE(shownWhileFetching) << "the jump shows that it works";
   EXPECT_FALSE(indicator->isVisible());
   EXPECT_EQ(equalRequests(QStringLiteral("LIGHTBULB")), 1);
-  EXPECT_TRUE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LIGHTBULB"))));
+  EXPECT_TRUE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("LIGHTBULB"))));
   EXPECT_EQ(session.typedText(), "apple") << "the first entry of the reply";
-  EXPECT_EQ(lookup.model().fPrevWord, "APPLAUSE");
+  EXPECT_EQ(lookup.model().previousWord, "APPLAUSE");
   EXPECT_TRUE(messages.isEmpty());
 
   // The timer then looks the new text up.
@@ -335,14 +335,14 @@ TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
   type(QStringLiteral("lamp"));
   tickAfter(2000);
   waitForFetches();
-  ASSERT_EQ(lookup.model().fPrevWord, "LAMB");
+  ASSERT_EQ(lookup.model().previousWord, "LAMB");
 
   // With no entries no word is shown, so the commands are off: run the
   // jumps directly, as the commands would.
   server.setFailure(FixtureServer::Failure::ServerError);
-  session.jumpToWord(lookup.model().fPrevWord);
+  session.jumpToWord(lookup.model().previousWord);
   EXPECT_EQ(messages, QStringList{QStringLiteral("500")});
-  EXPECT_FALSE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("LAMB"))));
+  EXPECT_FALSE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("LAMB"))));
   EXPECT_EQ(session.typedText(), "lamp");
   EXPECT_FALSE(window.buttonPanel()->jumpIndicator()->isVisible());
 
@@ -361,7 +361,7 @@ TEST_F(TypingTest, NamesFromRepliesBecomeCacheNamesOnlyAsKeys) {
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].word, outside) << "the service is asked for the name as the reply gave it";
-  EXPECT_TRUE(QFile::exists(WordCacheFile(dataRoot, English, QStringLiteral("ESCAPE"))));
+  EXPECT_TRUE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("ESCAPE"))));
   EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/escape")));
   EXPECT_EQ(session.typedText(), "apple");
 
@@ -378,9 +378,9 @@ TEST_F(TypingTest, NoNeighbourMeansNoJump) {
   ASSERT_EQ(session.selectedEntry(), 0);
   const int requests = server.requestCount();
   // The reply names neighbours; drop them as a reply without them would.
-  lookup.model().fPrevWord.clear();
-  lookup.model().fNextWord.clear();
-  window.UpdateCommands();
+  lookup.model().previousWord.clear();
+  lookup.model().nextWord.clear();
+  window.updateCommands();
   EXPECT_TRUE(window.command(QStringLiteral("PrevWord"))->isEnabled());
   key(Qt::Key_Left, Qt::ControlModifier);
   key(Qt::Key_Right, Qt::ControlModifier);
@@ -397,9 +397,9 @@ TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
   type(QStringLiteral("lamp"));
   tickAfter(2000);
   waitForFetches();
-  ASSERT_EQ(lookup.model().wordExpr.size(), 3);
+  ASSERT_EQ(lookup.model().startingWords.size(), 3);
 
-  window.UpdateCommands();
+  window.updateCommands();
   QAction *f3 = window.command(QStringLiteral("f3"));
   EXPECT_TRUE(f3->isEnabled());
   EXPECT_TRUE(f3->isVisible());
@@ -423,14 +423,14 @@ TEST_F(TypingTest, AnInflectedFormShowsItsLemmasEntriesInTheirOwnSpelling) {
   tickAfter(2000);
   waitForFetches();
   EXPECT_EQ(session.enteredWord(), "ran");
-  ASSERT_FALSE(lookup.model().WordImages.isEmpty());
+  ASSERT_FALSE(lookup.model().entries.isEmpty());
   EXPECT_EQ(session.selectedEntry(), 0);
   // The header keeps the typed text; the entries are drawn as the lemma.
   EXPECT_EQ(session.typedText(), "ran");
-  EXPECT_EQ(lookup.model().TranslatedWord, "run");
-  EXPECT_EQ(lookup.model().WordImages.first().e.w, "run");
+  EXPECT_EQ(lookup.model().translatedWord, "run");
+  EXPECT_EQ(lookup.model().entries.first().word.text, "run");
 
-  window.UpdateCommands();
+  window.updateCommands();
   EXPECT_EQ(window.command(QStringLiteral("f1"))->text(), "run");
   key(Qt::Key_F1);
   EXPECT_EQ(equalRequests(QStringLiteral("RUN")), 1) << "the pick's key is asked for";
@@ -463,7 +463,7 @@ TEST_F(TypingTest, RefreshAndClearCache) {
   type(QStringLiteral("light"));
   tickAfter(2000);
   waitForFetches();
-  const QString cached = WordCacheFile(dataRoot, English, QStringLiteral("LIGHT"));
+  const QString cached = wordCacheFile(dataRoot, English, QStringLiteral("LIGHT"));
   ASSERT_TRUE(QFile::exists(cached));
 
   key(Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);

@@ -8,7 +8,7 @@
 #include "service/picturedownload.h"
 #include "session/dictionarysession.h"
 #include "support/sitepeer.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 #include "window/paintbox.h"
 #include "window/windowtestsupport.h"
 
@@ -44,9 +44,9 @@ QByteArray encodedPicture(const char *format, QSize size) {
   return bytes;
 }
 
-TWordImage withPicture(TWordImage entry, qint32 id, const QString &ext) {
-  entry.id = id;
-  entry.ext = ext;
+WordEntry withPicture(WordEntry entry, qint32 id, const QString &ext) {
+  entry.pictureId = id;
+  entry.pictureExtension = ext;
   return entry;
 }
 
@@ -55,7 +55,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(site.start());
-    CreateStartupFolders(dataRoot);
+    createStartupFolders(dataRoot);
     site.setReply(QStringLiteral("/images/picture/?id=7"),
                   {200, encodedPicture("PNG", {40, 30}), "image/png"});
     site.setReply(QStringLiteral("/images/picture/?id=9"), {200, "GIF89a and then nothing", "image/gif"});
@@ -65,16 +65,16 @@ protected:
     cached.write(encodedPicture("JPEG", {60, 50}));
     cached.close();
 
-    model.WordImages = {withPicture(Entry(QStringLiteral("house")), 7, QStringLiteral(".png")),
-                        withPicture(Entry(QStringLiteral("house"), u'v'), 8, QStringLiteral(".jpg")),
-                        Entry(QStringLiteral("housing")),
-                        withPicture(Entry(QStringLiteral("housework")), 9, QStringLiteral(".gif"))};
-    model.TranslationLanguages = {0, 2, 3};
+    model.entries = {withPicture(Entry(QStringLiteral("house")), 7, QStringLiteral(".png")),
+                     withPicture(Entry(QStringLiteral("house"), u'v'), 8, QStringLiteral(".jpg")),
+                     Entry(QStringLiteral("housing")),
+                     withPicture(Entry(QStringLiteral("housework")), 9, QStringLiteral(".gif"))};
+    model.translationLanguages = {0, 2, 3};
     words.onLoadTranslations = ([this](int) {
-      model.Translations = {TWordArray{Translation(QStringLiteral("kuća"))}, TWordArray{}, TWordArray{}};
+      model.translations = {WordList{Translation(QStringLiteral("kuća"))}, WordList{}, WordList{}};
     });
     session.setPictureSource(&downloads, dataRoot, site.url());
-    window.Initialize();
+    window.initialize();
     session.setActiveLanguage(English);
     window.show();
   }
@@ -103,7 +103,7 @@ protected:
   WordModel model;
   HandMadeWords words{model};
   DictionarySession session{words};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPicture) {
@@ -113,7 +113,7 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   const int contentHeight = window.height();
   EXPECT_GT(contentHeight, 42);
   // Picture mode before the picture has arrived: an empty picture area.
-  EXPECT_TRUE(window.RunCommand(window.command(QStringLiteral("ShowHidePicture"))));
+  EXPECT_TRUE(window.runCommand(window.command(QStringLiteral("ShowHidePicture"))));
   EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(window.height(), 42);
   site.releaseReplies();

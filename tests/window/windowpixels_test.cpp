@@ -5,7 +5,7 @@
 // reference text draws otherwise, the test says so and is skipped.
 // LUMIO_UPDATE_WINDOW_PIXELS=1 writes the file anew from this build.
 #include "session/dictionarysession.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 #include "window/fonts.h"
 #include "window/paintbox.h"
@@ -46,13 +46,13 @@ QString imageHash(const QImage &picture) {
 
 // A text in the window's fonts: it draws alike wherever the hashes hold.
 QString fontHash() {
-  InstallFontSubstitutions();
+  installFontSubstitutions();
   QImage image(300, 40, QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.setFont(VerdanaFont(8));
+  painter.setFont(verdanaFont(8));
   painter.drawText(2, 14, QStringLiteral("Lumio kuća šećer Mädchen œil 0123"));
-  painter.setFont(TahomaFont(7));
+  painter.setFont(tahomaFont(7));
   painter.drawText(2, 32, QStringLiteral("Previous in alphabet (Ctrl+Up)"));
   painter.end();
   return imageHash(image);
@@ -72,30 +72,28 @@ QMap<QString, QString> readPixelsFile() {
 class WindowState {
 public:
   WindowState() {
-    InstallFontSubstitutions();
-    model.TranslationLanguages = {0, 2, 3};
+    installFontSubstitutions();
+    model.translationLanguages = {0, 2, 3};
     session.setActiveLanguage(English);
-    words.onLoadTranslations = ([this](int entry) { model.Translations = translationsOf.value(entry); });
+    words.onLoadTranslations = ([this](int entry) { model.translations = translationsOf.value(entry); });
     words.onClearWord = ([this] {
-      model.ClearWord();
-      model.wordExpr.clear();
-      model.TranslatedWord.clear();
+      model.clearWord();
+      model.startingWords.clear();
+      model.translatedWord.clear();
     });
     window.setMessageBox([](const QString &) {});
-    window.Initialize();
+    window.initialize();
   }
 
   void showEntries() {
-    model.WordImages = {
-        Entry(QStringLiteral("house"), u'n', QStringLiteral("a building for people to live in")),
-        Entry(QStringLiteral("house"), u'v', {}, QStringLiteral("to give shelter")),
-        Entry(QStringLiteral("housing"), u'n')};
-    translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
-                         TWordArray{},
-                         TWordArray{Translation(QStringLiteral("maison"), QStringLiteral("NY"))}};
-    translationsOf[1] = {TWordArray{Translation(QStringLiteral("smestiti"), QStringLiteral("YY"), u'v')},
-                         TWordArray{Translation(QStringLiteral("unterbringen"), QStringLiteral("YN"), u'v')},
-                         TWordArray{Translation(QStringLiteral("loger"), QStringLiteral("NN"), u'v')}};
+    model.entries = {Entry(QStringLiteral("house"), u'n', QStringLiteral("a building for people to live in")),
+                     Entry(QStringLiteral("house"), u'v', {}, QStringLiteral("to give shelter")),
+                     Entry(QStringLiteral("housing"), u'n')};
+    translationsOf[0] = {WordList{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
+                         WordList{}, WordList{Translation(QStringLiteral("maison"), QStringLiteral("NY"))}};
+    translationsOf[1] = {WordList{Translation(QStringLiteral("smestiti"), QStringLiteral("YY"), u'v')},
+                         WordList{Translation(QStringLiteral("unterbringen"), QStringLiteral("YN"), u'v')},
+                         WordList{Translation(QStringLiteral("loger"), QStringLiteral("NN"), u'v')}};
     session.selectEntry(0);
   }
 
@@ -107,10 +105,10 @@ public:
   QImage grab() { return window.grab().toImage(); }
 
   WordModel model;
-  QMap<int, std::array<TWordArray, 3>> translationsOf;
+  QMap<int, std::array<WordList, 3>> translationsOf;
   HandMadeWords words{model};
   DictionarySession session{words};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 struct PixelCase {
@@ -140,43 +138,43 @@ const PixelCase Cases[] = {
     {"list",
      [](WindowState &s) {
        s.session.setTypedText(QStringLiteral("house"));
-       s.model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household"),
-                           QStringLiteral("houses")};
-       s.window.UpdateLayout();
+       s.model.startingWords = {QStringLiteral("houseboat"), QStringLiteral("household"),
+                                QStringLiteral("houses")};
+       s.window.updateLayout();
      }},
     {"entries-and-list",
      [](WindowState &s) {
        s.showEntries();
-       s.model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household"),
-                           QStringLiteral("houses"),    QStringLiteral("housewife"),
-                           QStringLiteral("housework"), QStringLiteral("housing")};
-       s.window.UpdateLayout();
+       s.model.startingWords = {QStringLiteral("houseboat"), QStringLiteral("household"),
+                                QStringLiteral("houses"),    QStringLiteral("housewife"),
+                                QStringLiteral("housework"), QStringLiteral("housing")};
+       s.window.updateLayout();
      }},
     {"picture-mode",
      [](WindowState &s) {
-       s.model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
+       s.model.entries = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
        s.session.selectEntry(0);
        QPixmap picture(120, 80);
        picture.fill(Qt::darkGreen);
        s.window.setPicture(picture);
        s.session.setPictureView({true, 1, 0});
-       s.window.UpdateLayout();
+       s.window.updateLayout();
      }},
     {"picture-button",
      [](WindowState &s) {
-       s.model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
+       s.model.entries = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
        s.session.selectEntry(0);
        s.session.setPictureView({true, 0, 0});
-       s.window.UpdateLayout();
+       s.window.updateLayout();
      }},
     {"serbian",
      [](WindowState &s) {
        s.session.setActiveLanguage(Serbian);
-       s.model.TranslationLanguages = {1, 2, 3};
-       s.model.WordImages = {Entry(QStringLiteral("kuća"), u'f', QStringLiteral("zgrada za stanovanje"))};
-       s.translationsOf[0] = {TWordArray{Translation(QStringLiteral("house"))},
-                              TWordArray{Translation(QStringLiteral("Haus"), QStringLiteral("YN"), u'n')},
-                              TWordArray{Translation(QStringLiteral("maison"), QStringLiteral("YN"), u'f')}};
+       s.model.translationLanguages = {1, 2, 3};
+       s.model.entries = {Entry(QStringLiteral("kuća"), u'f', QStringLiteral("zgrada za stanovanje"))};
+       s.translationsOf[0] = {WordList{Translation(QStringLiteral("house"))},
+                              WordList{Translation(QStringLiteral("Haus"), QStringLiteral("YN"), u'n')},
+                              WordList{Translation(QStringLiteral("maison"), QStringLiteral("YN"), u'f')}};
        s.session.selectEntry(0);
      }},
     {"lookup-failed",

@@ -2,8 +2,8 @@
 
 #include "dictionary/wordmodel.h"
 #include "support/handmadewords.h"
+#include "window/clickstrip.h"
 #include "window/fonts.h"
-#include "window/wordxy.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -13,13 +13,13 @@
 
 namespace lumio {
 
-inline void PrintTo(const TWordXY &s, std::ostream *os) {
-  *os << "{ax0 " << s.ax0 << ", ax1 " << s.ax1 << ", ay " << s.ay << ", t " << int(s.t) << ", i " << s.i
-      << "}";
+inline void PrintTo(const ClickStrip &s, std::ostream *os) {
+  *os << "{ax0 " << s.left << ", ax1 " << s.right << ", ay " << s.top << ", t " << int(s.kind) << ", i "
+      << s.index << "}";
 }
 
 inline void PrintTo(const HitResult &h, std::ostream *os) {
-  *os << "{found " << h.found << ", t " << h.t << ", i " << h.i << "}";
+  *os << "{found " << h.found << ", t " << h.kind << ", i " << h.index << "}";
 }
 
 } // namespace lumio
@@ -30,7 +30,7 @@ namespace lumio::test {
 // content is.
 inline int TextWidth(const QString &text, int points = 8) {
   static const QImage device(1, 1, QImage::Format_RGB32);
-  return QFontMetrics(VerdanaFont(points), &device).horizontalAdvance(text);
+  return QFontMetrics(verdanaFont(points), &device).horizontalAdvance(text);
 }
 
 // A word without blanks exactly width pixels wide in the 8-point font.

@@ -12,29 +12,29 @@ class Transport;
 // without showing the window. The window (money green, white stripes, the
 // version) is shown only after the service refused the account, and any
 // character key then lets the user go on with an empty user name.
-class Tsplashform : public QDialog {
+class LoginWindow : public QDialog {
   Q_OBJECT
 public:
   enum class LoginOutcome { Accepted, Refused, Failed };
 
   // passMd5: the digest of the start-up password; the password itself is
   // never held by the program.
-  Tsplashform(const QString &user, const QString &passMd5, bool remb = false, QWidget *parent = nullptr);
+  LoginWindow(const QString &user, const QString &passMd5, bool remember = false, QWidget *parent = nullptr);
 
   // One login attempt against serviceUrl. On Failed, loginFailed() has been
   // emitted with the message to show, and the program must end.
-  bool TryLogin(Transport &transport, const QString &serviceUrl);
-  LoginOutcome outcome() const { return m_outcome; }
+  bool tryLogin(Transport &transport, const QString &serviceUrl);
+  LoginOutcome outcome() const { return outcome_; }
 
-  QString user() const { return fuser; }
-  QString passmd5() const { return fpassmd5; }
-  bool authorized() const { return fauthorized; }
+  QString user() const { return user_; }
+  QString passMd5() const { return passMd5_; }
+  bool authorized() const { return authorized_; }
 
   // The glyph loader writes its progress here.
-  QLabel *statusLabel() const { return RzLabel1; }
-  QLabel *statusImage() const { return Image7; }
+  QLabel *statusLabel() const { return statusLabel_; }
+  QLabel *statusImage() const { return statusImage_; }
 
-  static QString VersionText();
+  static QString versionText();
 
 signals:
   void loginFailed(const QString &message);
@@ -44,18 +44,18 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
-  void FormCreate();
+  void createControls();
 
-  QString trieduser;
-  QString triedmd5;
-  QString fuser;
-  QString fpassmd5;
-  bool fauthorized = false;
-  LoginOutcome m_outcome = LoginOutcome::Failed;
+  QString triedUser_;
+  QString triedPassMd5_;
+  QString user_;
+  QString passMd5_;
+  bool authorized_ = false;
+  LoginOutcome outcome_ = LoginOutcome::Failed;
 
-  QLabel *Label3 = nullptr;   // version
-  QLabel *RzLabel1 = nullptr; // status text
-  QLabel *Image7 = nullptr;   // status image
+  QLabel *versionLabel_ = nullptr; // version
+  QLabel *statusLabel_ = nullptr;  // status text
+  QLabel *statusImage_ = nullptr;  // status image
 };
 
 } // namespace lumio

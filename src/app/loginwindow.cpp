@@ -1,4 +1,4 @@
-#include "splashform.h"
+#include "loginwindow.h"
 
 #include "protocol/replies.h"
 #include "protocol/requests.h"
@@ -17,10 +17,10 @@ constexpr QColor MoneyGreen(192, 220, 192);
 constexpr char FailureMessage[] = "To use this dictionary you need active Internet connection!";
 } // namespace
 
-Tsplashform::Tsplashform(const QString &user, const QString &passMd5, bool /*remb*/, QWidget *parent)
+LoginWindow::LoginWindow(const QString &user, const QString &passMd5, bool /*remember*/, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      trieduser(user), triedmd5(passMd5) {
+      triedUser_(user), triedPassMd5_(passMd5) {
   setWindowTitle(QString());
   setFixedSize(274, 168);
   QPalette p = palette();
@@ -31,31 +31,31 @@ Tsplashform::Tsplashform(const QString &user, const QString &passMd5, bool /*rem
   f.setPixelSize(12);
   setFont(f);
 
-  Label3 = new QLabel(this);
-  Label3->setGeometry(24, 111, 193, 13);
-  Label3->setAlignment(Qt::AlignCenter);
+  versionLabel_ = new QLabel(this);
+  versionLabel_->setGeometry(24, 111, 193, 13);
+  versionLabel_->setAlignment(Qt::AlignCenter);
   QFont vf(QStringLiteral("Verdana"));
   vf.setPixelSize(9);
-  Label3->setFont(vf);
+  versionLabel_->setFont(vf);
   // Black on the window's own background (labels fill none). A palette, not
   // a style sheet: the first style sheet costs the start milliseconds.
-  QPalette black = Label3->palette();
+  QPalette black = versionLabel_->palette();
   black.setColor(QPalette::WindowText, Qt::black);
-  Label3->setPalette(black);
+  versionLabel_->setPalette(black);
 
-  RzLabel1 = new QLabel(QStringLiteral("RzLabel1"), this);
-  RzLabel1->move(46, 80);
-  RzLabel1->setMinimumWidth(200);
+  statusLabel_ = new QLabel(QStringLiteral("RzLabel1"), this);
+  statusLabel_->move(46, 80);
+  statusLabel_->setMinimumWidth(200);
 
-  Image7 = new QLabel(this);
-  Image7->setGeometry(24, 78, 16, 16);
+  statusImage_ = new QLabel(this);
+  statusImage_->setGeometry(24, 78, 16, 16);
 
-  FormCreate();
+  createControls();
 }
 
-void Tsplashform::FormCreate() { Label3->setText(VersionText()); }
+void LoginWindow::createControls() { versionLabel_->setText(versionText()); }
 
-QString Tsplashform::VersionText() {
+QString LoginWindow::versionText() {
   return QStringLiteral("Version %1.%2 (Build %3.%4)")
       .arg(VersionMajor)
       .arg(VersionMinor)
@@ -63,33 +63,33 @@ QString Tsplashform::VersionText() {
       .arg(VersionBuild);
 }
 
-bool Tsplashform::TryLogin(Transport &transport, const QString &serviceUrl) {
-  const Form form = AuthorizeRequest(trieduser, triedmd5);
-  fpassmd5 = triedmd5; // the digest is kept whatever the outcome
+bool LoginWindow::tryLogin(Transport &transport, const QString &serviceUrl) {
+  const Form form = authorizeRequest(triedUser_, triedPassMd5_);
+  passMd5_ = triedPassMd5_; // the digest is kept whatever the outcome
   const TextReply reply = transport.postForm(serviceUrl, form);
   QString failure;
   if (!reply.ok()) {
     failure = reply.error.isEmpty() ? QStringLiteral("HTTP status %1").arg(reply.status) : reply.error;
   } else {
-    const LoginReply login = ReadLoginReply(reply.text);
+    const LoginReply login = readLoginReply(reply.text);
     if (!login.ok()) {
       failure = login.error;
     } else if (!login.accepted) {
-      m_outcome = LoginOutcome::Refused;
+      outcome_ = LoginOutcome::Refused;
       return false;
     } else {
-      fuser = trieduser;
-      fauthorized = login.authorized;
-      m_outcome = LoginOutcome::Accepted;
+      user_ = triedUser_;
+      authorized_ = login.authorized;
+      outcome_ = LoginOutcome::Accepted;
       return true;
     }
   }
-  m_outcome = LoginOutcome::Failed;
+  outcome_ = LoginOutcome::Failed;
   emit loginFailed(QLatin1String(FailureMessage) + u'\n' + failure);
   return false;
 }
 
-void Tsplashform::paintEvent(QPaintEvent *event) {
+void LoginWindow::paintEvent(QPaintEvent *event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
   painter.setPen(Qt::white);
@@ -99,7 +99,7 @@ void Tsplashform::paintEvent(QPaintEvent *event) {
     painter.drawLine(1, y, outerWidth, y);
 }
 
-void Tsplashform::keyPressEvent(QKeyEvent *event) {
+void LoginWindow::keyPressEvent(QKeyEvent *event) {
   // Any key that types a character (Escape and Enter included) closes the
   // window with OK; keys without a character do nothing.
   if (!event->text().isEmpty())

@@ -1,4 +1,4 @@
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "dictionary/languages.h"
 #include "service/picturefiles.h"
@@ -32,26 +32,26 @@
 
 namespace lumio {
 
-TMainForm::TMainForm(DictionarySession &session, QWidget *parent)
+MainWindow::MainWindow(DictionarySession &session, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session) {
-  FormCreate();
+  createControls();
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+MainWindow::~MainWindow() = default;
 
-void TMainForm::FormCreate() {
-  InstallFontSubstitutions();
+void MainWindow::createControls() {
+  installFontSubstitutions();
   setObjectName(QStringLiteral("MainForm"));
   // The surfaces cover everything visible: nothing is erased before painting.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
 
-  bmpList = QImage(WindowWidth, 100, QImage::Format_RGB32);
-  bmpList.fill(Qt::white);
-  bmpTop = QImage(HeaderRect.size(), QImage::Format_RGB32);
-  bmpTranslate = QImage();
+  listSurface_ = QImage(WindowWidth, 100, QImage::Format_RGB32);
+  listSurface_.fill(Qt::white);
+  headerSurface_ = QImage(HeaderRect.size(), QImage::Format_RGB32);
+  contentSurface_ = QImage();
   for (int language = 0; language < int(flags_.size()); ++language)
-    flags_[language] = LanguageFlag(language);
+    flags_[language] = languageFlag(language);
 
   mainMenu_ = new QMenu(this);
   mainMenu_->setObjectName(QStringLiteral("MainMenu"));
@@ -59,11 +59,11 @@ void TMainForm::FormCreate() {
   headerCanvas_ = new PaintBox(QStringLiteral("headerCanvas"), this);
   headerCanvas_->setGeometry(HeaderRect);
   headerCanvas_->setPaintHandler([this](QPainter &p) {
-    p.drawImage(0, 0, bmpTop);
-    if (!fHeaderPainted) {
-      fHeaderPainted = true;
+    p.drawImage(0, 0, headerSurface_);
+    if (!headerPainted_) {
+      headerPainted_ = true;
       // Queued: the painted window reaches the screen first.
-      QMetaObject::invokeMethod(this, &TMainForm::firstPainted, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &MainWindow::firstPainted, Qt::QueuedConnection);
     }
   });
 
@@ -75,7 +75,7 @@ void TMainForm::FormCreate() {
   pictureButton_->setCursor(Qt::PointingHandCursor);
   pictureButton_->setToolTip(QStringLiteral("Show/Hide Illustration (Alt+Space)"));
   pictureButton_->setAttribute(Qt::WA_OpaquePaintEvent, false);
-  pictureButton_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, IllustrationPicture()); });
+  pictureButton_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, illustrationPicture()); });
   pictureButton_->hide();
   connect(pictureButton_, &PaintBox::clicked, &session_, &DictionarySession::togglePictureMode);
 
@@ -87,11 +87,11 @@ void TMainForm::FormCreate() {
 
   contentCanvas_ = new PaintBox(QStringLiteral("contentCanvas"), scrollBox_);
   contentCanvas_->setGeometry(0, 0, WindowWidth, 0);
-  contentCanvas_->setPaintHandler([this](QPainter &p) { CanvasTranslatePaint(p); });
-  connect(contentCanvas_, &PaintBox::mousePressed, this, &TMainForm::CanvasTranslateMouseDown);
-  connect(contentCanvas_, &PaintBox::mouseMoved, this, &TMainForm::CanvasTranslateMouseMove);
-  connect(contentCanvas_, &PaintBox::mouseReleased, this, &TMainForm::CanvasTranslateMouseUp);
-  connect(contentCanvas_, &PaintBox::doubleClicked, this, &TMainForm::CanvasTranslateDblClick);
+  contentCanvas_->setPaintHandler([this](QPainter &p) { paintContent(p); });
+  connect(contentCanvas_, &PaintBox::mousePressed, this, &MainWindow::contentMousePressed);
+  connect(contentCanvas_, &PaintBox::mouseMoved, this, &MainWindow::contentMouseMoved);
+  connect(contentCanvas_, &PaintBox::mouseReleased, this, &MainWindow::contentMouseReleased);
+  connect(contentCanvas_, &PaintBox::doubleClicked, this, &MainWindow::contentDoubleClicked);
 
   pictureArea_ = new QLabel(scrollBox_);
   pictureArea_->setObjectName(QStringLiteral("pictureArea"));
@@ -115,80 +115,78 @@ void TMainForm::FormCreate() {
 
   setFixedWidth(WindowWidth);
   resize(WindowWidth, HeaderHeight);
-  CanvasTopPaint();
+  drawHeader();
 
-  setListPainter([this](QImage &) { DrawList(); });
-  CreateCommands();
-  CreateMenus();
-  CreateTrayIcon();
-  connect(this, &TMainForm::reverseTranslationRequested, this,
-          [this] { RunCommand(command(QStringLiteral("TransReverse"))); });
+  setListPainter([this](QImage &) { drawList(); });
+  createCommands();
+  createMenus();
+  createTrayIcon();
+  connect(this, &MainWindow::reverseTranslationRequested, this,
+          [this] { runCommand(command(QStringLiteral("TransReverse"))); });
   // The commands follow the window's state whenever it is idle.
   if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TMainForm::UpdateCommands);
-  UpdateCommands();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainWindow::updateCommands);
+  updateCommands();
   followSession();
 }
 
-void TMainForm::followSession() {
+void MainWindow::followSession() {
   DictionarySession *session = &session_;
   // Direct: the window shows each step before the session goes on.
   const auto direct = Qt::DirectConnection;
-  connect(session, &DictionarySession::typedTextChanged, this, &TMainForm::RepaintHeader, direct);
-  connect(session, &DictionarySession::enteredWordChanged, this, &TMainForm::RepaintHeader, direct);
-  connect(session, &DictionarySession::selectionChanged, this, &TMainForm::RepaintHeader, direct);
+  connect(session, &DictionarySession::typedTextChanged, this, &MainWindow::repaintHeader, direct);
+  connect(session, &DictionarySession::enteredWordChanged, this, &MainWindow::repaintHeader, direct);
+  connect(session, &DictionarySession::selectionChanged, this, &MainWindow::repaintHeader, direct);
   connect(
       session, &DictionarySession::contentCleared, this,
       [this] {
-        SetContentHeight(0);
-        RepaintHeader();
+        setContentHeight(0);
+        repaintHeader();
       },
       direct);
-  connect(session, &DictionarySession::contentChanged, this, &TMainForm::UpdateLayout, direct);
+  connect(session, &DictionarySession::contentChanged, this, &MainWindow::updateLayout, direct);
   connect(
       session, &DictionarySession::activeLanguageChanged, this,
       [this](int language) {
-        SelectKeyboardLayout(language);
+        selectKeyboardLayout(language);
         showLanguageOnMenuButton(language);
       },
       direct);
   connect(
       session, &DictionarySession::pictureViewChanged, this,
       [this] { pictureButton_->setVisible(session_.pictureView().buttonVisible); }, direct);
-  connect(session, &DictionarySession::pictureFileChanged, this, &TMainForm::showPictureFile, direct);
-  connect(session, &DictionarySession::pictureSettled, this, &TMainForm::settlePicture, direct);
+  connect(session, &DictionarySession::pictureFileChanged, this, &MainWindow::showPictureFile, direct);
+  connect(session, &DictionarySession::pictureSettled, this, &MainWindow::settlePicture, direct);
   connect(
       session, &DictionarySession::jumpStarted, this, [this] { showJumpIndicator(true); }, direct);
   connect(
       session, &DictionarySession::jumpEnded, this, [this] { showJumpIndicator(false); }, direct);
-  connect(session, &DictionarySession::lookupFailed, this, &TMainForm::ShowMessage, direct);
+  connect(session, &DictionarySession::lookupFailed, this, &MainWindow::showMessage, direct);
 }
 
-void TMainForm::Initialize() { RepaintHeader(); }
+void MainWindow::initialize() { repaintHeader(); }
 
-void TMainForm::FormActivate() {
+void MainWindow::onActivated() {
   session_.restartTypingPause();
   emit activated();
 }
 
-void TMainForm::FormDestroy() {}
+const WordModel &MainWindow::model() const { return session_.model(); }
 
-const WordModel &TMainForm::model() const { return session_.model(); }
+void MainWindow::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyphs); }
 
-void TMainForm::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyphs); }
+void MainWindow::showLanguageOnMenuButton(int language) { panel_->showLanguage(language); }
 
-void TMainForm::showLanguageOnMenuButton(int language) { panel_->showLanguage(language); }
+void MainWindow::setBusy(bool busy) { panel_->busyIndicator()->setBusy(busy); }
 
-void TMainForm::setBusy(bool busy) { panel_->busyIndicator()->setBusy(busy); }
+bool MainWindow::busy() const { return panel_->busyIndicator()->busy(); }
 
-bool TMainForm::busy() const { return panel_->busyIndicator()->busy(); }
-
-void TMainForm::setBusyNow(bool busy) {
+void MainWindow::setBusyNow(bool busy) {
   setBusy(busy);
   panel_->busyIndicator()->repaint();
 }
 
-void TMainForm::showJumpIndicator(bool shown) {
+void MainWindow::showJumpIndicator(bool shown) {
   QLabel *indicator = panel_->jumpIndicator();
   indicator->setVisible(shown);
   if (shown) {
@@ -198,27 +196,27 @@ void TMainForm::showJumpIndicator(bool shown) {
   }
 }
 
-void TMainForm::MarkTranslation(quint8 kind, int index) {
+void MainWindow::markTranslation(quint8 kind, int index) {
   if (kind == 0)
     return;
   ensureContentDrawn();
-  if (bmpTranslate.isNull())
+  if (contentSurface_.isNull())
     return;
-  QPainter p(&bmpTranslate);
+  QPainter p(&contentSurface_);
   // A dotted frame drawn by inverting pixels, as a focus frame is.
   p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   QPen pen(Qt::white, 0);
   pen.setDashPattern({1, 1});
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
-  for (const TWordXY &strip : contentLayout_.strips)
-    if (int(strip.t) == kind && strip.i == index)
-      p.drawRect(strip.ax0, strip.ay, strip.ax1 - strip.ax0 - 1, 15);
+  for (const ClickStrip &strip : contentLayout_.strips)
+    if (int(strip.kind) == kind && strip.index == index)
+      p.drawRect(strip.left, strip.top, strip.right - strip.left - 1, 15);
   p.end();
   contentCanvas_->repaint();
 }
 
-void TMainForm::ShowMessage(const QString &text) {
+void MainWindow::showMessage(const QString &text) {
   // A reply's text can be long; the box shows its beginning.
   const QString shown = text.left(1000);
   if (messageBox_) {
@@ -230,74 +228,76 @@ void TMainForm::ShowMessage(const QString &text) {
   box.exec();
 }
 
-bool TMainForm::WordDownUpdate() const {
-  return model().WordImages.size() > 1 || (model().wordExpr.size() >= 2 && ListVisible());
+bool MainWindow::entryCommandsEnabled() const {
+  return model().entries.size() > 1 || (model().startingWords.size() >= 2 && listVisible());
 }
 
-void TMainForm::CanvasTranslateMouseDown(QMouseEvent *event) {
+void MainWindow::contentMousePressed(QMouseEvent *event) {
   const QPoint at = event->position().toPoint();
-  const HitResult hit = HitTest(at.x(), at.y());
+  const HitResult hit = hitTest(at.x(), at.y());
   if (!hit.found)
     return;
-  if ((event->modifiers() & Qt::AltModifier) && hit.t >= 1) {
+  if ((event->modifiers() & Qt::AltModifier) && hit.kind >= 1) {
     // The drag starts at once, without a movement threshold, and lasts
     // while the button is held; the press selects the translation as well.
-    fDragging = true;
+    dragging_ = true;
     setCanvasCursor(Qt::ForbiddenCursor);
   }
-  if (hit.t >= 1) {
-    session_.setTranslationSelection(hit.t - 1, hit.i);
-    UpdateLayout();
+  if (hit.kind >= 1) {
+    session_.setTranslationSelection(hit.kind - 1, hit.index);
+    updateLayout();
   } else {
-    session_.selectEntry(hit.i);
+    session_.selectEntry(hit.index);
   }
   contentCanvas_->repaint();
 }
 
-void TMainForm::CanvasTranslateMouseMove(QMouseEvent *event) {
+void MainWindow::contentMouseMoved(QMouseEvent *event) {
   const QPoint at = event->position().toPoint();
-  if (fDragging) {
-    setCanvasCursor(CanvasTranslateDragOver(contentCanvas_, at) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+  if (dragging_) {
+    setCanvasCursor(canDropTranslation(contentCanvas_, at) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
     return;
   }
-  const HitResult hit = HitTest(at.x(), at.y());
+  const HitResult hit = hitTest(at.x(), at.y());
   if (!hit.found)
     setCanvasCursor(Qt::ArrowCursor);
   else
-    setCanvasCursor(hit.t == 0 ? Qt::WhatsThisCursor : Qt::PointingHandCursor);
+    setCanvasCursor(hit.kind == 0 ? Qt::WhatsThisCursor : Qt::PointingHandCursor);
 }
 
-void TMainForm::CanvasTranslateMouseUp(QMouseEvent *event) {
-  if (!fDragging)
+void MainWindow::contentMouseReleased(QMouseEvent *event) {
+  if (!dragging_)
     return;
-  fDragging = false;
+  dragging_ = false;
   const QPoint at = event->position().toPoint();
-  if (CanvasTranslateDragOver(contentCanvas_, at))
-    CanvasTranslateDragDrop(contentCanvas_, at);
-  const HitResult hit = HitTest(at.x(), at.y());
-  setCanvasCursor(!hit.found ? Qt::ArrowCursor : hit.t == 0 ? Qt::WhatsThisCursor : Qt::PointingHandCursor);
+  if (canDropTranslation(contentCanvas_, at))
+    dropTranslation(contentCanvas_, at);
+  const HitResult hit = hitTest(at.x(), at.y());
+  setCanvasCursor(!hit.found      ? Qt::ArrowCursor
+                  : hit.kind == 0 ? Qt::WhatsThisCursor
+                                  : Qt::PointingHandCursor);
 }
 
-void TMainForm::CanvasTranslateDblClick() {
+void MainWindow::contentDoubleClicked() {
   if (session_.translationIndex() >= 0)
     emit reverseTranslationRequested();
 }
 
-bool TMainForm::CanvasTranslateDragOver(const QObject *source, QPoint at) {
+bool MainWindow::canDropTranslation(const QObject *source, QPoint at) {
   if (!source || source->objectName() != QLatin1String("contentCanvas"))
     return false;
-  const HitResult hit = HitTest(at.x(), at.y());
-  return hit.found && hit.t == 0 && hit.i != session_.selectedEntry();
+  const HitResult hit = hitTest(at.x(), at.y());
+  return hit.found && hit.kind == 0 && hit.index != session_.selectedEntry();
 }
 
-void TMainForm::CanvasTranslateDragDrop(const QObject *, QPoint) {}
+void MainWindow::dropTranslation(const QObject *, QPoint) {}
 
-void TMainForm::setCanvasCursor(Qt::CursorShape shape) {
+void MainWindow::setCanvasCursor(Qt::CursorShape shape) {
   if (contentCanvas_->cursor().shape() != shape)
     contentCanvas_->setCursor(shape);
 }
 
-QAction *TMainForm::commandForKey(const QKeyEvent *event) const {
+QAction *MainWindow::commandForKey(const QKeyEvent *event) const {
   Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   int key = event->key();
   if (key == Qt::Key_Enter)
@@ -305,11 +305,11 @@ QAction *TMainForm::commandForKey(const QKeyEvent *event) const {
   return shortcuts_.value(QKeyCombination(modifiers, Qt::Key(key)).toCombined());
 }
 
-bool TMainForm::FormKeyDown(QKeyEvent *event) {
+bool MainWindow::handleKey(QKeyEvent *event) {
   // A command's key never reaches the typing rule, even while the command
   // is disabled.
   if (QAction *action = commandForKey(event)) {
-    RunCommand(action);
+    runCommand(action);
     return true;
   }
   // Alt and the logo key make no characters; Delete is a key, not a character.
@@ -321,12 +321,12 @@ bool TMainForm::FormKeyDown(QKeyEvent *event) {
   return !text.isEmpty();
 }
 
-void TMainForm::keyPressEvent(QKeyEvent *event) {
-  if (!FormKeyDown(event))
+void MainWindow::keyPressEvent(QKeyEvent *event) {
+  if (!handleKey(event))
     QWidget::keyPressEvent(event);
 }
 
-bool TMainForm::event(QEvent *event) {
+bool MainWindow::event(QEvent *event) {
   // A command's key comes as a key press, so that the window runs the
   // command itself (its update first) and no other shortcut takes it.
   if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {
@@ -336,7 +336,7 @@ bool TMainForm::event(QEvent *event) {
   return QWidget::event(event);
 }
 
-bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
   if (watched == keyReceiver_) {
     if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {
       event->accept();
@@ -344,7 +344,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
     }
     // The edit box only receives keys for the window; it never holds text.
     if (event->type() == QEvent::KeyPress) {
-      FormKeyDown(static_cast<QKeyEvent *>(event));
+      handleKey(static_cast<QKeyEvent *>(event));
       return true;
     }
     // Characters composed by an input method (dead keys, compose) are typed
@@ -359,72 +359,73 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool TMainForm::ListVisible() const {
-  return ListVisibleFor(searchResults(), model().wordExpr, session_.typedText(), session_.activeLanguage());
+bool MainWindow::listVisible() const {
+  return listVisibleFor(searchResults(), model().startingWords, session_.typedText(),
+                        session_.activeLanguage());
 }
 
-int TMainForm::ListHeight() const {
-  return ListHeightFor(searchResults(), ListVisible(), int(model().wordExpr.size()));
+int MainWindow::listHeight() const {
+  return listHeightFor(searchResults(), listVisible(), int(model().startingWords.size()));
 }
 
-void TMainForm::settlePicture() {
-  UpdateLayout();
-  MarkTranslation(quint8(session_.translationRow() + 1), session_.translationIndex());
+void MainWindow::settlePicture() {
+  updateLayout();
+  markTranslation(quint8(session_.translationRow() + 1), session_.translationIndex());
 }
 
-void TMainForm::showPictureFile(const QString &fileName) {
+void MainWindow::showPictureFile(const QString &fileName) {
   // A file that does not decode shows no picture.
-  setPicture(fileName.isEmpty() ? QPixmap() : QPixmap::fromImage(LoadPictureFile(fileName)));
+  setPicture(fileName.isEmpty() ? QPixmap() : QPixmap::fromImage(loadPictureFile(fileName)));
 }
 
-bool TMainForm::pictureMode() const { return session_.pictureMode(); }
+bool MainWindow::pictureMode() const { return session_.pictureMode(); }
 
-void TMainForm::setPicture(const QPixmap &picture) {
+void MainWindow::setPicture(const QPixmap &picture) {
   pictureArea_->setPixmap(picture);
   pictureArea_->resize(picture.size());
 }
 
-void TMainForm::UpdateLayout() {
+void MainWindow::updateLayout() {
   if (pictureMode()) {
     contentLayout_ = {}; // the picture covers the content: nothing to hit
     pictureArea_->show();
     pictureArea_->raise();
-    SetContentHeight(pictureArea_->height());
+    setContentHeight(pictureArea_->height());
     return;
   }
   pictureArea_->hide();
 
-  const bool listVisible = ListVisible();
-  const int listHeight = listVisible ? ListHeight() : 0;
-  if (listVisible && drawList_)
-    drawList_(bmpList);
+  const bool showsList = listVisible();
+  const int listSpace = showsList ? listHeight() : 0;
+  if (showsList && drawList_)
+    drawList_(listSurface_);
 
   contentLayout_ = painter_.layOut(model(), session_.contentState());
-  SetContentHeight(contentLayout_.height() + listHeight, SurfaceFollows::Redrawn);
-  fContentDirty = true;
+  setContentHeight(contentLayout_.height() + listSpace, SurfaceFollows::Redrawn);
+  contentDirty_ = true;
   contentCanvas_->update();
 }
 
-void TMainForm::ensureContentDrawn() {
-  if (!fContentDirty)
+void MainWindow::ensureContentDrawn() {
+  if (!contentDirty_)
     return;
-  fContentDirty = false;
+  contentDirty_ = false;
   if (pictureMode())
     return;
-  const int listHeight = ListVisible() ? ListHeight() : 0;
-  const int estimate = bmpTranslate.height() - listHeight;
+  const int listSpace = listVisible() ? listHeight() : 0;
+  const int estimate = contentSurface_.height() - listSpace;
   int drawnBlock = contentLayout_.blockHeight;
   int drawn = estimate;
-  painter_.DrawContent(bmpTranslate, model(), session_.contentState(), drawnBlock, drawn);
+  painter_.drawContent(contentSurface_, model(), session_.contentState(), drawnBlock, drawn);
   if (drawn != estimate) {
     // Measuring follows the drawing rules, so this is only a safeguard.
-    SetContentHeight(drawn + listHeight, SurfaceFollows::Redrawn);
+    setContentHeight(drawn + listSpace, SurfaceFollows::Redrawn);
     int again = drawn;
-    painter_.DrawContent(bmpTranslate, model(), session_.contentState(), drawnBlock, again);
+    painter_.drawContent(contentSurface_, model(), session_.contentState(), drawnBlock, again);
   }
 }
 
-void TMainForm::SetContentHeight(int height, SurfaceFollows surface) {
+void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
   height = std::max(height, 0);
   setFixedWidth(WindowWidth);
   contentCanvas_->resize(WindowWidth, height);
@@ -437,42 +438,42 @@ void TMainForm::SetContentHeight(int height, SurfaceFollows surface) {
 
 // Keeps what the surface holds, as far as it reaches; new rows are white.
 // A surface about to be drawn whole is only made.
-void TMainForm::resizeTranslateSurface(int height, SurfaceFollows follows) {
-  if (height == bmpTranslate.height() && bmpTranslate.width() == WindowWidth)
+void MainWindow::resizeTranslateSurface(int height, SurfaceFollows follows) {
+  if (height == contentSurface_.height() && contentSurface_.width() == WindowWidth)
     return;
   if (height <= 0) {
-    bmpTranslate = QImage();
+    contentSurface_ = QImage();
     return;
   }
   QImage surface(WindowWidth, height, QImage::Format_RGB32);
   if (follows == SurfaceFollows::Redrawn) {
-    bmpTranslate = surface;
+    contentSurface_ = surface;
     return;
   }
   surface.fill(Qt::white);
-  if (!bmpTranslate.isNull()) {
+  if (!contentSurface_.isNull()) {
     QPainter p(&surface);
-    p.drawImage(0, 0, bmpTranslate);
+    p.drawImage(0, 0, contentSurface_);
   }
-  bmpTranslate = surface;
+  contentSurface_ = surface;
 }
 
-void TMainForm::CanvasTopPaint() {
+void MainWindow::drawHeader() {
   HeaderText text;
   const int selected = session_.selectedEntry();
-  text.CapCaption = session_.typedText();
-  text.WordEntered = session_.enteredWord();
-  text.hasEntries = !model().WordImages.isEmpty();
-  text.entrySelected = selected >= 0 && selected < model().WordImages.size();
-  PaintHeader(bmpTop, text);
+  text.typedText = session_.typedText();
+  text.enteredWord = session_.enteredWord();
+  text.hasEntries = !model().entries.isEmpty();
+  text.entrySelected = selected >= 0 && selected < model().entries.size();
+  paintHeader(headerSurface_, text);
 }
 
-void TMainForm::RepaintHeader() {
-  CanvasTopPaint();
+void MainWindow::repaintHeader() {
+  drawHeader();
   headerCanvas_->repaint();
 }
 
-void TMainForm::CanvasTranslatePaint(QPainter &painter) {
+void MainWindow::paintContent(QPainter &painter) {
   // In picture mode the picture lies on a white area as wide as the window;
   // otherwise the surface covers the area, and only what it does not reach
   // is white.
@@ -482,30 +483,30 @@ void TMainForm::CanvasTranslatePaint(QPainter &painter) {
     return;
   }
   ensureContentDrawn();
-  painter.drawImage(0, 0, bmpTranslate);
-  const QRect covered = bmpTranslate.rect();
+  painter.drawImage(0, 0, contentSurface_);
+  const QRect covered = contentSurface_.rect();
   if (area.height() > covered.height())
     painter.fillRect(QRect(0, covered.height(), area.width(), area.height() - covered.height()), Qt::white);
   if (area.width() > covered.width())
     painter.fillRect(QRect(covered.width(), 0, area.width() - covered.width(), covered.height()), Qt::white);
-  if (ListVisible())
-    painter.drawImage(0, contentCanvas_->height() - ListHeight(), bmpList);
+  if (listVisible())
+    painter.drawImage(0, contentCanvas_->height() - listHeight(), listSurface_);
 }
 
-void TMainForm::paintEvent(QPaintEvent *event) {
+void MainWindow::paintEvent(QPaintEvent *event) {
   // Only the window's own background: the controls cover the rest.
   QPainter p(this);
   p.fillRect(event->rect(), Qt::white);
 }
 
-void TMainForm::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event) {
   emit closing();
   event->accept();
 }
 
-void TMainForm::changeEvent(QEvent *event) {
+void MainWindow::changeEvent(QEvent *event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    FormActivate();
+    onActivated();
   QWidget::changeEvent(event);
 }
 

@@ -1,6 +1,6 @@
 // The window's commands: the actions of the command table with their execute
 // and update handlers, the main menu and the notification area's menu.
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "dictionary/languages.h"
 #include "service/pronunciation.h"
@@ -37,30 +37,30 @@ QIcon iconOf(const QImage &image) { return QIcon(QPixmap::fromImage(image)); }
 
 } // namespace
 
-void TMainForm::DrawList() {
+void MainWindow::drawList() {
   ListContent content;
   content.search = search_;
-  content.wordExpr = model().wordExpr;
-  content.CapCaption = session_.typedText();
+  content.startingWords = model().startingWords;
+  content.typedText = session_.typedText();
   content.activeLanguage = session_.activeLanguage();
   content.windowWidth = width();
-  content.ListVisible = ListVisible();
-  content.ListHeight = ListHeight();
+  content.listVisible = listVisible();
+  content.listHeight = listHeight();
   // Every layout asks for the list; it is drawn only when what it shows
   // or its size changed since the last drawing.
-  ListPicture picture = ListPictureOf(content);
+  ListPicture picture = listPictureOf(content);
   if (listDrawn_ == picture)
     return;
-  lumio::DrawList(bmpList, content);
+  lumio::drawList(listSurface_, content);
   listDrawn_ = std::move(picture);
 }
 
-void TMainForm::CreateCommands() {
-  for (const CommandSpec &spec : CommandTable()) {
+void MainWindow::createCommands() {
+  for (const CommandSpec &spec : commandTable()) {
     auto *action = new QAction(QString::fromLatin1(spec.caption), this);
     action->setObjectName(QLatin1String(spec.name));
     action->setData(spec.tag);
-    // The window dispatches the keys itself (FormKeyDown); the shortcut is
+    // The window dispatches the keys itself (handleKey); the shortcut is
     // set for the menus to show.
     action->setShortcut(spec.shortcut);
     action->setShortcutContext(Qt::WidgetShortcut);
@@ -78,66 +78,67 @@ void TMainForm::CreateCommands() {
   onCommand("TranslationDown", [session](QAction *) { session->selectPreviousTranslation(); });
   onCommand(
       "TransReverse", [session](QAction *) { session->reverseTranslation(); },
-      [this](QAction *action) { TransReverseUpdate(action); });
+      [this](QAction *action) { transReverseUpdate(action); });
   onCommand(
-      "PrevWord", [this](QAction *) { NextWordExecute(false); },
-      [this](QAction *action) { NextWordUpdate(action); });
+      "PrevWord", [this](QAction *) { nextWordExecute(false); },
+      [this](QAction *action) { nextWordUpdate(action); });
   onCommand(
-      "NextWord", [this](QAction *) { NextWordExecute(true); },
-      [this](QAction *action) { NextWordUpdate(action); });
-  const auto wordDownUpdate = [this](QAction *action) { setShown(action, WordDownUpdate()); };
+      "NextWord", [this](QAction *) { nextWordExecute(true); },
+      [this](QAction *action) { nextWordUpdate(action); });
+  const auto wordDownUpdate = [this](QAction *action) { setShown(action, entryCommandsEnabled()); };
   onCommand(
       "WordUp", [session](QAction *) { session->selectPreviousEntry(); }, wordDownUpdate);
   onCommand(
       "WordDown", [session](QAction *) { session->selectNextEntry(); }, wordDownUpdate);
-  onCommand("HelpContents", [this](QAction *) { HelpContentsExecute(); });
+  onCommand("HelpContents", [this](QAction *) { helpContentsExecute(); });
   onCommand(
       "Speak", [this](QAction *) { emit speakRequested(session_.activeLanguage(), session_.typedText()); },
       [this](QAction *action) {
-        const CommandState state = SpeakUpdate(session_.activeLanguage(), session_.typedText());
+        const CommandState state = speakUpdate(session_.activeLanguage(), session_.typedText());
         action->setEnabled(state.enabled);
         action->setVisible(state.visible);
       });
   for (const char *name : {"SetYugo", "Action2", "SetEnglish", "SetGerman", "SetFrench"})
     onCommand(
-        name, [this](QAction *action) { LanguageExecute(action); },
-        [this](QAction *action) { LanguageUpdate(action); });
-  onCommand("aEsc", [this](QAction *) { aEscExecute(); });
-  onCommand("Restore", [this](QAction *) { ShowFromTray(); });
+        name, [this](QAction *action) { languageExecute(action); },
+        [this](QAction *action) { languageUpdate(action); });
+  onCommand("aEsc", [this](QAction *) { escapeExecute(); });
+  onCommand("Restore", [this](QAction *) { showFromTray(); });
   onCommand("CloseProgram", [this](QAction *) { close(); });
   onCommand(
-      "aMonitorClipboard", [this](QAction *) { SwitchExecute(true); },
-      [this](QAction *action) { SwitchUpdate(action, true); });
+      "aMonitorClipboard", [this](QAction *) { switchExecute(true); },
+      [this](QAction *action) { switchUpdate(action, true); });
   onCommand(
-      "aHideOnLostFocus", [this](QAction *) { SwitchExecute(false); },
-      [this](QAction *action) { SwitchUpdate(action, false); });
+      "aHideOnLostFocus", [this](QAction *) { switchExecute(false); },
+      [this](QAction *action) { switchUpdate(action, false); });
   onCommand("ClearCache", [this](QAction *) { emit clearCacheRequested(); });
   onCommand("RefreshWord", [this](QAction *) {
     emit refreshWordRequested(session_.activeLanguage(), session_.typedText());
   });
   onCommand(
       "ShowHidePicture", [session](QAction *) { session->togglePictureMode(); },
-      [session](QAction *action) { setShown(action, ShowHidePictureEnabled(session->pictureView())); });
+      [session](QAction *action) { setShown(action, showHidePictureEnabled(session->pictureView())); });
   for (const char *name : {"f1", "f2", "f3", "f4", "f5"})
     onCommand(
-        name, [this](QAction *action) { f1Execute(action); }, [this](QAction *action) { f1Update(action); });
-  onCommand("FindTerm", [this](QAction *) { FindExecute(false); });
-  onCommand("FindMatch", [this](QAction *) { FindExecute(true); });
+        name, [this](QAction *action) { quickPickExecute(action); },
+        [this](QAction *action) { quickPickUpdate(action); });
+  onCommand("FindTerm", [this](QAction *) { findExecute(false); });
+  onCommand("FindMatch", [this](QAction *) { findExecute(true); });
   onCommand(
-      "FindPgUp", [this](QAction *) { FindPageExecute(false); },
-      [this](QAction *action) { UpdateSearchCommand(action, search_ && search_->Page() > 0); });
+      "FindPgUp", [this](QAction *) { findPageExecute(false); },
+      [this](QAction *action) { updateSearchCommand(action, search_ && search_->page() > 0); });
   onCommand(
-      "FindPgDn", [this](QAction *) { FindPageExecute(true); },
+      "FindPgDn", [this](QAction *) { findPageExecute(true); },
       [this](QAction *action) {
-        UpdateSearchCommand(action, search_ && search_->Page() < search_->Pages() - 1);
+        updateSearchCommand(action, search_ && search_->page() < search_->pages() - 1);
       });
   onCommand(
-      "FindClear", [this](QAction *) { FindClearExecute(); },
-      [this](QAction *action) { UpdateSearchCommand(action, search_ && search_->Count() > 0); });
+      "FindClear", [this](QAction *) { findClearExecute(); },
+      [this](QAction *action) { updateSearchCommand(action, search_ && search_->count() > 0); });
 }
 
-void TMainForm::onCommand(const char *name, std::function<void(QAction *)> execute,
-                          std::function<void(QAction *)> update) {
+void MainWindow::onCommand(const char *name, std::function<void(QAction *)> execute,
+                           std::function<void(QAction *)> update) {
   QAction *action = command(QLatin1String(name));
   Q_ASSERT(action);
   connect(action, &QAction::triggered, this, [action, execute = std::move(execute)] { execute(action); });
@@ -145,7 +146,7 @@ void TMainForm::onCommand(const char *name, std::function<void(QAction *)> execu
     updates_.insert(action, std::move(update));
 }
 
-bool TMainForm::RunCommand(QAction *action) {
+bool MainWindow::runCommand(QAction *action) {
   if (!action)
     return false;
   if (const auto update = updates_.constFind(action); update != updates_.cend())
@@ -156,12 +157,12 @@ bool TMainForm::RunCommand(QAction *action) {
   return true;
 }
 
-void TMainForm::UpdateCommands() {
+void MainWindow::updateCommands() {
   for (auto update = updates_.cbegin(); update != updates_.cend(); ++update)
     update.value()(update.key());
 }
 
-void TMainForm::CreateMenus() {
+void MainWindow::createMenus() {
   const auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
     for (const char *name : names) {
       if (*name)
@@ -172,7 +173,7 @@ void TMainForm::CreateMenus() {
   };
   const auto submenu = [this](QMenu *parent, const QString &title) {
     QMenu *menu = parent->addMenu(title);
-    connect(menu, &QMenu::aboutToShow, this, &TMainForm::UpdateCommands);
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
     return menu;
   };
   const char *rule = "";
@@ -219,76 +220,76 @@ void TMainForm::CreateMenus() {
                   "f4",
                   "f5",
                   "CloseProgram"});
-  connect(mainMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateCommands);
+  connect(mainMenu_, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
 
   trayMenu_ = new QMenu(this);
   trayMenu_->setObjectName(QStringLiteral("TrayMenu"));
   trayMenu_->addAction(QStringLiteral("Lumio by Brevant"))->setEnabled(false);
   trayMenu_->addSeparator();
   add(trayMenu_, {"aMonitorClipboard", "aHideOnLostFocus", "Restore", rule, "CloseProgram"});
-  connect(trayMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateCommands);
+  connect(trayMenu_, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
 
   // The menus' pictures.
   const char *languageCommands[] = {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"};
   for (int language = 0; language < LanguageCount; ++language)
-    command(QLatin1String(languageCommands[language]))->setIcon(iconOf(LanguageFlag(language)));
-  command(QStringLiteral("ShowHidePicture"))->setIcon(iconOf(IllustrationPicture()));
-  command(QStringLiteral("PrevWord"))->setIcon(iconOf(PreviousWordPicture()));
-  command(QStringLiteral("NextWord"))->setIcon(iconOf(NextWordPicture()));
-  command(QStringLiteral("FindTerm"))->setIcon(iconOf(SearchContainingPicture()));
-  command(QStringLiteral("FindMatch"))->setIcon(iconOf(SearchMatchedPicture()));
-  command(QStringLiteral("FindPgUp"))->setIcon(iconOf(PreviousPageArrow()));
-  command(QStringLiteral("FindPgDn"))->setIcon(iconOf(NextPageArrow()));
+    command(QLatin1String(languageCommands[language]))->setIcon(iconOf(languageFlag(language)));
+  command(QStringLiteral("ShowHidePicture"))->setIcon(iconOf(illustrationPicture()));
+  command(QStringLiteral("PrevWord"))->setIcon(iconOf(previousWordPicture()));
+  command(QStringLiteral("NextWord"))->setIcon(iconOf(nextWordPicture()));
+  command(QStringLiteral("FindTerm"))->setIcon(iconOf(searchContainingPicture()));
+  command(QStringLiteral("FindMatch"))->setIcon(iconOf(searchMatchedPicture()));
+  command(QStringLiteral("FindPgUp"))->setIcon(iconOf(previousPageArrow()));
+  command(QStringLiteral("FindPgDn"))->setIcon(iconOf(nextPageArrow()));
   for (int row = 0; row < 5; ++row)
-    command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf(RowMark(row)));
+    command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf(rowMark(row)));
   command(QStringLiteral("aMonitorClipboard"))->setCheckable(true);
   command(QStringLiteral("aHideOnLostFocus"))->setCheckable(true);
 }
 
-void TMainForm::aEscExecute() {
+void MainWindow::escapeExecute() {
   if (session_.typedText().isEmpty()) {
-    HideToTray();
+    hideToTray();
     return;
   }
   session_.eraseTypedText();
 }
 
-void TMainForm::HelpContentsExecute() {
+void MainWindow::helpContentsExecute() {
   if (!settings_)
     return;
-  const QUrl manual(settings_->SiteUrl + QLatin1String("/lumio/man"));
+  const QUrl manual(settings_->siteUrl + QLatin1String("/lumio/man"));
   if (openUrl_)
     openUrl_(manual);
   else
     QDesktopServices::openUrl(manual);
 }
 
-void TMainForm::LanguageUpdate(QAction *action) {
+void MainWindow::languageUpdate(QAction *action) {
   setShown(action, action->data().toInt() != session_.activeLanguage());
 }
 
-void TMainForm::LanguageExecute(QAction *action) {
+void MainWindow::languageExecute(QAction *action) {
   const int language = action->data().toInt();
-  session_.switchLanguage(language, settings_ && isLanguage(language) ? settings_->LastWords[size_t(language)]
+  session_.switchLanguage(language, settings_ && isLanguage(language) ? settings_->lastWords[size_t(language)]
                                                                       : QString());
 }
 
-void TMainForm::TransReverseUpdate(QAction *action) { setShown(action, session_.canReverseTranslation()); }
+void MainWindow::transReverseUpdate(QAction *action) { setShown(action, session_.canReverseTranslation()); }
 
-void TMainForm::NextWordUpdate(QAction *action) { setShown(action, !model().TranslatedWord.isEmpty()); }
+void MainWindow::nextWordUpdate(QAction *action) { setShown(action, !model().translatedWord.isEmpty()); }
 
-void TMainForm::NextWordExecute(bool next) {
-  const QString name = next ? model().fNextWord : model().fPrevWord;
+void MainWindow::nextWordExecute(bool next) {
+  const QString name = next ? model().nextWord : model().previousWord;
   // The last reply named no such word: there is nowhere to go.
   if (name.isEmpty())
     return;
-  panel_->jumpIndicator()->setPixmap(QPixmap::fromImage(next ? NextWordPicture() : PreviousWordPicture()));
+  panel_->jumpIndicator()->setPixmap(QPixmap::fromImage(next ? nextWordPicture() : previousWordPicture()));
   session_.jumpToWord(name);
 }
 
-void TMainForm::f1Update(QAction *action) {
+void MainWindow::quickPickUpdate(QAction *action) {
   const QuickPick pick =
-      QuickPickFor(search_, model().wordExpr, session_.activeLanguage(), action->data().toInt());
+      quickPickFor(search_, model().startingWords, session_.activeLanguage(), action->data().toInt());
   setShown(action, pick.available);
   if (pick.available) {
     // The menu item reads as the word; "&" would make a mnemonic of it.
@@ -297,53 +298,53 @@ void TMainForm::f1Update(QAction *action) {
   }
 }
 
-void TMainForm::f1Execute(QAction *action) {
+void MainWindow::quickPickExecute(QAction *action) {
   const QuickPick pick =
-      QuickPickFor(search_, model().wordExpr, session_.activeLanguage(), action->data().toInt());
+      quickPickFor(search_, model().startingWords, session_.activeLanguage(), action->data().toInt());
   // A word without key characters names no reply.
   if (!pick.name.isEmpty())
     session_.jumpToWord(pick.name);
 }
 
-void TMainForm::FindExecute(bool match) {
+void MainWindow::findExecute(bool match) {
   if (!search_)
     return;
-  search_->Find(session_.activeLanguage(), session_.typedText(), match);
-  InformationSound();
-  UpdateLayout();
+  search_->find(session_.activeLanguage(), session_.typedText(), match);
+  informationSound();
+  updateLayout();
 }
 
-void TMainForm::FindPageExecute(bool next) {
+void MainWindow::findPageExecute(bool next) {
   if (!search_)
     return;
   if (next)
-    search_->NextPage();
+    search_->nextPage();
   else
-    search_->PreviousPage();
-  UpdateLayout();
+    search_->previousPage();
+  updateLayout();
 }
 
-void TMainForm::FindClearExecute() {
+void MainWindow::findClearExecute() {
   if (!search_)
     return;
-  search_->Clear();
-  UpdateLayout();
+  search_->clear();
+  updateLayout();
 }
 
-void TMainForm::UpdateSearchCommand(QAction *action, bool enabled) {
+void MainWindow::updateSearchCommand(QAction *action, bool enabled) {
   action->setEnabled(enabled);
-  action->setVisible(search_ && search_->Count() > 0);
+  action->setVisible(search_ && search_->count() > 0);
 }
 
-void TMainForm::SwitchUpdate(QAction *action, bool monitorClipboard) {
+void MainWindow::switchUpdate(QAction *action, bool monitorClipboard) {
   action->setChecked(settings_ &&
-                     (monitorClipboard ? settings_->MonitorClipboard : settings_->ToTrayWithNoFocus));
+                     (monitorClipboard ? settings_->monitorClipboard : settings_->toTrayWithNoFocus));
 }
 
-void TMainForm::SwitchExecute(bool monitorClipboard) {
+void MainWindow::switchExecute(bool monitorClipboard) {
   if (!settings_)
     return;
-  bool &on = monitorClipboard ? settings_->MonitorClipboard : settings_->ToTrayWithNoFocus;
+  bool &on = monitorClipboard ? settings_->monitorClipboard : settings_->toTrayWithNoFocus;
   on = !on;
   if (monitorClipboard)
     emit monitorClipboardChanged(on);
@@ -351,14 +352,14 @@ void TMainForm::SwitchExecute(bool monitorClipboard) {
     emit hideOnLostFocusChanged(on);
 }
 
-void TMainForm::InformationSound() {
+void MainWindow::informationSound() {
   if (beep_)
     beep_();
   else
     QApplication::beep();
 }
 
-void TMainForm::setSearchList(TSearchList *search) {
+void MainWindow::setSearchList(SearchList *search) {
   if (search_)
     disconnect(search_, nullptr, this, nullptr);
   search_ = search;
@@ -367,11 +368,11 @@ void TMainForm::setSearchList(TSearchList *search) {
     setSearchResultCount({});
     return;
   }
-  setSearchResultCount([search] { return search->Count(); });
+  setSearchResultCount([search] { return search->count(); });
 
   // Every search sounds once when it ends, and once more by its command.
-  connect(search, &TSearchList::searchEnded, this, &TMainForm::InformationSound);
-  connect(search, &TSearchList::replyTextProblem, this, &TMainForm::ShowMessage);
+  connect(search, &SearchList::searchEnded, this, &MainWindow::informationSound);
+  connect(search, &SearchList::replyTextProblem, this, &MainWindow::showMessage);
 }
 
 } // namespace lumio

@@ -1,4 +1,4 @@
-#include "app/splashform.h"
+#include "app/loginwindow.h"
 #include "protocol/md5.h"
 #include "service/curltransport.h"
 #include "support/closedport.h"
@@ -68,12 +68,12 @@ struct LoginCase {
   const char *name;
   int status;
   const char *body;
-  Tsplashform::LoginOutcome outcome;
+  LoginWindow::LoginOutcome outcome;
   bool authorized;
 };
 
-TEST(Tsplashform, LoginOutcomes) {
-  using O = Tsplashform::LoginOutcome;
+TEST(LoginWindow, LoginOutcomes) {
+  using O = LoginWindow::LoginOutcome;
   const LoginCase cases[] = {
       {"accepted", 200, R"({"result":"ok","authorized":true})", O::Accepted, true},
       {"accepted, not authorized", 200, R"({"result":"ok","authorized":false})", O::Accepted, false},
@@ -86,17 +86,17 @@ TEST(Tsplashform, LoginOutcomes) {
   };
   LoginService service;
   CurlTransport transport;
-  const QString digest = Md5Hex(QStringLiteral("lumioguest"));
+  const QString digest = md5Hex(QStringLiteral("lumioguest"));
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     service.setReply(c.status, c.body);
-    Tsplashform splash(QStringLiteral("guest@lumio.local"), digest);
-    QSignalSpy failed(&splash, &Tsplashform::loginFailed);
-    const bool ok = splash.TryLogin(transport, service.url());
+    LoginWindow splash(QStringLiteral("guest@lumio.local"), digest);
+    QSignalSpy failed(&splash, &LoginWindow::loginFailed);
+    const bool ok = splash.tryLogin(transport, service.url());
     EXPECT_EQ(ok, c.outcome == O::Accepted);
     EXPECT_EQ(splash.outcome(), c.outcome);
     EXPECT_EQ(service.takeLastUser(), "guest@lumio.local") << "this case's post";
-    EXPECT_EQ(splash.passmd5(), digest) << "the digest is kept whatever the outcome";
+    EXPECT_EQ(splash.passMd5(), digest) << "the digest is kept whatever the outcome";
     EXPECT_EQ(splash.user(), c.outcome == O::Accepted ? QStringLiteral("guest@lumio.local") : QString());
     EXPECT_EQ(splash.authorized(), c.authorized);
     ASSERT_EQ(failed.count(), c.outcome == O::Failed ? 1 : 0);
@@ -109,22 +109,22 @@ TEST(Tsplashform, LoginOutcomes) {
   }
 }
 
-TEST(Tsplashform, UnreachableServiceFails) {
+TEST(LoginWindow, UnreachableServiceFails) {
   CurlTransport transport;
-  Tsplashform splash(QStringLiteral("guest@lumio.local"), Md5Hex(QStringLiteral("x")));
-  QSignalSpy failed(&splash, &Tsplashform::loginFailed);
+  LoginWindow splash(QStringLiteral("guest@lumio.local"), md5Hex(QStringLiteral("x")));
+  QSignalSpy failed(&splash, &LoginWindow::loginFailed);
   const test::ClosedPort closed; // the connection is refused
-  EXPECT_FALSE(splash.TryLogin(transport, closed.url()));
-  EXPECT_EQ(splash.outcome(), Tsplashform::LoginOutcome::Failed);
+  EXPECT_FALSE(splash.tryLogin(transport, closed.url()));
+  EXPECT_EQ(splash.outcome(), LoginWindow::LoginOutcome::Failed);
   EXPECT_EQ(failed.count(), 1);
   EXPECT_TRUE(splash.user().isEmpty());
 }
 
-TEST(Tsplashform, WindowShowsVersionAndAnyCharacterKeyGoesOn) {
-  Tsplashform splash{QString(), QString()};
+TEST(LoginWindow, WindowShowsVersionAndAnyCharacterKeyGoesOn) {
+  LoginWindow splash{QString(), QString()};
   EXPECT_EQ(splash.size(), QSize(274, 168));
   EXPECT_TRUE(
-      Tsplashform::VersionText().contains(QRegularExpression(R"(^Version \d+\.\d+ \(Build \d+\.\d+\)$)")));
+      LoginWindow::versionText().contains(QRegularExpression(R"(^Version \d+\.\d+ \(Build \d+\.\d+\)$)")));
   for (int key : {int(Qt::Key_A), int(Qt::Key_Escape), int(Qt::Key_Return)}) {
     splash.setResult(QDialog::Rejected);
     splash.show();

@@ -1,6 +1,6 @@
 // The window beside other programs: the notification-area icon, hiding and
 // showing, the lost-activation rule and the look-up of copied texts.
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "dictionary/languages.h"
 #include "session/dictionarysession.h"
@@ -16,9 +16,9 @@
 
 namespace lumio {
 
-void TMainForm::CreateTrayIcon() {
-  setWindowIcon(AppIcon());
-  trayIcon_ = new QSystemTrayIcon(AppIcon(), this);
+void MainWindow::createTrayIcon() {
+  setWindowIcon(appIcon());
+  trayIcon_ = new QSystemTrayIcon(appIcon(), this);
   trayIcon_->setObjectName(QStringLiteral("trayIcon"));
   trayIcon_->setToolTip(QStringLiteral("Tessaro Dictionary"));
   // The right button opens the menu by itself, the left one through the
@@ -28,7 +28,7 @@ void TMainForm::CreateTrayIcon() {
   trayClick_->setSingleShot(true);
   trayClick_->setInterval(QApplication::doubleClickInterval());
   connect(trayClick_, &QTimer::timeout, this, [this] {
-    UpdateCommands();
+    updateCommands();
     trayMenu_->popup(QCursor::pos());
   });
   connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -36,24 +36,24 @@ void TMainForm::CreateTrayIcon() {
       trayClick_->start();
     } else if (reason == QSystemTrayIcon::DoubleClick) {
       trayClick_->stop();
-      ShowFromTray();
+      showFromTray();
     }
   });
 
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationInactive)
-      ApplicationDeactivated();
+      applicationDeactivated();
   });
 }
 
-bool TMainForm::TrayAvailable() const {
+bool MainWindow::trayAvailable() const {
   return trayAvailable_ ? trayAvailable_() : QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-bool TMainForm::TrayIconActive() const { return trayIcon_->isVisible() && isHidden(); }
+bool MainWindow::trayIconActive() const { return trayIcon_->isVisible() && isHidden(); }
 
-void TMainForm::HideToTray() {
-  if (TrayAvailable()) {
+void MainWindow::hideToTray() {
+  if (trayAvailable()) {
     trayIcon_->show();
     hide();
   } else {
@@ -64,7 +64,7 @@ void TMainForm::HideToTray() {
   emit hiddenToTray();
 }
 
-void TMainForm::ShowFromTray() {
+void MainWindow::showFromTray() {
   trayClick_->stop();
   trayIcon_->hide();
   emit shownFromTray();
@@ -73,20 +73,20 @@ void TMainForm::ShowFromTray() {
   activateWindow();
 }
 
-void TMainForm::ApplicationDeactivated() {
-  if (!settings_ || !settings_->ToTrayWithNoFocus)
+void MainWindow::applicationDeactivated() {
+  if (!settings_ || !settings_->toTrayWithNoFocus)
     return;
   // Hiding takes the activation away too: a window already away stays so.
   if (isHidden() || isMinimized())
     return;
-  HideToTray();
+  hideToTray();
 }
 
-void TMainForm::LookUpCopiedText(const QString &text) {
+void MainWindow::lookUpCopiedText(const QString &text) {
   if (!isLanguage(session_.activeLanguage()) || text.isEmpty())
     return;
   if (isHidden() || isMinimized())
-    ShowFromTray();
+    showFromTray();
   else {
     raise();
     activateWindow();

@@ -31,7 +31,7 @@ class ButtonPanel;
 class DictionarySession;
 class PaintBox;
 class Settings;
-class TSearchList;
+class SearchList;
 class WindowMover;
 
 // The dictionary window: one borderless, always-on-top window, 300 pixels
@@ -39,21 +39,20 @@ class WindowMover;
 // whose height always follows its content. It shows a dictionary session:
 // it draws the session's state and turns keys, the mouse and commands into
 // calls on it, and never holds or writes that state itself. Everything
-// visible is drawn on off-screen surfaces (bmpTop, bmpTranslate, bmpList);
-// paint handlers only copy them. Its life cycle follows the start-up: FormCreate when built,
-// Initialize right after, FormActivate on each activation, FormClose when
-// closed, FormDestroy when destroyed.
-class TMainForm : public QWidget {
+// visible is drawn on off-screen surfaces (the header, the content and the
+// list under it); paint handlers only copy them. The start-up calls
+// initialize() once the window is joined to its parts.
+class MainWindow : public QWidget {
   Q_OBJECT
 public:
   static constexpr int WindowWidth = 300;
   static constexpr int HeaderHeight = 42;
 
-  explicit TMainForm(DictionarySession &session, QWidget *parent = nullptr);
-  ~TMainForm() override;
+  explicit MainWindow(DictionarySession &session, QWidget *parent = nullptr);
+  ~MainWindow() override;
 
   // Runs once, right after the window is built.
-  void Initialize();
+  void initialize();
 
   DictionarySession &session() const { return session_; }
   const WordModel &model() const;
@@ -61,8 +60,8 @@ public:
   void setGlyphSet(const GlyphSet *glyphs);
 
   // The search list under the content (the session's too).
-  void setSearchList(TSearchList *search);
-  TSearchList *searchList() const { return search_; }
+  void setSearchList(SearchList *search);
+  SearchList *searchList() const { return search_; }
   // The stored values: the last words of the languages, the two switches,
   // the web site of the manual. Without them the language commands restore
   // an empty text and the switches stay off.
@@ -74,49 +73,49 @@ public:
 
   // Draws a dotted frame around the clickable strips of one translation
   // (kind: its row + 1; 0 draws nothing).
-  void MarkTranslation(quint8 kind, int index);
+  void markTranslation(quint8 kind, int index);
 
   // The commands, by name (the action's object name), and running one as
   // its shortcut does: its update handler first, then, when it is enabled,
   // its execute handler. Returns whether it ran.
   QAction *command(const QString &name) const { return commands_.value(name); }
   const QHash<QString, QAction *> &commands() const { return commands_; }
-  bool RunCommand(QAction *action);
+  bool runCommand(QAction *action);
   // Runs every update handler: whenever the window is idle, before a menu
   // shows, and before a shortcut runs its command.
-  void UpdateCommands();
+  void updateCommands();
   // The notification area's menu, for the tray icon, and the main menu's
   // hidden "Administrator" submenu.
-  QMenu *TrayMenu() const { return trayMenu_; }
-  QMenu *Administrator() const { return administrator_; }
+  QMenu *trayMenu() const { return trayMenu_; }
+  QMenu *administratorMenu() const { return administrator_; }
 
   // Hides the window into the notification area (or, without one, minimises
   // it so that it can always come back), and shows it again.
-  void HideToTray();
-  void ShowFromTray();
+  void hideToTray();
+  void showFromTray();
   // The notification-area icon: the program's icon, the hint "Tessaro
-  // Dictionary", TrayMenu for both buttons, a double click shows the window.
+  // Dictionary", trayMenu for both buttons, a double click shows the window.
   // It is present only while the window is hidden.
   QSystemTrayIcon *trayIcon() const { return trayIcon_; }
   // Whether the desktop has a notification area; by default the desktop's
   // own answer.
   void setTrayAvailability(std::function<bool()> available) { trayAvailable_ = std::move(available); }
-  bool TrayAvailable() const;
+  bool trayAvailable() const;
   // The icon is present and the window hidden.
-  bool TrayIconActive() const;
+  bool trayIconActive() const;
   // The program lost the activation to another program: with
   // ToTrayWithNoFocus on, the window goes into the notification area.
-  void ApplicationDeactivated();
+  void applicationDeactivated();
   // A text copied in another program, as the clipboard monitor reports it:
   // the window comes to the front (out of the notification area) and the
   // session looks it up.
-  void LookUpCopiedText(const QString &text);
+  void lookUpCopiedText(const QString &text);
 
   // Every message the window shows goes through this function; by default
   // a modal message box. Reply texts are cut to their first 1,000
   // characters before they get here.
   void setMessageBox(std::function<void(const QString &text)> show) { messageBox_ = std::move(show); }
-  void ShowMessage(const QString &text);
+  void showMessage(const QString &text);
   // Opening a web address in the browser; by default the desktop's.
   void setUrlOpener(std::function<bool(const QUrl &url)> open) { openUrl_ = std::move(open); }
   // The information sound of the searches; by default the desktop's beep.
@@ -124,36 +123,36 @@ public:
 
   // The item under a point of the translation area, as laid out (nothing
   // in picture mode, where the content is not shown).
-  HitResult HitTest(int x, int y) const { return contentLayout_.hitTest(x, y); }
+  HitResult hitTest(int x, int y) const { return contentLayout_.hitTest(x, y); }
 
   // Whether the term commands are enabled (and shown).
-  bool WordDownUpdate() const;
+  bool entryCommandsEnabled() const;
 
   // Whether a drag of a translation may be dropped at a point of the
   // translation area: only the area's own drag, over an entry other than
   // the selected one. A drop changes nothing.
-  bool CanvasTranslateDragOver(const QObject *source, QPoint at);
-  void CanvasTranslateDragDrop(const QObject *source, QPoint at);
+  bool canDropTranslation(const QObject *source, QPoint at);
+  void dropTranslation(const QObject *source, QPoint at);
   // A drag of a translation (Alt and a press on it) is in progress.
-  bool draggingTranslation() const { return fDragging; }
+  bool draggingTranslation() const { return dragging_; }
 
   // The list under the content: the words that begin with the looked-up
   // text, or the search results.
-  bool ListVisible() const;
-  int ListHeight() const;
+  bool listVisible() const;
+  int listHeight() const;
   // The number of search results held, and the painter of the list surface
-  // (bmpList, 300 x 100): given by the search list.
+  // (listSurface_, 300 x 100): given by the search list.
   void setSearchResultCount(std::function<int()> count) { searchResultCount_ = std::move(count); }
-  void setListPainter(std::function<void(QImage &bmpList)> paint) { drawList_ = std::move(paint); }
+  void setListPainter(std::function<void(QImage &listSurface_)> paint) { drawList_ = std::move(paint); }
 
   // Measures the content, sizes the window to it, draws the content and
   // repaints the translation area.
-  void UpdateLayout();
+  void updateLayout();
   // Sizes the window and the translation area to a content height.
   // What becomes of the translation surface after a height change: its
   // content kept (new rows white), or drawn whole again by the caller.
   enum class SurfaceFollows { Kept, Redrawn };
-  void SetContentHeight(int height, SurfaceFollows surface = SurfaceFollows::Kept);
+  void setContentHeight(int height, SurfaceFollows surface = SurfaceFollows::Kept);
   int contentHeight() const { return height() - HeaderHeight; }
 
   // Picture mode: the translation area shows the picture (pictureArea)
@@ -162,17 +161,17 @@ public:
   void setPicture(const QPixmap &picture);
 
   // The main menu that drops down from the menu button.
-  QMenu *MainMenu() const { return mainMenu_; }
-  // Img0..Img3: the 18 x 12 language flags.
-  const QImage &Img(int language) const { return flags_.at(language); }
+  QMenu *mainMenu() const { return mainMenu_; }
+  // The 18 x 12 flags of the languages.
+  const QImage &flag(int language) const { return flags_.at(language); }
 
   // The surfaces as last drawn, the content's painter, and the controls.
-  const QImage &headerImage() const { return bmpTop; }
+  const QImage &headerImage() const { return headerSurface_; }
   const QImage &translateImage() {
     ensureContentDrawn();
-    return bmpTranslate;
+    return contentSurface_;
   }
-  const QImage &listImage() const { return bmpList; }
+  const QImage &listImage() const { return listSurface_; }
   const ContentPainter &contentPainter() {
     ensureContentDrawn();
     return painter_;
@@ -194,7 +193,7 @@ public slots:
   void setBusy(bool busy);
 
 signals:
-  // Emitted in this order by FormClose: empty the reply cache, save the settings.
+  // Emitted when the window closes: empty the reply cache, save the settings.
   void closing();
   void activated();
   // A double click on the translation area while a translation is selected:
@@ -225,20 +224,19 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void FormCreate();
-  void FormActivate();
-  void FormDestroy();
-  // The tray icon and the lost-activation rule (mainformtray.cpp).
-  void CreateTrayIcon();
-  void CanvasTopPaint();
-  void CanvasTranslatePaint(QPainter &painter);
-  void CanvasTranslateMouseDown(QMouseEvent *event);
-  void CanvasTranslateMouseMove(QMouseEvent *event);
-  void CanvasTranslateMouseUp(QMouseEvent *event);
-  void CanvasTranslateDblClick();
+  void createControls();
+  void onActivated();
+  // The tray icon and the lost-activation rule (mainwindowtray.cpp).
+  void createTrayIcon();
+  void drawHeader();
+  void paintContent(QPainter &painter);
+  void contentMousePressed(QMouseEvent *event);
+  void contentMouseMoved(QMouseEvent *event);
+  void contentMouseReleased(QMouseEvent *event);
+  void contentDoubleClicked();
   // Keys reach the window before the focused control: a command's shortcut
   // runs the command, any other character is typed. True when taken.
-  bool FormKeyDown(QKeyEvent *event);
+  bool handleKey(QKeyEvent *event);
   QAction *commandForKey(const QKeyEvent *event) const;
   // What follows the session.
   void followSession();
@@ -246,34 +244,34 @@ private:
   void showPictureFile(const QString &fileName);
   void showJumpIndicator(bool shown);
 
-  // The commands and the menus (mainformcommands.cpp).
-  void CreateCommands();
-  void CreateMenus();
+  // The commands and the menus (mainwindowcommands.cpp).
+  void createCommands();
+  void createMenus();
   void onCommand(const char *name, std::function<void(QAction *)> execute,
                  std::function<void(QAction *)> update = {});
-  void aEscExecute();
-  void HelpContentsExecute();
-  void LanguageExecute(QAction *action);
-  void LanguageUpdate(QAction *action);
-  void TransReverseUpdate(QAction *action);
-  void NextWordExecute(bool next);
-  void NextWordUpdate(QAction *action);
-  void f1Execute(QAction *action);
-  void f1Update(QAction *action);
-  void FindExecute(bool match);
-  void FindPageExecute(bool next);
-  void FindClearExecute();
-  void UpdateSearchCommand(QAction *action, bool enabled);
-  void SwitchExecute(bool monitorClipboard);
-  void SwitchUpdate(QAction *action, bool monitorClipboard);
-  void InformationSound();
-  // Paints the list under the content on bmpList: the search results or
+  void escapeExecute();
+  void helpContentsExecute();
+  void languageExecute(QAction *action);
+  void languageUpdate(QAction *action);
+  void transReverseUpdate(QAction *action);
+  void nextWordExecute(bool next);
+  void nextWordUpdate(QAction *action);
+  void quickPickExecute(QAction *action);
+  void quickPickUpdate(QAction *action);
+  void findExecute(bool match);
+  void findPageExecute(bool next);
+  void findClearExecute();
+  void updateSearchCommand(QAction *action, bool enabled);
+  void switchExecute(bool monitorClipboard);
+  void switchUpdate(QAction *action, bool monitorClipboard);
+  void informationSound();
+  // Paints the list under the content on listSurface_: the search results or
   // the suggestions.
-  void DrawList();
+  void drawList();
   void setCanvasCursor(Qt::CursorShape shape);
-  void RepaintHeader();
+  void repaintHeader();
   void resizeTranslateSurface(int height, SurfaceFollows follows);
-  // UpdateLayout measures at once but draws the content when it is first
+  // updateLayout measures at once but draws the content when it is first
   // needed: painted, hit-tested, marked or read. A look-up that lays the
   // window out twice in one turn of the event loop (the reply read, then
   // its entry selected) draws once.
@@ -283,9 +281,9 @@ private:
   DictionarySession &session_;
 
   // What the window itself shows.
-  bool fDragging = false;
-  bool fHeaderPainted = false;
-  bool fContentDirty = false; // bmpTranslate and the strips wait for ensureContentDrawn
+  bool dragging_ = false;
+  bool headerPainted_ = false;
+  bool contentDirty_ = false; // contentSurface_ and the strips wait for ensureContentDrawn
   // The window's own message box, browser and sound; tests replace them.
   std::function<void(const QString &)> messageBox_;
   std::function<bool(const QUrl &)> openUrl_;
@@ -293,18 +291,18 @@ private:
   std::function<bool()> trayAvailable_;
 
   // The surfaces and what draws them.
-  QImage bmpTop;
-  QImage bmpTranslate;
-  QImage bmpList;
-  std::optional<ListPicture> listDrawn_; // what bmpList shows
+  QImage headerSurface_;
+  QImage contentSurface_;
+  QImage listSurface_;
+  std::optional<ListPicture> listDrawn_; // what listSurface_ shows
   ContentPainter painter_;
-  ContentLayout contentLayout_; // of the model and state at the last UpdateLayout
+  ContentLayout contentLayout_; // of the model and state at the last updateLayout
   std::array<QImage, 4> flags_;
 
   // The list under the content.
   std::function<int()> searchResultCount_;
   std::function<void(QImage &)> drawList_;
-  TSearchList *search_ = nullptr;
+  SearchList *search_ = nullptr;
   Settings *settings_ = nullptr;
 
   // The commands, by name and by shortcut, with their update handlers.
@@ -325,7 +323,7 @@ private:
   QLineEdit *keyReceiver_ = nullptr;
   WindowMover *mover_ = nullptr;
   QSystemTrayIcon *trayIcon_ = nullptr;
-  QTimer *trayClick_ = nullptr; // a single click opens TrayMenu unless it was the first of a double click
+  QTimer *trayClick_ = nullptr; // a single click opens trayMenu unless it was the first of a double click
 };
 
 } // namespace lumio

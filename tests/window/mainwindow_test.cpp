@@ -1,5 +1,5 @@
 #include "session/dictionarysession.h"
-#include "window/mainform.h"
+#include "window/mainwindow.h"
 
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
@@ -42,46 +42,46 @@ void press(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
 class MainFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    InstallFontSubstitutions();
-    model.TranslationLanguages = {0, 2, 3};
+    installFontSubstitutions();
+    model.translationLanguages = {0, 2, 3};
     session.setActiveLanguage(English);
     words.onLoadTranslations = ([this](int entry) {
       loads.append(entry);
-      model.Translations = translationsOf.value(entry);
+      model.translations = translationsOf.value(entry);
     });
     words.onClearWord = ([this] {
       ++clears;
-      model.ClearWord();
-      model.wordExpr.clear();
-      model.TranslatedWord.clear();
+      model.clearWord();
+      model.startingWords.clear();
+      model.translatedWord.clear();
     });
-    window.Initialize();
+    window.initialize();
   }
 
   // Three entries; entry 0 has translations in rows 0 and 2, entry 1 none.
   void showThreeEntries() {
-    model.WordImages = {Entry(QStringLiteral("house"), u'n', QStringLiteral("a building")),
-                        Entry(QStringLiteral("house"), u'v'), Entry(QStringLiteral("housing"), u'n')};
-    translationsOf[0] = {TWordArray{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
-                         TWordArray{}, TWordArray{Translation(QStringLiteral("maison"))}};
+    model.entries = {Entry(QStringLiteral("house"), u'n', QStringLiteral("a building")),
+                     Entry(QStringLiteral("house"), u'v'), Entry(QStringLiteral("housing"), u'n')};
+    translationsOf[0] = {WordList{Translation(QStringLiteral("kuća")), Translation(QStringLiteral("dom"))},
+                         WordList{}, WordList{Translation(QStringLiteral("maison"))}};
     session.selectEntry(0);
   }
 
   QPoint stripPoint(int t, int i) {
-    for (const TWordXY &strip : window.contentPainter().wxy())
-      if (strip.t == t && strip.i == i)
-        return {(strip.ax0 + strip.ax1) / 2, strip.ay + 8};
+    for (const ClickStrip &strip : window.contentPainter().strips())
+      if (strip.kind == t && strip.index == i)
+        return {(strip.left + strip.right) / 2, strip.top + 8};
     ADD_FAILURE() << "no strip " << t << "/" << i;
     return {};
   }
 
   WordModel model;
-  QMap<int, std::array<TWordArray, 3>> translationsOf;
+  QMap<int, std::array<WordList, 3>> translationsOf;
   QList<int> loads;
   int clears = 0;
   HandMadeWords words{model};
   DictionarySession session{words};
-  TMainForm window{session};
+  MainWindow window{session};
 };
 
 TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
@@ -99,7 +99,7 @@ TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
   EXPECT_EQ(window.headerImage().size(), QSize(264, 44));
   EXPECT_EQ(window.listImage().size(), QSize(300, 100));
   for (int language = 0; language < 4; ++language)
-    EXPECT_EQ(window.Img(language).size(), QSize(18, 12));
+    EXPECT_EQ(window.flag(language).size(), QSize(18, 12));
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -130,7 +130,7 @@ TEST_F(MainFormTest, CaptionWriteRule) {
 
 struct ListCase {
   const char *name;
-  QStringList wordExpr;
+  QStringList startingWords;
   int searchResults;
   bool visible;
   int listHeight;
@@ -147,10 +147,10 @@ TEST_P(ListLayoutTest, ListUnderTheContent) {
     list.fill(Qt::magenta);
   });
   session.setTypedText(QStringLiteral("house"));
-  model.wordExpr = c.wordExpr;
-  window.UpdateLayout();
-  EXPECT_EQ(window.ListVisible(), c.visible);
-  EXPECT_EQ(window.ListHeight(), c.listHeight);
+  model.startingWords = c.startingWords;
+  window.updateLayout();
+  EXPECT_EQ(window.listVisible(), c.visible);
+  EXPECT_EQ(window.listHeight(), c.listHeight);
   // No entry is selected: the area holds only the list.
   EXPECT_EQ(window.height(), 42 + c.listHeight);
   EXPECT_EQ(listPaints, c.visible ? 1 : 0);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(MainFormTest, WindowFollowsTheContent) {
-  model.WordImages = {Entry(QStringLiteral("house"))};
+  model.entries = {Entry(QStringLiteral("house"))};
   session.selectEntry(0);
   EXPECT_EQ(loads, QList<int>({0}));
   EXPECT_EQ(window.contentHeight(), 34) << "one line, the lines and the explanation's empty line";
@@ -181,14 +181,14 @@ TEST_F(MainFormTest, WindowFollowsTheContent) {
   EXPECT_EQ(window.translateImage().size(), QSize(300, 34));
 
   // The list goes under the content: two words take 2 x 16 + 10.
-  model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household")};
-  window.UpdateLayout();
+  model.startingWords = {QStringLiteral("houseboat"), QStringLiteral("household")};
+  window.updateLayout();
   EXPECT_EQ(window.height(), 42 + 34 + 42);
   EXPECT_EQ(window.translateImage().height(), 34 + 42);
 }
 
 TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
-  model.WordImages = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
+  model.entries = {Entry(QStringLiteral("house"), u'n', {}, {}, {}, 12)};
   session.selectEntry(0);
   QPixmap picture(120, 80);
   picture.fill(Qt::darkGreen);
@@ -196,14 +196,14 @@ TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
   session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
   session.setPictureView({session.pictureView().buttonVisible, 1, session.pictureView().imageTag});
   ASSERT_TRUE(session.pictureMode());
-  window.UpdateLayout();
+  window.updateLayout();
   EXPECT_EQ(window.height(), 42 + 80);
   EXPECT_EQ(window.translateImage().height(), 0);
   EXPECT_FALSE(window.pictureArea()->isHidden());
   EXPECT_EQ(window.pictureArea()->geometry(), QRect(0, 0, 120, 80));
 
   session.setPictureView({session.pictureView().buttonVisible, 0, session.pictureView().imageTag});
-  window.UpdateLayout();
+  window.updateLayout();
   EXPECT_EQ(window.height(), 42 + 34);
   EXPECT_TRUE(window.pictureArea()->isHidden());
 }
@@ -211,29 +211,29 @@ TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
 TEST_F(MainFormTest, HitTestsFollowTheLayoutNotADrawing) {
   showThreeEntries();
   // Laid out, never drawn: the entries are there to hit.
-  const HitResult first = window.HitTest(5, 5);
+  const HitResult first = window.hitTest(5, 5);
   EXPECT_TRUE(first.found);
-  EXPECT_EQ(first.t, 0);
-  EXPECT_EQ(first.i, 0);
+  EXPECT_EQ(first.kind, 0);
+  EXPECT_EQ(first.index, 0);
   // The picture covers the content: nothing under it is hit.
-  model.WordImages[0].id = 12;
+  model.entries[0].pictureId = 12;
   QPixmap picture(120, 80);
   picture.fill(Qt::darkGreen);
   window.setPicture(picture);
   session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
   session.setPictureView({session.pictureView().buttonVisible, 1, session.pictureView().imageTag});
-  window.UpdateLayout();
-  EXPECT_FALSE(window.HitTest(5, 5).found);
+  window.updateLayout();
+  EXPECT_FALSE(window.hitTest(5, 5).found);
   session.setPictureView({session.pictureView().buttonVisible, 0, session.pictureView().imageTag});
-  window.UpdateLayout();
-  EXPECT_EQ(window.HitTest(5, 5), first);
+  window.updateLayout();
+  EXPECT_EQ(window.hitTest(5, 5), first);
 }
 
 TEST_F(MainFormTest, SelectWordWritesThatChangeNothing) {
   showThreeEntries();
   ASSERT_EQ(loads, QList<int>({0}));
   session.setTranslationSelection(0, 1);
-  window.UpdateLayout();
+  window.updateLayout();
   const QImage drawn = window.translateImage();
 
   session.selectEntry(0);
@@ -285,14 +285,14 @@ TEST_F(MainFormTest, ArrowKeysMoveTheSelection) {
 }
 
 TEST_F(MainFormTest, TermCommandsNeedTwoEntriesOrAShownList) {
-  model.WordImages = {Entry(QStringLiteral("house"))};
+  model.entries = {Entry(QStringLiteral("house"))};
   session.selectEntry(0);
   session.setTypedText(QStringLiteral("x")); // clears the word
-  model.WordImages = {Entry(QStringLiteral("house"))};
+  model.entries = {Entry(QStringLiteral("house"))};
   session.selectEntry(0);
-  EXPECT_FALSE(window.WordDownUpdate());
-  model.wordExpr = {QStringLiteral("houseboat"), QStringLiteral("household")};
-  EXPECT_TRUE(window.WordDownUpdate()) << "two words in the shown list";
+  EXPECT_FALSE(window.entryCommandsEnabled());
+  model.startingWords = {QStringLiteral("houseboat"), QStringLiteral("household")};
+  EXPECT_TRUE(window.entryCommandsEnabled()) << "two words in the shown list";
   // Enabled by the list, the commands still need two entries to act.
   session.selectNextEntry();
   session.selectPreviousEntry();
@@ -334,7 +334,7 @@ TEST_F(MainFormTest, PointerShapes) {
 
 TEST_F(MainFormTest, DoubleClickOnATranslationReversesIt) {
   showThreeEntries();
-  QSignalSpy reversed(&window, &TMainForm::reverseTranslationRequested);
+  QSignalSpy reversed(&window, &MainWindow::reverseTranslationRequested);
   PaintBox *canvas = window.contentCanvas();
   sendMouse(canvas, QEvent::MouseButtonDblClick, stripPoint(0, 0));
   EXPECT_EQ(reversed.count(), 0) << "an entry";
@@ -362,11 +362,11 @@ TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
   EXPECT_EQ(session.translationRow(), 0);
   EXPECT_EQ(session.translationIndex(), 1);
 
-  EXPECT_TRUE(window.CanvasTranslateDragOver(canvas, stripPoint(0, 2)));
-  EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, stripPoint(0, 0))) << "the selected entry";
-  EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, stripPoint(3, 0))) << "a translation";
-  EXPECT_FALSE(window.CanvasTranslateDragOver(canvas, QPoint(295, 10))) << "nothing";
-  EXPECT_FALSE(window.CanvasTranslateDragOver(window.headerCanvas(), stripPoint(0, 2))) << "another source";
+  EXPECT_TRUE(window.canDropTranslation(canvas, stripPoint(0, 2)));
+  EXPECT_FALSE(window.canDropTranslation(canvas, stripPoint(0, 0))) << "the selected entry";
+  EXPECT_FALSE(window.canDropTranslation(canvas, stripPoint(3, 0))) << "a translation";
+  EXPECT_FALSE(window.canDropTranslation(canvas, QPoint(295, 10))) << "nothing";
+  EXPECT_FALSE(window.canDropTranslation(window.headerCanvas(), stripPoint(0, 2))) << "another source";
 
   sendMouse(canvas, QEvent::MouseMove, stripPoint(0, 2), Qt::LeftButton);
   EXPECT_EQ(canvas->cursor().shape(), Qt::DragMoveCursor);
@@ -382,7 +382,7 @@ TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
 // firstPainted: once, after the header's first paint has been handed over,
 // never before the window is shown.
 TEST_F(MainFormTest, FirstPaintedOnceAfterTheHeaderIsPainted) {
-  QSignalSpy painted(&window, &TMainForm::firstPainted);
+  QSignalSpy painted(&window, &MainWindow::firstPainted);
   QApplication::processEvents();
   EXPECT_EQ(painted.count(), 0) << "not shown yet";
   window.show();
@@ -431,8 +431,8 @@ TEST_F(MainFormTest, BusyIndicatorAndMenuButton) {
   window.showLanguageOnMenuButton(German);
   const QImage shown = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
-            window.Img(German).convertToFormat(QImage::Format_RGB32));
-  EXPECT_EQ(window.buttonPanel()->menuButton()->menu(), window.MainMenu());
+            window.flag(German).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(window.buttonPanel()->menuButton()->menu(), window.mainMenu());
 }
 
 // The darkest pixel of the header's first text line, inside the frame.
@@ -462,10 +462,10 @@ struct HeaderCase {
 class HeaderPaintTest : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(HeaderPaintTest, CaptionTitleAndHint) {
-  InstallFontSubstitutions();
+  installFontSubstitutions();
   const HeaderCase &c = GetParam();
   QImage header(HeaderRect.size(), QImage::Format_RGB32);
-  PaintHeader(header, c.text);
+  paintHeader(header, c.text);
   const int darkest = darkestInFirstLine(header);
   EXPECT_GE(darkest, c.darkestMin);
   EXPECT_LE(darkest, c.darkestMax);
@@ -486,9 +486,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(HeaderPaint, LongCaptionIsCutAtTheBottomInsideTheFrame) {
-  InstallFontSubstitutions();
+  installFontSubstitutions();
   QImage header(HeaderRect.size(), QImage::Format_RGB32);
-  PaintHeader(header, {QStringLiteral("word ").repeated(40), {}, false, false});
+  paintHeader(header, {QStringLiteral("word ").repeated(40), {}, false, false});
   EXPECT_LT(darkestInHintArea(header), 60) << "the caption wraps onto the lines below";
   for (int x = 0; x < 264; ++x)
     ASSERT_EQ(QColor(header.pixel(x, 43)), QColor(192, 192, 192)) << x;
