@@ -184,16 +184,32 @@ const PassFonts &fontsFor(const QPaintDevice *device, std::optional<PassFonts> &
   return own.emplace(device);
 }
 
-// One layout of the content. With a painter it draws and records strips;
-// without one it only moves the position, so measuring and drawing share
-// every rule.
+// A glyph code's index and picture; nothing for a code the set does not
+// hold or holds no picture for.
+std::optional<std::pair<int, const QImage *>> glyphOf(const GlyphSet *glyphs, const QString &code) {
+  if (!glyphs)
+    return std::nullopt;
+  const std::optional<int> index = glyphs->findGlyph(code);
+  if (!index)
+    return std::nullopt;
+  const QImage *image = glyphs->glyphImage(*index);
+  if (!image)
+    return std::nullopt;
+  return std::make_pair(*index, image);
+}
+
+// The selected entry's explanation box: from (6, top) to (300, 2000).
+QRect explanationBox(int top) {
+  return QRect(QPoint(ExplanationLeft, top), QPoint(ContentPainter::ContentWidth - 1, ExplanationEnd - 1));
+}
+
+// One pass of the layout rules over the content: it moves the position
+// along the lines and records what goes where into a layout.
 class FlowPass {
 public:
-  FlowPass(const WordModel &model, const ContentState &state, const GlyphSet *glyphs,
-           const QPaintDevice *metricsDevice, QPainter *painter = nullptr,
-           QList<ClickStrip> *strips = nullptr, QList<PlacedItem> *placed = nullptr)
-      : model_(model), state_(state), glyphs_(glyphs), fonts_(fontsFor(metricsDevice, ownFonts_)),
-        painter_(painter), strips_(strips), placed_(placed), selected_(selectedEntry(model, state)) {}
+  FlowPass(const WordModel &model, const ContentState &state, const GlyphSet *glyphs, ContentLayout &layout)
+      : model_(model), state_(state), glyphs_(glyphs), fonts_(fontsFor(measuringDevice(), ownFonts_)),
+        layout_(layout), selected_(selectedEntry(model, state)) {}
 
   // The entries and translation rows with their separator lines; returns
   // the block height (the bottom line plus the margin below it).
@@ -212,36 +228,23 @@ public:
         lines[k + 1] = lines[k];
       }
     }
-    if (painter_)
-      drawSeparators(lines);
+    layout_.separators = lines;
     return lines[3] + BlockMargin;
   }
 
   // The selected entry's explanation, word-wrapped in the box from
   // (6, top) to (300, 2000); returns the height it takes there.
   int explanation(int top) {
-    const QRect box(QPoint(ExplanationLeft, top),
-                    QPoint(ContentPainter::ContentWidth - 1, ExplanationEnd - 1));
+    const QRect box = explanationBox(top);
     if (!selected_ || box.height() <= 0)
       return 0;
     const QString &text = selected_->word.detail;
+    layout_.explanation = text;
     const PassFonts::Wrapped *wrapped = fonts_.wrapped(text, box.width());
     if (!wrapped || wrapped->height > box.height()) {
       // Qt's own path, which also clips what overflows the box.
-      const int height = std::min(
-          fonts_.explanationMetrics.boundingRect(box, Qt::TextWordWrap, text).height(), box.height());
-      if (painter_) {
-        painter_->setFont(fonts_.explanation);
-        painter_->setPen(TextGray);
-        painter_->drawText(box, Qt::TextWordWrap, text);
-      }
-      return height;
-    }
-    if (painter_) {
-      painter_->setFont(fonts_.explanation);
-      painter_->setPen(TextGray);
-      for (int i = 0; i < wrapped->layout.lineCount(); ++i)
-        wrapped->layout.lineAt(i).draw(painter_, box.topLeft());
+      return std::min(fonts_.explanationMetrics.boundingRect(box, Qt::TextWordWrap, text).height(),
+                      box.height());
     }
     return wrapped->height;
   }
@@ -249,10 +252,7 @@ public:
 private:
   static constexpr int LinePitch = ContentPainter::LinePitch;
 
-  void place(const PlacedItem &item) {
-    if (placed_)
-      placed_->append(item);
-  }
+  void place(const PlacedItem &item) { layout_.items.append(item); }
 
   void moveTo(int x, int y) {
     x_ = x;
@@ -267,19 +267,6 @@ private:
       newLine();
       left = 0;
     }
-    if (painter_) {
-      using Style = PassFonts::TextStyle;
-      const Style style = size == TextSize::Small ? Style::Small
-                          : underline_            ? Style::Underlined
-                                                  : Style::Word;
-      const QFont &font = style == Style::Small        ? fonts_.small
-                          : style == Style::Underlined ? fonts_.underlined
-                                                       : fonts_.word;
-      painter_->setFont(font);
-      painter_->setPen(colour);
-      // Placed by its top: the baseline falls one ascent below, as drawText's.
-      painter_->drawStaticText(QPoint(left, y_), fonts_.shaped(text, font, style));
-    }
     place({PlacedItem::Text, text, left, y_, width, colour, size == TextSize::Small,
            size == TextSize::Word && underline_});
     x_ = left + width;
@@ -290,11 +277,9 @@ private:
       drawPiece(piece, size, gap, colour, wrap);
   }
 
-  void drawGlyph(const QString &code, const QImage &image) {
+  void drawGlyph(const QString &code) {
     if (pastLimit(x_ + GlyphAdvance, Wrap::Entry))
       newLine();
-    if (painter_)
-      painter_->drawImage(x_, y_, image);
     place({PlacedItem::Glyph, code, x_, y_, GlyphAdvance, {}, false, false});
     x_ += GlyphAdvance;
   }
@@ -302,40 +287,19 @@ private:
   void drawPictureMark(const QColor &colour) {
     if (pastLimit(x_ + PictureMarkAdvance, Wrap::Entry))
       newLine();
-    if (painter_) {
-      painter_->setPen(QPen(colour, 1));
-      const QPolygon square({QPoint(x_ + 3, y_ + 2), QPoint(x_ + 3, y_ + 5), QPoint(x_ + 6, y_ + 5),
-                             QPoint(x_ + 6, y_ + 2), QPoint(x_ + 3, y_ + 2)});
-      painter_->drawPolyline(square);
-    }
     place({PlacedItem::PictureMark, {}, x_, y_, PictureMarkAdvance, colour, false, false});
     x_ += PictureMarkAdvance;
   }
 
-  // A glyph code's index and picture; nothing for a code the set does not
-  // hold or holds no picture for.
-  std::optional<std::pair<int, const QImage *>> glyph(const QString &code) const {
-    if (!glyphs_)
-      return std::nullopt;
-    const std::optional<int> index = glyphs_->findGlyph(code);
-    if (!index)
-      return std::nullopt;
-    const QImage *image = glyphs_->glyphImage(*index);
-    if (!image)
-      return std::nullopt;
-    return std::make_pair(*index, image);
-  }
-
   // One strip for an item on one line; two for one that runs over a break:
   // its start to the right edge, and the left edge to its end.
-  void addStrips(StripKind t, int i, int x0, int y0) {
-    if (!strips_)
-      return;
+  void addStrips(StripKind kind, int index, int x0, int y0) {
+    QList<ClickStrip> &strips = layout_.strips;
     if (y_ == y0) {
-      strips_->append({x0, x_, y0, t, i});
+      strips.append({x0, x_, y0, kind, index});
     } else {
-      strips_->append({x0, ContentPainter::ContentWidth, y0, t, i});
-      strips_->append({0, x_, y_, t, i});
+      strips.append({x0, ContentPainter::ContentWidth, y0, kind, index});
+      strips.append({0, x_, y_, kind, index});
     }
   }
 
@@ -353,23 +317,20 @@ private:
       drawPictureMark(TextGray);
     drawPieces(entry.word.notes, TextSize::Small, 1, TextGray, Wrap::Entry);
     for (const QString &code : splitGlyphCodes(QString::fromLatin1(entry.word.glyphs))) {
-      if (const auto found = glyph(code))
-        drawGlyph(code, *found->second);
+      if (glyphOf(glyphs_, code))
+        drawGlyph(code);
     }
     const bool last = i == model_.entries.size() - 1;
     drawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
               last ? TextBlue : TextBlack, Wrap::Entry);
 
     addStrips(0, i, x0, y0);
-    if (painter_ && i == state_.selectedEntry) {
-      QPen dotted(TextGray, 1, Qt::CustomDashLine);
-      dotted.setDashPattern({1, 1});
-      painter_->setPen(dotted);
+    if (i == state_.selectedEntry) {
       if (y_ == y0) {
-        outlineRect(*painter_, x0, y0, x_, y0 + LinePitch);
+        place({PlacedItem::Outline, {}, x0, y0, x_ - x0, TextGray, false, false});
       } else {
-        outlineRect(*painter_, x0, y0, ContentPainter::ContentWidth, y0 + LinePitch);
-        outlineRect(*painter_, 0, y_, x_, y_ + LinePitch);
+        place({PlacedItem::Outline, {}, x0, y0, ContentPainter::ContentWidth - x0, TextGray, false, false});
+        place({PlacedItem::Outline, {}, 0, y_, x_, TextGray, false, false});
       }
     }
   }
@@ -377,8 +338,6 @@ private:
   void translationRow(int k) {
     const WordList &list = model_.translations[k];
     const int language = model_.translationLanguages[k];
-    if (painter_)
-      painter_->drawImage(FlagLeft, y_, languageFlag(language));
     place({PlacedItem::Flag, QString::number(language), FlagLeft, y_, FlagWidth, {}, false, false});
     moveTo(RowTextLeft, y_);
     const QByteArray entryCodes = selected_ ? selected_->word.glyphs : QByteArray();
@@ -406,8 +365,8 @@ private:
       for (const QString &code : splitGlyphCodes(QString::fromLatin1(tr.glyphs))) {
         if (entryCodeText.contains(code))
           continue;
-        if (const auto found = glyph(code); found && found->first != model_.glyphId)
-          drawGlyph(code, *found->second);
+        if (const auto found = glyphOf(glyphs_, code); found && found->first != model_.glyphId)
+          drawGlyph(code);
       }
       const bool last = j == list.size() - 1;
       drawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
@@ -417,30 +376,82 @@ private:
     }
   }
 
-  void drawSeparators(const std::array<int, 4> &lines) {
-    const int right = ContentPainter::ContentWidth - 1;
-    painter_->setPen(QPen(LineGreen, 1));
-    painter_->drawLine(0, lines[0], right, lines[0]);
-    QPen dotted(LineGreen, 1, Qt::CustomDashLine);
-    dotted.setDashPattern({1, 1});
-    painter_->setPen(dotted);
-    for (int k = 1; k < 4; ++k)
-      painter_->drawLine(0, lines[k], right, lines[k]);
-  }
-
   const WordModel &model_;
   const ContentState &state_;
   const GlyphSet *glyphs_;
   std::optional<PassFonts> ownFonts_;
   const PassFonts &fonts_;
-  QPainter *painter_;
-  QList<ClickStrip> *strips_;
-  QList<PlacedItem> *placed_;
+  ContentLayout &layout_;
   const WordEntry *selected_;
   int x_ = 0;
   int y_ = 0;
   bool underline_ = false;
 };
+
+void drawItem(QPainter &painter, const PassFonts &fonts, const GlyphSet *glyphs, const PlacedItem &item) {
+  switch (item.kind) {
+  case PlacedItem::Text: {
+    using Style = PassFonts::TextStyle;
+    const Style style = item.small ? Style::Small : item.underline ? Style::Underlined : Style::Word;
+    const QFont &font = style == Style::Small        ? fonts.small
+                        : style == Style::Underlined ? fonts.underlined
+                                                     : fonts.word;
+    painter.setFont(font);
+    painter.setPen(item.colour);
+    // Placed by its top: the baseline falls one ascent below, as drawText's.
+    painter.drawStaticText(QPoint(item.x, item.y), fonts.shaped(item.text, font, style));
+    break;
+  }
+  case PlacedItem::Glyph:
+    if (const auto found = glyphOf(glyphs, item.text))
+      painter.drawImage(item.x, item.y, *found->second);
+    break;
+  case PlacedItem::PictureMark: {
+    painter.setPen(QPen(item.colour, 1));
+    const int x = item.x;
+    const int y = item.y;
+    const QPolygon square({QPoint(x + 3, y + 2), QPoint(x + 3, y + 5), QPoint(x + 6, y + 5),
+                           QPoint(x + 6, y + 2), QPoint(x + 3, y + 2)});
+    painter.drawPolyline(square);
+    break;
+  }
+  case PlacedItem::Flag: painter.drawImage(item.x, item.y, languageFlag(item.text.toInt())); break;
+  case PlacedItem::Outline: {
+    QPen dotted(item.colour, 1, Qt::CustomDashLine);
+    dotted.setDashPattern({1, 1});
+    painter.setPen(dotted);
+    outlineRect(painter, item.x, item.y, item.x + item.width, item.y + ContentPainter::LinePitch);
+    break;
+  }
+  }
+}
+
+void drawSeparators(QPainter &painter, const std::array<int, 4> &lines) {
+  const int right = ContentPainter::ContentWidth - 1;
+  painter.setPen(QPen(LineGreen, 1));
+  painter.drawLine(0, lines[0], right, lines[0]);
+  QPen dotted(LineGreen, 1, Qt::CustomDashLine);
+  dotted.setDashPattern({1, 1});
+  painter.setPen(dotted);
+  for (int k = 1; k < 4; ++k)
+    painter.drawLine(0, lines[k], right, lines[k]);
+}
+
+void drawExplanation(QPainter &painter, const PassFonts &fonts, const QString &text, int top) {
+  const QRect box = explanationBox(top);
+  if (box.height() <= 0)
+    return;
+  painter.setFont(fonts.explanation);
+  painter.setPen(TextGray);
+  const PassFonts::Wrapped *wrapped = fonts.wrapped(text, box.width());
+  if (!wrapped || wrapped->height > box.height()) {
+    // Qt's own path, which also clips what overflows the box.
+    painter.drawText(box, Qt::TextWordWrap, text);
+    return;
+  }
+  for (int i = 0; i < wrapped->layout.lineCount(); ++i)
+    wrapped->layout.lineAt(i).draw(&painter, box.topLeft());
+}
 
 } // namespace
 
@@ -448,49 +459,56 @@ ContentLayout ContentPainter::layOut(const WordModel &model, const ContentState 
   ContentLayout layout;
   if (!selectedEntry(model, state))
     return layout;
-  FlowPass pass(model, state, glyphs_, measuringDevice(), nullptr, &layout.strips);
+  FlowPass pass(model, state, glyphs_, layout);
   layout.blockHeight = pass.block();
   layout.explanationHeight = pass.explanation(layout.blockHeight);
   return layout;
 }
 
 int ContentPainter::measureBlock(const WordModel &model, const ContentState &state) const {
-  if (!selectedEntry(model, state))
-    return 0;
-  return FlowPass(model, state, glyphs_, measuringDevice()).block();
+  return layOut(model, state).blockHeight;
 }
 
 int ContentPainter::measureExplanation(const WordModel &model, const ContentState &state,
                                        int blockHeight) const {
   if (!selectedEntry(model, state))
     return 0;
-  return FlowPass(model, state, glyphs_, measuringDevice()).explanation(blockHeight);
+  ContentLayout layout;
+  FlowPass pass(model, state, glyphs_, layout);
+  return pass.explanation(blockHeight);
+}
+
+void ContentPainter::draw(QImage &canvas, const ContentLayout &layout, int gradientHeight) const {
+  // A surface of no height (picture mode) and an empty layout get nothing.
+  if (canvas.isNull() || layout.items.isEmpty())
+    return;
+  QPainter painter(&canvas);
+  drawGradient(painter, gradientHeight);
+  if (canvas.height() > gradientHeight)
+    painter.fillRect(QRect(0, std::max(gradientHeight, 0), canvas.width(), canvas.height()), Qt::white);
+  std::optional<PassFonts> ownFonts;
+  const PassFonts &fonts = fontsFor(&canvas, ownFonts);
+  for (const PlacedItem &item : layout.items)
+    drawItem(painter, fonts, glyphs_, item);
+  drawSeparators(painter, layout.separators);
+  drawExplanation(painter, fonts, layout.explanation, layout.blockHeight);
+  painter.setPen(QPen(FrameSilver, 1));
+  outlineRect(painter, 0, 0, ContentWidth, layout.height());
 }
 
 void ContentPainter::drawContent(QImage &canvas, const WordModel &model, const ContentState &state,
                                  int &blockHeight, int &contentHeight) {
-  clearStrips();
+  const ContentLayout layout = layOut(model, state);
+  strips_ = layout.strips;
   placed_.clear();
-  if (!selectedEntry(model, state))
+  for (const PlacedItem &item : layout.items)
+    if (item.kind != PlacedItem::Outline)
+      placed_.append(item);
+  if (layout.items.isEmpty())
     return;
-  // A surface of no height (picture mode) is laid out but not painted on.
-  std::optional<QPainter> painter;
-  if (!canvas.isNull()) {
-    painter.emplace(&canvas);
-    drawGradient(*painter, blockHeight);
-    if (canvas.height() > blockHeight)
-      painter->fillRect(QRect(0, std::max(blockHeight, 0), canvas.width(), canvas.height()), Qt::white);
-  }
-  const QPaintDevice *device = painter ? static_cast<const QPaintDevice *>(&canvas) : measuringDevice();
-  FlowPass pass(model, state, glyphs_, device, painter ? &*painter : nullptr, &strips_, &placed_);
-  const int block = pass.block();
-  const int explanation = pass.explanation(block);
-  if (painter) {
-    painter->setPen(QPen(FrameSilver, 1));
-    outlineRect(*painter, 0, 0, ContentWidth, block + explanation);
-  }
-  blockHeight = block;
-  contentHeight = block + explanation;
+  draw(canvas, layout, blockHeight);
+  blockHeight = layout.blockHeight;
+  contentHeight = layout.height();
 }
 
 } // namespace lumio

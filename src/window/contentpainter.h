@@ -9,14 +9,18 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace lumio {
 
 struct GlyphSet;
 
-// One thing a drawing pass put on the surface: its kind, its place (left
-// and top; the width it advanced the position by), and how it looked.
+// One thing the content puts on the surface: its kind, its place (left
+// and top; the width it advanced the position by), and how it looks. The
+// selected entry's dotted frame is an item too, one per line it covers,
+// as wide as the entry on that line.
 struct PlacedItem {
-  enum Kind { Text, Glyph, PictureMark, Flag };
+  enum Kind { Text, Glyph, PictureMark, Flag, Outline };
   Kind kind = Text;
   QString text; // the text, the glyph code, or the flag's language index
   int x = 0;
@@ -27,26 +31,28 @@ struct PlacedItem {
   bool underline = false;
 };
 
-// The content laid out, as a value made from the model and the state: the
-// clickable strips of the entries and translations, in drawing order, and
-// the heights. The window hit-tests it, and it sizes the window, before and
-// without any drawing.
+// The content laid out, as a value made from the model and the state:
+// everything it draws, in drawing order, with its place; the clickable
+// strips of the entries and translations; and the heights. The window
+// sizes itself and hit-tests from it, and drawing only paints what it
+// holds, so nothing depends on an earlier drawing.
 struct ContentLayout {
+  QList<PlacedItem> items;
   QList<ClickStrip> strips;
-  int blockHeight = 0;       // the entries and translation rows with 4 pixels below
-  int explanationHeight = 0; // the selected entry's explanation below the block
+  std::array<int, 4> separators{}; // the lines under the entries and under each translation row
+  QString explanation;             // the selected entry's, below the block
+  int blockHeight = 0;             // the entries and translation rows with 4 pixels below
+  int explanationHeight = 0;
 
   int height() const { return blockHeight + explanationHeight; }
   HitResult hitTest(int x, int y) const { return lumio::hitTest(strips, x, y); }
 };
 
-// Draws the translation area: the entries of the word in one flowing
-// paragraph, one row per translation language, the selected entry's
+// Lays out and draws the translation area: the entries of the word in one
+// flowing paragraph, one row per translation language, the selected entry's
 // explanation and the frame. Text flows along lines 16 pixels apart; every
 // piece either fits on the line or starts the next one at the left edge.
-// While drawing it records the clickable strips (strips) and answers hit tests
-// on them. Measuring runs the same layout without drawing, so the measured
-// heights are the drawn ones.
+// Drawing paints a layout; it measures nothing of its own.
 class ContentPainter {
 public:
   static constexpr int ContentWidth = 300;
@@ -56,10 +62,13 @@ public:
   // every glyph code is absent.
   void setGlyphSet(const GlyphSet *glyphs) { glyphs_ = glyphs; }
 
-  // The layout of the content; empty (no strips, heights 0) when no entry
-  // is selected. Drawing follows the same rules, so it places everything
-  // where the layout says.
+  // The layout of the content; empty (no items, heights 0) when no entry
+  // is selected.
   ContentLayout layOut(const WordModel &model, const ContentState &state) const;
+  // Paints a layout onto canvas: the background gradient gradientHeight
+  // pixels high (white below it), the layout's items, separator lines and
+  // explanation, and the frame. An empty layout paints nothing.
+  void draw(QImage &canvas, const ContentLayout &layout, int gradientHeight) const;
 
   // The height of the entries and translation rows with 4 pixels below
   // them, and the height the selected entry's explanation takes in a box
@@ -67,23 +76,18 @@ public:
   int measureBlock(const WordModel &model, const ContentState &state) const;
   int measureExplanation(const WordModel &model, const ContentState &state, int blockHeight) const;
 
-  // Draws everything onto canvas (contentSurface_). blockHeight comes in as the
-  // height of the background gradient and goes out as the drawn block
-  // height; contentHeight goes out as the drawn total. With no entry
-  // selected nothing is drawn, both keep their values and strips is empty.
+  // Lays out and draws in one call. blockHeight comes in as the height of
+  // the background gradient and goes out as the drawn block height;
+  // contentHeight goes out as the drawn total. With no entry selected
+  // nothing is drawn, both keep their values and strips is empty.
   void drawContent(QImage &canvas, const WordModel &model, const ContentState &state, int &blockHeight,
                    int &contentHeight);
 
-  // The strips of the content as last drawn, in drawing order: the entries,
-  // then translation lists 0, 1 and 2.
+  // The strips of drawContent's content, in drawing order: the entries,
+  // then translation lists 0, 1 and 2; and what it placed, in drawing order,
+  // without the frame of the selected entry.
   const QList<ClickStrip> &strips() const { return strips_; }
-  void clearStrips() { strips_.clear(); }
-  void addStrip(StripKind kind, int left, int right, int top, int index) {
-    strips_.append({left, right, top, kind, index});
-  }
   HitResult hitTest(int x, int y) const { return lumio::hitTest(strips_, x, y); }
-
-  // What the last drawing pass placed, in drawing order.
   const QList<PlacedItem> &placed() const { return placed_; }
 
 private:

@@ -410,19 +410,8 @@ void MainWindow::ensureContentDrawn() {
   if (!contentDirty_)
     return;
   contentDirty_ = false;
-  if (pictureMode())
-    return;
-  const int listSpace = listVisible() ? listHeight() : 0;
-  const int estimate = contentSurface_.height() - listSpace;
-  int drawnBlock = contentLayout_.blockHeight;
-  int drawn = estimate;
-  painter_.drawContent(contentSurface_, model(), session_.contentState(), drawnBlock, drawn);
-  if (drawn != estimate) {
-    // Measuring follows the drawing rules, so this is only a safeguard.
-    setContentHeight(drawn + listSpace, SurfaceFollows::Redrawn);
-    int again = drawn;
-    painter_.drawContent(contentSurface_, model(), session_.contentState(), drawnBlock, again);
-  }
+  if (!pictureMode())
+    painter_.draw(contentSurface_, contentLayout_, contentLayout_.blockHeight);
 }
 
 void MainWindow::setContentHeight(int height, SurfaceFollows surface) {

@@ -172,10 +172,8 @@ public:
     return contentSurface_;
   }
   const QImage &listImage() const { return listSurface_; }
-  const ContentPainter &contentPainter() {
-    ensureContentDrawn();
-    return painter_;
-  }
+  const ContentPainter &contentPainter() const { return painter_; }
+  const ContentLayout &contentLayout() const { return contentLayout_; }
   PaintBox *headerCanvas() const { return headerCanvas_; }
   PaintBox *contentCanvas() const { return contentCanvas_; }
   QWidget *contentScroller() const { return scrollBox_; }
@@ -271,10 +269,10 @@ private:
   void setCanvasCursor(Qt::CursorShape shape);
   void repaintHeader();
   void resizeTranslateSurface(int height, SurfaceFollows follows);
-  // updateLayout measures at once but draws the content when it is first
-  // needed: painted, hit-tested, marked or read. A look-up that lays the
+  // updateLayout lays the content out at once but paints the layout when it
+  // is first needed: on screen, marked or read. A look-up that lays the
   // window out twice in one turn of the event loop (the reply read, then
-  // its entry selected) draws once.
+  // its entry selected) paints once.
   void ensureContentDrawn();
   int searchResults() const { return searchResultCount_ ? searchResultCount_() : 0; }
 
@@ -283,7 +281,7 @@ private:
   // What the window itself shows.
   bool dragging_ = false;
   bool headerPainted_ = false;
-  bool contentDirty_ = false; // contentSurface_ and the strips wait for ensureContentDrawn
+  bool contentDirty_ = false; // contentSurface_ waits for ensureContentDrawn
   // The window's own message box, browser and sound; tests replace them.
   std::function<void(const QString &)> messageBox_;
   std::function<bool(const QUrl &)> openUrl_;

@@ -451,7 +451,7 @@ TEST_F(CommandsTest, MarkTranslationFramesTheStripsOfOneTranslation) {
   window.markTranslation(1, 1);
   const QImage after = window.translateImage();
   ClickStrip strip{};
-  for (const ClickStrip &s : window.contentPainter().strips())
+  for (const ClickStrip &s : window.contentLayout().strips)
     if (s.kind == 1 && s.index == 1)
       strip = s;
   ASSERT_GT(strip.right, strip.left);

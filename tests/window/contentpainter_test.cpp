@@ -451,5 +451,25 @@ TEST_F(ContentPainterTest, SameWordRendersToTheSameImage) {
   EXPECT_EQ(other.strips(), painter.strips());
 }
 
+// A layout holds all that is drawn: painted after the model and the state
+// have moved on, it still gives the picture of the word it was made from.
+TEST_F(ContentPainterTest, ALayoutDrawsWithoutTheModelItCameFrom) {
+  model.entries = {Entry(QStringLiteral("house"), u'n', QStringLiteral("a building")),
+                   Entry(QStringLiteral("housing"), u'n')};
+  model.translations[1] = {Translation(QStringLiteral("Haus")), Translation(QStringLiteral("Gebäude"))};
+  state.translationRow = 1;
+  state.translationIndex = 0;
+  draw();
+  const ContentLayout layout = painter.layOut(model, state);
+  EXPECT_EQ(layout.strips, painter.strips());
+
+  model = {};
+  state = {};
+  QImage replayed(300, layout.height(), QImage::Format_RGB32);
+  replayed.fill(Qt::black);
+  painter.draw(replayed, layout, layout.blockHeight);
+  EXPECT_EQ(replayed, canvas);
+}
+
 } // namespace
 } // namespace lumio

@@ -45,7 +45,7 @@ protected:
 
   QSet<int> itemsOfKind(int t) {
     QSet<int> items;
-    for (const ClickStrip &strip : window.contentPainter().strips())
+    for (const ClickStrip &strip : window.contentLayout().strips)
       if (strip.kind == t)
         items.insert(strip.index);
     return items;

@@ -68,7 +68,7 @@ protected:
   }
 
   QPoint stripPoint(int t, int i) {
-    for (const ClickStrip &strip : window.contentPainter().strips())
+    for (const ClickStrip &strip : window.contentLayout().strips)
       if (strip.kind == t && strip.index == i)
         return {(strip.left + strip.right) / 2, strip.top + 8};
     ADD_FAILURE() << "no strip " << t << "/" << i;
