@@ -133,8 +133,13 @@ void DictionarySession::clearSearchResults() {
 
 void DictionarySession::onTypingTimer() {
   const quint32 tick = now();
-  if (typedText_ != state_.enteredWord && twoSecondsPassed(tick, lastKeyTick_)) {
+  // The entered word typed again after its entries were cleared ("lime",
+  // Backspace, "e") is looked up again: otherwise the window would stay empty.
+  const bool retyped = enteredWordCleared_ && !typedText_.isEmpty() && typedText_ == state_.enteredWord;
+  if ((typedText_ != state_.enteredWord || retyped) && twoSecondsPassed(tick, lastKeyTick_)) {
     lastKeyTick_ = tick;
+    if (retyped)
+      state_.enteredWord.clear();
     enterWord(typedText_);
   }
 }
@@ -144,6 +149,7 @@ void DictionarySession::enterWord(const QString &word) {
     return;
   if (word != state_.enteredWord) {
     state_.enteredWord = word;
+    enteredWordCleared_ = false;
     emit enteredWordChanged(word);
     state_.working = true;
     selectEntry(-1);
@@ -247,6 +253,7 @@ void DictionarySession::selectNextEntry() {
 
 void DictionarySession::clearWord() {
   words_.clearWord();
+  enteredWordCleared_ = true;
   setTranslationSelection(-1, -1);
   emit contentCleared();
   selectEntry(-1);
@@ -323,6 +330,7 @@ void DictionarySession::lookUpCopiedText(const QString &text) {
   if (!jumped) {
     // The failure was shown: the word is not fetched again by itself.
     state_.enteredWord = typedText_;
+    enteredWordCleared_ = false;
     emit enteredWordChanged(state_.enteredWord);
     return;
   }

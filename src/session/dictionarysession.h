@@ -164,7 +164,8 @@ private:
   quint32 lastKeyTick_ = 0;
   TickClock clock_;
   QTimer *typingTimer_ = nullptr;
-  QString pendingFailure_; // a failure reported while enterWord's lookup runs
+  QString pendingFailure_;          // a failure reported while enterWord's lookup runs
+  bool enteredWordCleared_ = false; // the entered word's entries were cleared since its lookup
   PictureView pictureView_;
 };
 

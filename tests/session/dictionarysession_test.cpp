@@ -68,6 +68,20 @@ TEST_F(DictionarySessionTest, TypingLooksTheWordUpOnceAfterTwoSeconds) {
 
   session.onTypingTimer();
   EXPECT_EQ(lookups.size(), 1) << "the entered word is not looked up again";
+
+  // Its last letter erased and typed again: the entries were cleared on the
+  // way, so the word is looked up again, once.
+  session.eraseLastCharacter();
+  type(QStringLiteral("e"));
+  EXPECT_TRUE(model.entries.isEmpty());
+  clock += 2000;
+  model.entries = {entry(QStringLiteral("house"))};
+  session.onTypingTimer();
+  EXPECT_EQ(lookups, QStringList({"EN:house", "EN:house"}));
+  EXPECT_EQ(session.selectedEntry(), 0);
+  clock += 2000;
+  session.onTypingTimer();
+  EXPECT_EQ(lookups.size(), 2);
 }
 
 // A failure while the entered word is looked up ends the rule: it is
