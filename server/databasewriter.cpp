@@ -104,10 +104,12 @@ WrittenCounts writeDatabase(const std::filesystem::path &target, const DatabaseC
         entry.bindNull(10);
       entry.bind(11, e.source).bind(12, e.stub ? 1 : 0);
       entry.run();
-      if (!keyText.empty() && headwords.insert(char('0' + e.language) + e.word).second) {
+      std::string languageAndWord = char('0' + e.language) + e.word;
+      const std::uint32_t knownFor = known.at(languageAndWord);
+      if (!keyText.empty() && headwords.insert(std::move(languageAndWord)).second) {
         headword.bind(1, e.language).bind(2, keyText).bind(3, sortKey).bind(4, e.word);
         headword.bind(5, foldedKey(e.language, key).toStdString());
-        headword.bind(6, std::int64_t(known.at(char('0' + e.language) + e.word)));
+        headword.bind(6, std::int64_t(knownFor));
         headword.run();
         headwordOfKey.try_emplace(char('0' + e.language) + keyText, e.word);
         counts.headwords[e.language]++;

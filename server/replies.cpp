@@ -123,6 +123,12 @@ void append(std::vector<EntryRow> &entries, std::vector<EntryRow> &&more) {
   entries.insert(entries.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+// The entries of another key, after those found, while there is room.
+void appendEntriesOf(StoreSession &store, int language, const std::string &key, Lookup &found) {
+  if (found.entries.size() < size_t(MaxEntries))
+    append(found.entries, store.entriesOfKey(language, key, MaxEntries - int(found.entries.size())));
+}
+
 Lookup lookUp(StoreSession &store, int language, const QString &key) {
   Lookup found;
   if (key.isEmpty())
@@ -132,14 +138,14 @@ Lookup lookUp(StoreSession &store, int language, const QString &key) {
   const bool isHeadword = !found.entries.empty(); // ging is a word and a form of gehen
   for (const Lemma &lemma : store.lemmasOf(language, keyText, MaxLemmas)) {
     found.suggestions.push_back(lemma.word);
-    if (!isHeadword && found.entries.size() < size_t(MaxEntries))
-      append(found.entries, store.entriesOfKey(language, lemma.key, MaxEntries - int(found.entries.size())));
+    if (!isHeadword)
+      appendEntriesOf(store, language, lemma.key, found);
   }
   if (found.entries.empty())
     for (const std::string &alike :
          store.keysFoldedAs(language, foldedKey(language, key).toStdString(), MaxEntries)) {
-      if (alike != keyText && found.entries.size() < size_t(MaxEntries))
-        append(found.entries, store.entriesOfKey(language, alike, MaxEntries - int(found.entries.size())));
+      if (alike != keyText)
+        appendEntriesOf(store, language, alike, found);
     }
   if (found.entries.empty())
     for (std::string &word : store.wordsSpelledLike(language, keyText, MaxSpellingSuggestions))

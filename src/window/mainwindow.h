@@ -125,7 +125,7 @@ public:
   // in picture mode, where the content is not shown).
   HitResult hitTest(int x, int y) const { return contentLayout_.hitTest(x, y); }
 
-  // Whether the term commands are enabled (and shown).
+  // Whether the entry commands (Left and Right arrows) are enabled and shown.
   bool entryCommandsEnabled() const;
 
   // Whether a drag of a translation may be dropped at a point of the
