@@ -99,7 +99,8 @@ void DictionarySession::setTypedText(const QString &text) {
   if (text == typedText_)
     return;
   typedText_ = text;
-  clearWord();
+  // One change for whoever shows it: the emptied word comes with the text.
+  emptyWord();
   emit typedTextChanged();
 }
 
@@ -252,13 +253,17 @@ void DictionarySession::selectNextEntry() {
 }
 
 void DictionarySession::clearWord() {
+  emptyWord();
+  emit selectionChanged();
+}
+
+void DictionarySession::emptyWord() {
   words_.clearWord();
   enteredWordCleared_ = true;
   setTranslationSelection(-1, -1);
+  state_.selectedEntry = -1;
   emit contentCleared();
-  selectEntry(-1);
   updatePicture();
-  emit selectionChanged();
 }
 
 void DictionarySession::reselectWord() {

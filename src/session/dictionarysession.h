@@ -150,6 +150,8 @@ private:
   void onEntriesCleared();
   void onReplyArrived(int language, const QStringList &words);
   void onLookupFailed(const QString &text);
+  // clearWord without its own change signal (the caller reports the change).
+  void emptyWord();
 
   WordSource &words_;
   WordJump *jump_ = nullptr;

@@ -138,12 +138,7 @@ void MainWindow::followSession() {
   connect(session, &DictionarySession::enteredWordChanged, this, &MainWindow::repaintHeader, direct);
   connect(session, &DictionarySession::selectionChanged, this, &MainWindow::repaintHeader, direct);
   connect(
-      session, &DictionarySession::contentCleared, this,
-      [this] {
-        setContentHeight(0);
-        repaintHeader();
-      },
-      direct);
+      session, &DictionarySession::contentCleared, this, [this] { setContentHeight(0); }, direct);
   connect(session, &DictionarySession::contentChanged, this, &MainWindow::updateLayout, direct);
   connect(
       session, &DictionarySession::activeLanguageChanged, this,
