@@ -6,7 +6,11 @@
 #     (LUMIO_TRACE_STARTUP=1 makes the program write that moment);
 #   - the peak resident set (VmHWM of /proc) after 100 lookups of the words
 #     in startup-words.txt (LUMIO_TRACE_WORDS makes the program look them up
-#     one after another without the typing delay).
+#     one after another without the typing delay);
+#   - those lookups per word: none of them is cached, so each one is fetched
+#     from the service; the wall time from word entered to the next word,
+#     the program's processor time and the service's (the service's over the
+#     whole run, its login and glyph requests included).
 #
 #   bench/startup.sh [build folder] [database]
 #
@@ -23,6 +27,10 @@ session_name=startup
 source "$here/session.sh"
 start_x
 start_service
+service_pid=${pids[-1]}
+
+# The service's processor time so far in nanoseconds, all its threads.
+service_ns() { cat /proc/"$service_pid"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d\n", sum }'; }
 
 # The steps of the start the program reports (LUMIO_TRACE_STARTUP), in order.
 steps=("main" "application made" "logged in, glyphs loaded" "window made" "header painted")
@@ -33,6 +41,8 @@ run_once() {
   local home=$work/home.$1 log=$work/lumio.$1.log
   mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"
   chmod 700 "$home/run"
+  local service_start
+  service_start=$(service_ns)
   printf '[Service]\nServiceUrl=%s\nSiteUrl=%s\nSpeechUrl=%s/v2/Http.svc/Speak\n' "$url" "$site" "$site" \
     >"$home/.config/brevant/lumio.conf"
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
@@ -49,6 +59,9 @@ run_once() {
   kill "$lumio_pid"
   wait "$lumio_pid" 2>/dev/null || true
   lumio_pid=""
+  # "<ms per word> <program processor ms per word> <service processor ms per word>"
+  grep -o 'lookups done in [0-9.]* ms, [0-9.]* ms' "$log" | awk -v service=$(($(service_ns) - service_start)) \
+    -v n="$(wc -l <"$words")" '{ printf "%.3f %.3f %.3f\n", $4 / n, $6 / n, service / 1e6 / n }' >"$work/words.$1"
   local times=() step
   for step in "${steps[@]}"; do times+=("$( (grep -o "lumio: $step [0-9.]*" "$log" || true) | awk '{print $NF}')"); done
   awk -v t0="$(cat "$work/t0.$1")" -v t1="$painted" -v rss="$rss" -v times="${times[*]}" 'BEGIN {
@@ -65,11 +78,18 @@ for i in $(seq 1 "$runs"); do
   result=$(run_once "$i")
   results+=("$result")
   read -r ms kb <<<"$result"
-  printf 'run %d: header painted after %7.1f ms, peak RSS after 100 lookups %6.1f MB\n' "$i" "$ms" \
-    "$(awk -v kb="$kb" 'BEGIN { print kb / 1024 }')"
+  read -r word_ms word_cpu service_cpu <"$work/words.$i"
+  printf 'run %d: header painted after %7.1f ms, peak RSS after 100 lookups %6.1f MB, uncached lookup %.2f ms per word (processor: program %.2f ms, service %.2f ms)\n' \
+    "$i" "$ms" "$(awk -v kb="$kb" 'BEGIN { print kb / 1024 }')" "$word_ms" "$word_cpu" "$service_cpu"
 done
 printf '%s\n' "${results[@]}" | sort -n -k1 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: header painted after %.1f ms\n", $1 }'
 printf '%s\n' "${results[@]}" | sort -n -k2 | awk -v n="$runs" 'NR == int((n + 1) / 2) { printf "median: peak RSS after 100 lookups %.1f MB\n", $2 / 1024 }'
+for field in 1 2 3; do
+  cat "$work"/words.[0-9]* | awk -v f=$field '{ print $f }' | sort -n |
+    awk -v n="$runs" -v f=$field 'NR == int((n + 1) / 2) {
+      split("uncached lookup per word,program processor per word,service processor per word", name, ",")
+      printf "median: %-34s %6.2f ms\n", name[f], $1 }'
+done
 for i in "${!steps[@]}"; do
   # A build without the step trace reports none.
   printf '%s\n' "${results[@]}" | awk -v f=$((i + 3)) 'NF >= f { print $f }' | sort -n |

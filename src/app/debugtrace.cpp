@@ -29,9 +29,17 @@ public:
 
 private:
   void next() {
+    if (done_ == 0) {
+      startWall_ = seconds(CLOCK_MONOTONIC);
+      startProcessor_ = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    }
     if (done_ >= words_.size()) {
-      if (done_++ == words_.size())
-        std::fprintf(stderr, "lumio: %lld lookups done\n", static_cast<long long>(words_.size()));
+      if (done_++ == words_.size()) {
+        const double wall = seconds(CLOCK_MONOTONIC) - startWall_;
+        const double processor = seconds(CLOCK_PROCESS_CPUTIME_ID) - startProcessor_;
+        std::fprintf(stderr, "lumio: %lld lookups done in %.3f ms, %.3f ms of processor time\n",
+                     static_cast<long long>(words_.size()), wall * 1000, processor * 1000);
+      }
       return;
     }
     const QString &word = words_[done_++];
@@ -41,10 +49,18 @@ private:
       scheduleNext();
   }
 
+  static double seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+  }
+
   MainWindow &window_;
   WordLookup &lookup_;
   QStringList words_;
   qsizetype done_ = 0;
+  double startWall_ = 0;
+  double startProcessor_ = 0;
 };
 
 class FirstPaintTrace : public QObject {

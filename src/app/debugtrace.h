@@ -18,7 +18,10 @@ class WordLookup;
 //                            one after another, as the typing rule enters a
 //                            word but without its two-second wait; a word
 //                            that must be fetched is waited for. Writes
-//                            "lumio: <n> lookups done" to stderr at the end.
+//                            "lumio: <n> lookups done in <ms>, <ms> of
+//                            processor time" to stderr at the end: the
+//                            wall time from the first word entered and the
+//                            whole program's processor time in it.
 //
 // Neither changes what the program does while its variable is unset.
 void installDebugTrace(MainWindow &window, WordLookup &lookup);
