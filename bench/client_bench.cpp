@@ -23,12 +23,11 @@
 
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
 #include "service/picturedownload.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
 #include "window/listpainter.h"
@@ -198,7 +197,7 @@ public:
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + QLatin1Char('/');
   Service service;
-  CurlTransport transport;
+  ServiceTransport transport;
   GlyphSet glyphs;
   WordLookup lookup{transport, dataRoot};
   SearchList search{transport};
@@ -372,7 +371,6 @@ void printSummary() {
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  const CurlGlobal curl;
   QApplication app(argc, argv);
   const std::string db = qEnvironmentVariableIsSet("LUMIO_BENCH_DB")
                              ? qEnvironmentVariable("LUMIO_BENCH_DB").toStdString()

@@ -5,13 +5,12 @@
 #include "app/loginwindow.h"
 #include "app/singleinstance.h"
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
 #include "service/picturedownload.h"
 #include "service/pronunciation.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
@@ -93,8 +92,6 @@ int runLumio(int argc, char *argv[]) {
   SingleInstanceLock lock(QStringLiteral("Brevant Lumio"));
   if (lock.alreadyRunning())
     return 0;
-
-  CurlGlobal curl;
   preferX11OnWayland();
   QApplication app(argc, argv);
   traceStartup("application made");
@@ -114,7 +111,7 @@ int runLumio(int argc, char *argv[]) {
   // Started from the desktop with nothing serving the local default address:
   // start the stand-in service first.
   LocalService::ensureRunning(settings.serviceUrl, QApplication::applicationDirPath());
-  CurlTransport transport;
+  ServiceTransport transport;
   WordLookup lookup(transport, dataRoot); // the word model, empty
 
   GlyphSet glyphs;

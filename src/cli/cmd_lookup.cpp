@@ -4,9 +4,8 @@
 #include "wordoutput.h"
 
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
+#include "service/servicetransport.h"
 #include "service/wordlookup.h"
 #include "settings/settings.h"
 
@@ -15,9 +14,6 @@
 
 namespace lumio::cli {
 namespace {
-
-const CurlGlobal curlGlobal;
-
 constexpr const char *LookupUsage =
     "lookup [--lang L] WORD [--json]   the word's entries and translations from the configured service";
 
@@ -64,7 +60,7 @@ int lookupCommand(const QStringList &args) {
   const QString dataRoot = cache.path() + u'/';
   createStartupFolders(dataRoot);
 
-  CurlTransport transport;
+  ServiceTransport transport;
   WordLookup lookup(transport, dataRoot);
   lookup.setService(settings.serviceUrl, settings.startupUser, settings.startupPassMd5);
   QString failure;

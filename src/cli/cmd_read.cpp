@@ -3,7 +3,7 @@
 #include "wordoutput.h"
 
 #include "dictionary/languages.h"
-#include "service/curltransport.h"
+#include "service/servicetransport.h"
 #include "service/wordlookup.h"
 
 #include <QFileInfo>
@@ -49,7 +49,7 @@ int read(const QStringList &args) {
     printError(QStringLiteral("cannot create a temporary folder"));
     return Failure;
   }
-  CurlTransport transport;
+  ServiceTransport transport;
   WordLookup lookup(transport, dataRoot.path() + u'/');
   QString failure;
   QObject::connect(&lookup, &WordLookup::replyTextProblem, [](const QString &text) {

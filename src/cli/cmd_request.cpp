@@ -5,8 +5,7 @@
 #include "dictionary/languages.h"
 #include "protocol/multipart.h"
 #include "protocol/requests.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
+#include "service/servicetransport.h"
 
 #include <QSet>
 
@@ -15,9 +14,6 @@
 
 namespace lumio::cli {
 namespace {
-
-const CurlGlobal curlGlobal; // libcurl's one set-up for this program
-
 constexpr const char *RequestUsage =
     "request ACTION [--user U] [--passmd5 D] [--lang L] [--word W] [--wid N] [--up TEXT] [--normalized]"
     " [--boundary B]   the body posted for ACTION (authorize, glyphs, equal, search, contains, fulltext)";
@@ -142,9 +138,9 @@ int post(const QStringList &args) {
   const auto parsed = parseRequest(args.mid(1), PostUsage);
   if (!parsed)
     return Usage;
-  CurlTransportOptions options;
+  TransportOptions options;
   options.boundary = [boundary = parsed->boundary] { return boundary; };
-  CurlTransport transport(options);
+  ServiceTransport transport(options);
   const TextReply reply = transport.postForm(args[0], parsed->form);
   if (reply.status >= 0) {
     printLine(QStringLiteral("HTTP %1").arg(reply.status));

@@ -3,16 +3,12 @@
 #include "clicommand.h"
 
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "settings/settings.h"
 
 namespace lumio::cli {
 namespace {
-
-const CurlGlobal curlGlobal;
-
 constexpr const char *SearchUsage =
     "search [--lang L] [--match] TEXT   the number of terms containing TEXT (--match: matching it in a "
     "full-text search), then the terms, from the configured service";
@@ -42,7 +38,7 @@ int searchCommand(const QStringList &args) {
 
   Settings settings;
   settings.loadSettings();
-  CurlTransport transport;
+  ServiceTransport transport;
   SearchList search(transport);
   // The start-up account, as the window searches after its login.
   search.setService(settings.serviceUrl, settings.startupUser, settings.startupPassMd5);

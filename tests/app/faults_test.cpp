@@ -6,13 +6,12 @@
 #include "app/loginwindow.h"
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
 #include "service/picturedownload.h"
 #include "service/pronunciation.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
@@ -50,9 +49,6 @@ using test::Fault;
 using test::FaultPeer;
 using test::RequestKind;
 using namespace std::chrono_literals;
-
-const CurlGlobal curlGlobal;
-
 // What the user does that makes the request.
 enum class Kind { Login, glyphs, Fetch, jump, Search, Picture, Speech };
 constexpr Kind AllKinds[] = {Kind::Login,  Kind::glyphs,  Kind::Fetch, Kind::jump,
@@ -231,10 +227,10 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   if (kind == Kind::jump || kind == Kind::Picture)
     cacheLight();
 
-  CurlTransportOptions options;
+  TransportOptions options;
   options.connectTimeout = ConnectTimeout;
   options.stallTimeout = StallTimeout;
-  CurlTransport transport(options);
+  ServiceTransport transport(options);
   const QString serviceUrl = peer.url();
   const QString user = QStringLiteral("guest@lumio.local");
   const QString passMd5 = QStringLiteral("0123456789abcdef0123456789abcdef");

@@ -1,7 +1,7 @@
 #include "app/localservice.h"
 #include "app/loginwindow.h"
 #include "protocol/md5.h"
-#include "service/curltransport.h"
+#include "service/servicetransport.h"
 #include "settings/settings.h"
 #include "support/closedport.h"
 #include "support/process.h"
@@ -175,7 +175,7 @@ TEST(LocalServiceStartChild, StartsTheServiceAndItAnswers) {
   EXPECT_TRUE(QFileInfo::exists(QFileInfo(database).absolutePath() + QStringLiteral("/service.log")));
 
   // It answers the protocol from that database: the login the program makes next.
-  lumio::CurlTransport transport;
+  lumio::ServiceTransport transport;
   lumio::LoginWindow splash(TestUser, lumio::md5Hex(TestPassword));
   EXPECT_TRUE(splash.tryLogin(transport, url));
   EXPECT_TRUE(splash.authorized());

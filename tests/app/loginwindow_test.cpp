@@ -1,6 +1,6 @@
 #include "app/loginwindow.h"
 #include "protocol/md5.h"
-#include "service/curltransport.h"
+#include "service/servicetransport.h"
 #include "support/closedport.h"
 
 #include <QKeyEvent>
@@ -85,7 +85,7 @@ TEST(LoginWindow, LoginOutcomes) {
       {"empty reply", 200, "", O::Failed, false},
   };
   LoginService service;
-  CurlTransport transport;
+  ServiceTransport transport;
   const QString digest = md5Hex(QStringLiteral("lumioguest"));
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +110,7 @@ TEST(LoginWindow, LoginOutcomes) {
 }
 
 TEST(LoginWindow, UnreachableServiceFails) {
-  CurlTransport transport;
+  ServiceTransport transport;
   LoginWindow splash(QStringLiteral("guest@lumio.local"), md5Hex(QStringLiteral("x")));
   QSignalSpy failed(&splash, &LoginWindow::loginFailed);
   const test::ClosedPort closed; // the connection is refused

@@ -1,8 +1,7 @@
 // The glyph set against a real HTTP server on 127.0.0.1 that answers the
 // "glyphs" action and serves the sheet.
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/glyphset.h"
+#include "service/servicetransport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,9 +18,6 @@
 
 namespace lumio {
 namespace {
-
-const CurlGlobal curlGlobal;
-
 QColor rowColour(int idg) { return QColor(idg * 7 % 256, 40, 200); }
 
 // A sheet of rows glyphs: the left half of row n in rowColour(n), the
@@ -128,7 +124,7 @@ protected:
   QTemporaryDir dir;
   QString dataRoot;
   GlyphService service;
-  CurlTransport transport;
+  ServiceTransport transport;
   GlyphSet set;
   QList<std::pair<QString, QImage>> progress;
 };

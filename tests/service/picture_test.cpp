@@ -1,12 +1,11 @@
 // Pictures: cache names, decoding by extension, the picture step's rules and
 // the background download against a real web site on 127.0.0.1.
 #include "service/busyfiles.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/picturedownload.h"
 #include "service/picturefiles.h"
 #include "service/picturestep.h"
+#include "service/servicetransport.h"
 #include "support/sitepeer.h"
 
 #include <QBuffer>
@@ -24,9 +23,6 @@ using namespace lumio;
 using lumio::test::SitePeer;
 
 namespace {
-
-const CurlGlobal curlGlobal;
-
 // A GIF of 1 x 1 pixel (Qt reads GIF but does not write it).
 const QByteArray TinyGif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
 
@@ -250,7 +246,7 @@ protected:
   QTemporaryDir dir;
   QString root;
   SitePeer site;
-  CurlTransport transport;
+  ServiceTransport transport;
   PictureView view;
   QImage shown; // pictureArea's picture
 };

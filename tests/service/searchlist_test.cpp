@@ -1,8 +1,7 @@
 // The term search against a stand-in service on 127.0.0.1: what it sends,
 // how it pages, and what is left of the list when a reply fails.
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 
 #include "dictionary/languages.h"
 #include "support/rawhttppeer.h"
@@ -16,9 +15,6 @@ namespace lumio {
 namespace {
 
 using test::SearchServer;
-
-const CurlGlobal curlGlobal;
-
 class SearchListTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -36,7 +32,7 @@ protected:
   }
 
   SearchServer server;
-  CurlTransport transport;
+  ServiceTransport transport;
   SearchList search{transport};
 };
 

@@ -2,10 +2,9 @@
 // command's rule and the fetch-once-then-play flow against a real speech
 // service on 127.0.0.1.
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/pronunciation.h"
+#include "service/servicetransport.h"
 #include "service/speech.h"
 #include "support/faultpeer.h"
 #include "support/process.h"
@@ -30,9 +29,6 @@ using lumio::test::SilentWave;
 using lumio::test::SitePeer;
 
 namespace {
-
-const CurlGlobal curlGlobal;
-
 const QString SpeakPath = QStringLiteral("/v2/Http.svc/Speak");
 const QString AppId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567");
 
@@ -130,7 +126,7 @@ protected:
   QTemporaryDir dir;
   QString root;
   SitePeer site;
-  CurlTransport transport;
+  ServiceTransport transport;
   const QByteArray wav = SilentWave();
   std::unique_ptr<Pronunciation> pronunciation;
 };
@@ -285,7 +281,7 @@ TEST_F(PronunciationTest, ANewSoundReplacesTheOneThatPlays) {
 TEST(DISABLED_SpeakThenExit, Child) {
   const QString root = qEnvironmentVariable("LUMIO_TEST_SPEAK_ROOT");
   ASSERT_FALSE(root.isEmpty());
-  CurlTransport transport;
+  ServiceTransport transport;
   Pronunciation pronunciation(transport, root, SpeechService{QStringLiteral("http://127.0.0.1:1/"), AppId});
   const Pronunciation::Outcome outcome = pronunciation.speakExecute(English, QStringLiteral("work"));
   ASSERT_TRUE(outcome.played) << outcome.failure.toStdString();

@@ -1,9 +1,11 @@
-// The libcurl transport against a real HTTP peer on 127.0.0.1 that records
-// the raw bytes of each request and misbehaves on demand.
+// Both transports (libcurl, and plain http over sockets) against a real HTTP
+// peer on 127.0.0.1 that records the raw bytes of each request and
+// misbehaves on demand: they must send the same requests and fail alike.
 #include "protocol/multipart.h"
 #include "protocol/requests.h"
-#include "service/curlglobal.h"
 #include "service/curltransport.h"
+#include "service/httptransport.h"
+#include "service/servicetransport.h"
 #include "support/rawhttppeer.h"
 
 #include <QDir>
@@ -20,19 +22,21 @@ using lumio::test::RawHttpPeer;
 
 namespace {
 
-const CurlGlobal curlGlobal;
-
 const QString Boundary = QStringLiteral("--------121626115555123");
 const QString Digest = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
 
-CurlTransportOptions testOptions() {
-  CurlTransportOptions options;
+TransportOptions testOptions() {
+  TransportOptions options;
   options.boundary = [] { return Boundary; };
   options.stallTimeout = std::chrono::milliseconds(300);
   options.maxTextBytes = 64 * 1024;
   options.maxFileBytes = 256 * 1024;
   return options;
 }
+
+template <typename T> class TransportTest : public ::testing::Test {};
+using Transports = ::testing::Types<CurlTransport, HttpTransport>;
+TYPED_TEST_SUITE(TransportTest, Transports);
 
 QStringList entriesOf(const QString &folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -43,10 +47,10 @@ QByteArray contentOf(const QString &fileName) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-TEST(CurlTransport, PostsEveryActionsExactBodyAndHeaders) {
+TYPED_TEST(TransportTest, PostsEveryActionsExactBodyAndHeaders) {
   RawHttpPeer peer;
   peer.setReply({.body = R"({"result":"ok"})"});
-  CurlTransport transport(testOptions());
+  TypeParam transport(testOptions());
   const QString user = QString::fromUtf8("šime.é@lumio.local");
   const Form forms[] = {
       authorizeRequest(user, Digest),
@@ -93,7 +97,7 @@ TEST(CurlTransport, PostsEveryActionsExactBodyAndHeaders) {
   EXPECT_FALSE(RawHttpPeer::bodyOf(requests[4]).contains("name=\"wid\""));
 }
 
-TEST(CurlTransport, DecodesTextByTheRepliesCharset) {
+TYPED_TEST(TransportTest, DecodesTextByTheRepliesCharset) {
   struct Case {
     QByteArray contentType;
     QByteArray body;
@@ -115,7 +119,7 @@ TEST(CurlTransport, DecodesTextByTheRepliesCharset) {
       {"application/json; charset=x-no-such-set", "\xc3\xa9", QString::fromUtf8("é")}, // unknown: UTF-8
   };
   RawHttpPeer peer;
-  CurlTransport transport(testOptions());
+  TypeParam transport(testOptions());
   for (const Case &c : cases) {
     SCOPED_TRACE(c.contentType.toStdString());
     peer.setReply({.contentType = c.contentType, .body = c.body});
@@ -126,9 +130,9 @@ TEST(CurlTransport, DecodesTextByTheRepliesCharset) {
   }
 }
 
-TEST(CurlTransport, TextReplyFailures) {
+TYPED_TEST(TransportTest, TextReplyFailures) {
   RawHttpPeer peer;
-  CurlTransport transport(testOptions());
+  TypeParam transport(testOptions());
   const Form form = authorizeRequest("u", Digest);
 
   const TextReply refused = transport.postForm(
@@ -169,7 +173,7 @@ TEST(CurlTransport, TextReplyFailures) {
 
 // Every way a download can fail leaves the folder as it was: no target and
 // no temporary file.
-TEST(CurlTransport, FailedDownloadsLeaveNoFile) {
+TYPED_TEST(TransportTest, FailedDownloadsLeaveNoFile) {
   struct Case {
     const char *what;
     PeerReply reply;
@@ -196,7 +200,7 @@ TEST(CurlTransport, FailedDownloadsLeaveNoFile) {
       {"empty 200", {.body = ""}, false, 200, "empty"},
   };
   RawHttpPeer peer;
-  CurlTransport transport(testOptions());
+  TypeParam transport(testOptions());
   for (const Case &c : cases) {
     for (const bool post : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (post ? " (post)" : " (get)"));
@@ -219,9 +223,9 @@ TEST(CurlTransport, FailedDownloadsLeaveNoFile) {
   }
 }
 
-TEST(CurlTransport, DownloadsReplaceTheTargetAtOnce) {
+TYPED_TEST(TransportTest, DownloadsReplaceTheTargetAtOnce) {
   RawHttpPeer peer;
-  CurlTransport transport(testOptions());
+  TypeParam transport(testOptions());
   const QTemporaryDir dir;
   const QString target = dir.filePath("glyphs.png");
 
@@ -249,10 +253,10 @@ TEST(CurlTransport, DownloadsReplaceTheTargetAtOnce) {
   EXPECT_EQ(entriesOf(dir.path()), QStringList{"glyphs.png"});
 }
 
-TEST(CurlTransport, UnwritableTargetsPostNothing) {
+TYPED_TEST(TransportTest, UnwritableTargetsPostNothing) {
   RawHttpPeer peer;
   peer.setReply({.body = "{}"});
-  CurlTransport transport(testOptions());
+  TypeParam transport(testOptions());
   const QTemporaryDir dir;
   const QString missingFolder = dir.filePath("json/EN/WORK");
   const QString folderItself = dir.path(); // an empty key names the folder
@@ -269,10 +273,10 @@ TEST(CurlTransport, UnwritableTargetsPostNothing) {
   EXPECT_EQ(entriesOf(dir.path()), QStringList());
 }
 
-TEST(CurlTransport, RequestsFromSeveralThreadsAtOnce) {
+TYPED_TEST(TransportTest, RequestsFromSeveralThreadsAtOnce) {
   RawHttpPeer peer;
   peer.setReply({.body = R"({"count":0})"});
-  CurlTransport transport(testOptions());
+  TypeParam transport(testOptions());
   const QTemporaryDir dir;
   constexpr int Threads = 4;
   std::vector<TransferResult> results(Threads);
@@ -290,6 +294,87 @@ TEST(CurlTransport, RequestsFromSeveralThreadsAtOnce) {
     EXPECT_TRUE(r.ok()) << r.error.toStdString();
   EXPECT_EQ(entriesOf(dir.path()).size(), Threads);
   EXPECT_EQ(peer.requests().size(), size_t(Threads));
+}
+
+} // namespace
+
+namespace {
+
+TEST(HttpTransport, KeepsAConnectionThePeerKeepsOpen) {
+  RawHttpPeer peer;
+  peer.setReply({.body = R"({"result":"ok"})", .keepOpen = true});
+  HttpTransport transport(testOptions());
+  for (int i = 0; i < 3; ++i) {
+    const TextReply reply = transport.postForm(peer.url(), glyphsRequest("u", Digest));
+    EXPECT_TRUE(reply.ok()) << reply.error.toStdString();
+    EXPECT_EQ(reply.text, R"({"result":"ok"})");
+  }
+  EXPECT_EQ(peer.requests().size(), 3u);
+  EXPECT_EQ(peer.connectionCount(), 1);
+  EXPECT_EQ(transport.idleConnectionCount(), 1);
+}
+
+// A peer that says it closes, or closes a kept connection without saying so
+// (its keep-alive time ran out): every request is still sent exactly once.
+TEST(HttpTransport, ClosedConnectionsAreNotReusedNorRequestsRepeated) {
+  for (const bool announceClose : {true, false}) {
+    SCOPED_TRACE(announceClose ? "Connection: close" : "closed silently");
+    RawHttpPeer peer;
+    peer.setReply({.body = R"({"count":0})", .announceClose = announceClose});
+    HttpTransport transport(testOptions());
+    const QTemporaryDir dir;
+    for (int i = 0; i < 3; ++i) {
+      const TransferResult result =
+          transport.postFormToFile(peer.url(), wordFetchRequest("u", Digest, "EN", QString::number(i)),
+                                   dir.filePath(QString::number(i)));
+      EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    }
+    EXPECT_EQ(peer.requests().size(), 3u);
+    EXPECT_EQ(peer.connectionCount(), 3);
+    EXPECT_EQ(entriesOf(dir.path()).size(), 3);
+  }
+}
+
+TEST(HttpTransport, ReadsChunkedBodies) {
+  RawHttpPeer peer;
+  const QByteArray body = QByteArray(R"({"result":"ok","words":[)") + QByteArray(5000, '1') + "]}";
+  peer.setReply({.body = body, .chunked = true});
+  HttpTransport transport(testOptions());
+  const TextReply reply = transport.postForm(peer.url(), glyphsRequest("u", Digest));
+  EXPECT_TRUE(reply.ok()) << reply.error.toStdString();
+  EXPECT_EQ(reply.body, body);
+
+  const QTemporaryDir dir;
+  const TransferResult file = transport.getToFile(peer.url("/images/css/glyphs.png"), dir.filePath("sheet"));
+  EXPECT_TRUE(file.ok()) << file.error.toStdString();
+  EXPECT_EQ(contentOf(dir.filePath("sheet")), body);
+}
+
+TEST(ServiceTransport, PlainHttpGoesOverSocketsTheRestOverLibcurl) {
+  const ServiceTransport transport;
+  const struct {
+    const char *url;
+    bool plain;
+  } cases[] = {
+      {"http://127.0.0.1:8080/lumio/json.php", true},
+      {"http://localhost/lumio/json.php?x=1", true},
+      {"HTTP://[::1]:9/x", true},
+      {"http://dictionary.example", true},
+      {"https://dictionary.example/lumio/json.php", false},
+      {"http://user:secret@dictionary.example/", false},
+      {"http://dictionary.example:99999/", false},
+      {"http://dictionary example/", false},
+      {"ftp://dictionary.example/", false},
+      {"file:///etc/passwd", false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(transport.carriesPlainly(QString::fromLatin1(c.url)), c.plain) << c.url;
+
+  // A proxy in the environment is libcurl's to use, for every address.
+  qputenv("http_proxy", "http://127.0.0.1:3128");
+  const ServiceTransport proxied;
+  qunsetenv("http_proxy");
+  EXPECT_FALSE(proxied.carriesPlainly(QStringLiteral("http://127.0.0.1:8080/lumio/json.php")));
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 // in the background, cache hits, failures, the busy count, numbers.
 #include "dictionary/languages.h"
 #include "service/busyfiles.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
+#include "service/servicetransport.h"
 #include "service/wordlookup.h"
 #include "support/fixtureserver.h"
 
@@ -25,9 +24,6 @@ using namespace lumio;
 using lumio::test::FixtureServer;
 
 namespace {
-
-const CurlGlobal curlGlobal;
-
 const QString User = QStringLiteral("guest@lumio.local");
 const QString PassMd5 = QStringLiteral("0a4f3c5e8d9b1a2c3d4e5f60718293a4");
 
@@ -129,7 +125,7 @@ protected:
   QTemporaryDir dir;
   QString dataRoot;
   FixtureServer server;
-  CurlTransport transport;
+  ServiceTransport transport;
   std::unique_ptr<WordLookup> lookup;
   QString entered;
   CallerRecord record;

@@ -126,7 +126,9 @@ void RawHttpPeer::serve() {
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
       continue;
-    handle(fd);
+    connections_ += 1;
+    while (handle(fd)) {
+    }
     ::close(fd);
   }
 }
@@ -141,14 +143,14 @@ void RawHttpPeer::sendAll(int fd, const char *data, qint64 size) const {
   }
 }
 
-void RawHttpPeer::handle(int fd) {
+bool RawHttpPeer::handle(int fd) {
   // The request: the head, then as many body bytes as Content-Length says.
   QByteArray request;
   qint64 expected = -1;
   char buffer[65536];
   while (expected < 0 || request.size() < expected) {
     if (!waitReadable(fd))
-      return;
+      return false;
     const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
     if (n <= 0)
       break;
@@ -159,6 +161,8 @@ void RawHttpPeer::handle(int fd) {
       expected = headEnd + 4 + (lengths.isEmpty() ? 0 : lengths.first().toLongLong());
     }
   }
+  if (request.isEmpty())
+    return false; // the client closed a connection it kept
   PeerReply reply;
   {
     std::lock_guard lock(mutex_);
@@ -170,19 +174,33 @@ void RawHttpPeer::handle(int fd) {
     // Wait until the client closes the connection (or the peer stops).
     while (waitReadable(fd) && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
     }
-    return;
+    return false;
   }
 
   const qint64 length = reply.generatedBytes >= 0 ? reply.generatedBytes : reply.body.size();
   QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) + "\r\n";
   if (!reply.contentType.isEmpty())
     head += "Content-Type: " + reply.contentType + "\r\n";
-  if (reply.announceLength)
+  if (reply.chunked)
+    head += "Transfer-Encoding: chunked\r\n";
+  else if (reply.announceLength)
     head += "Content-Length: " + QByteArray::number(length) + "\r\n";
-  head += "Connection: close\r\n\r\n";
+  head += reply.keepOpen || !reply.announceClose ? "\r\n" : "Connection: close\r\n\r\n";
   sendAll(fd, head.constData(), head.size());
 
-  if (reply.kind == PeerReply::CloseMidBody) {
+  if (reply.chunked) {
+    // Chunks of growing size, the first with an extension, then a trailer.
+    QByteArray chunks;
+    qsizetype at = 0;
+    for (qsizetype size = 1; at < reply.body.size(); size *= 3) {
+      const QByteArray piece = reply.body.mid(at, size);
+      chunks +=
+          QByteArray::number(piece.size(), 16) + (at == 0 ? ";part=first" : "") + "\r\n" + piece + "\r\n";
+      at += piece.size();
+    }
+    chunks += "0\r\nX-Trailer: yes\r\n\r\n";
+    sendAll(fd, chunks.constData(), chunks.size());
+  } else if (reply.kind == PeerReply::CloseMidBody) {
     sendAll(fd, reply.body.constData(), reply.body.size() / 2);
   } else if (reply.generatedBytes >= 0) {
     const QByteArray chunk(sizeof buffer, 'x');
@@ -191,7 +209,10 @@ void RawHttpPeer::handle(int fd) {
   } else {
     sendAll(fd, reply.body.constData(), reply.body.size());
   }
+  if (reply.keepOpen && reply.kind == PeerReply::Complete)
+    return true;
   ::shutdown(fd, SHUT_WR);
+  return false;
 }
 
 } // namespace lumio::test

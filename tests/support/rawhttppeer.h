@@ -23,12 +23,16 @@ struct PeerReply {
   QByteArray body{};
   qint64 generatedBytes = -1; // when >= 0, the body is that many "x", made while sending
   bool announceLength = true; // false: no Content-Length, the body ends when the peer closes
+  bool chunked = false;       // the body in chunks (Transfer-Encoding: chunked)
+  bool keepOpen = false;      // no "Connection: close": the connection serves the next request
+  bool announceClose = true;  // false: closes without saying so first (as on a keep-alive time-out)
 };
 
 // An HTTP/1.1 peer on 127.0.0.1 over plain sockets that records every
 // request's raw bytes (request line, headers and body as they arrived) and
 // answers with a canned reply, or misbehaves on purpose. One connection at a
-// time, on a thread of its own; each connection serves one request.
+// time, on a thread of its own; each connection serves one request unless
+// the reply keeps it open.
 class RawHttpPeer {
 public:
   RawHttpPeer();
@@ -40,6 +44,7 @@ public:
   quint16 port() const { return port_; }
   QString url(const QString &path = QStringLiteral("/lumio/json.php")) const;
   std::vector<QByteArray> requests() const;
+  int connectionCount() const { return connections_; }
 
   // A port on 127.0.0.1 on which nothing listens.
   static quint16 closedPort();
@@ -52,13 +57,14 @@ public:
 
 private:
   void serve();
-  void handle(int fd);
+  bool handle(int fd);             // one request; true when the connection serves another
   bool waitReadable(int fd) const; // false when the peer stops or the wait fails
   void sendAll(int fd, const char *data, qint64 size) const;
 
   int listenFd_ = -1;
   quint16 port_ = 0;
   std::atomic<bool> stopping_{false};
+  std::atomic<int> connections_{0};
   mutable std::mutex mutex_;
   PeerReply reply_;
   std::vector<QByteArray> requests_;

@@ -5,9 +5,8 @@
 #include "window/mainwindow.h"
 
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "settings/settings.h"
 #include "support/searchserver.h"
 #include "window/commandtable.h"
@@ -32,9 +31,6 @@ using test::Entry;
 using test::HandMadeWords;
 using test::SearchServer;
 using test::Translation;
-
-const CurlGlobal curlGlobal;
-
 class CommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -84,7 +80,7 @@ protected:
 
   QTemporaryDir dir;
   SearchServer server;
-  CurlTransport transport;
+  ServiceTransport transport;
   SearchList search{transport};
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
   WordModel model;

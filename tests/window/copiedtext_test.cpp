@@ -4,9 +4,8 @@
 // ends with the word's entries shown and the first one selected.
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
+#include "service/servicetransport.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
@@ -35,9 +34,6 @@ namespace lumio {
 namespace {
 
 using test::FixtureServer;
-
-const CurlGlobal curlGlobal;
-
 QByteArray fixture(const char *name) {
   QFile file(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(name));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -99,7 +95,7 @@ protected:
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';
   FixtureServer server;
-  CurlTransport transport;
+  ServiceTransport transport;
   WordLookup lookup{transport, dataRoot};
   WordJump jump{transport, lookup};
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};

@@ -4,7 +4,6 @@
 #include "window/listpainter.h"
 
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
 #include "window/fonts.h"
 #include "window/listlayout.h"
 #include "window/listpictures.h"
@@ -22,8 +21,6 @@ inline void PrintTo(const ListPiece &p, std::ostream *os) {
 }
 
 namespace {
-
-const CurlGlobal curlGlobal;
 const QColor Untouched(255, 0, 255);
 
 int TextWidth(const QString &text, int points) {

@@ -3,10 +3,9 @@
 
 #include "dictionary/wordkey.h"
 #include "dictionary/wordtypes.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
+#include "service/servicetransport.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
 #include "support/closedport.h"
@@ -26,9 +25,6 @@
 
 namespace lumio {
 namespace {
-
-const CurlGlobal curlGlobal;
-
 class LookupWiringTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -54,7 +50,7 @@ protected:
   const test::ClosedPort closedPort;
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';
-  CurlTransport transport;
+  ServiceTransport transport;
   WordLookup lookup{transport, dataRoot};
   DictionarySession session{lookup};
   MainWindow window{session};

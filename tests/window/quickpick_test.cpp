@@ -2,16 +2,12 @@
 #include "window/quickpick.h"
 
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
 #include "window/searchresults.h"
 
 #include <gtest/gtest.h>
 
 namespace lumio {
 namespace {
-
-const CurlGlobal curlGlobal;
-
 struct PickCase {
   const char *name;
   int results; // search results found before (0: none)

@@ -2,10 +2,9 @@
 // search on 127.0.0.1, paging, the list under the content, the quick picks
 // over the results, and replies that fail or fall short.
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
@@ -28,9 +27,6 @@ namespace {
 
 using test::FixtureServer;
 using test::SearchServer;
-
-const CurlGlobal curlGlobal;
-
 class SearchCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -82,7 +78,7 @@ protected:
   const QString dataRoot = dir.path() + '/';
   SearchServer searchServer;
   FixtureServer wordServer;
-  CurlTransport transport;
+  ServiceTransport transport;
   SearchList search{transport};
   WordLookup lookup{transport, dataRoot};
   WordJump jump{transport, lookup};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "service/curltransport.h"
 #include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "support/searchserver.h"
 
 #include <QStringList>
@@ -38,7 +38,7 @@ public:
 
 private:
   SearchServer server_;
-  CurlTransport transport_;
+  ServiceTransport transport_;
 
 public:
   SearchList search{transport_};

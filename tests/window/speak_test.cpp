@@ -1,10 +1,9 @@
 // Ctrl+Q in the real window: the typed text spoken through the real speech
 // request against a web site on 127.0.0.1, and the sound cache.
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/pronunciation.h"
+#include "service/servicetransport.h"
 #include "session/dictionarysession.h"
 #include "support/faultpeer.h"
 #include "support/sitepeer.h"
@@ -30,9 +29,6 @@ namespace lumio {
 namespace {
 
 using test::SitePeer;
-
-const CurlGlobal curlGlobal;
-
 const QString SpeakPath = QStringLiteral("/v2/Http.svc/Speak");
 const QByteArray Sound = test::SilentWave();
 
@@ -66,7 +62,7 @@ protected:
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';
   SitePeer site;
-  CurlTransport transport;
+  ServiceTransport transport;
   std::optional<Pronunciation> pronunciation; // once the site has its port
   WordModel model;
   test::HandMadeWords words{model};

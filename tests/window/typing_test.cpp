@@ -1,9 +1,8 @@
 // Typing into the real window, with the real word lookup fetching from a
 // fixture service on 127.0.0.1 and a clock the test moves by hand.
 #include "dictionary/wordkey.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
+#include "service/servicetransport.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
@@ -33,9 +32,6 @@ namespace lumio {
 namespace {
 
 using test::FixtureServer;
-
-const CurlGlobal curlGlobal;
-
 // The transport of the program, which also notes whether the jump
 // indicator was on screen while a request ran on the window's thread.
 class ObservedTransport final : public Transport {
@@ -52,7 +48,7 @@ public:
   std::function<void()> observe;
 
 private:
-  CurlTransport real;
+  ServiceTransport real;
 };
 
 QByteArray fixture(const char *name) {

@@ -2,10 +2,9 @@
 // window sized to the picture, and the downloads from a real web site on
 // 127.0.0.1 into the picture cache.
 #include "dictionary/languages.h"
-#include "service/curlglobal.h"
-#include "service/curltransport.h"
 #include "service/datafolders.h"
 #include "service/picturedownload.h"
+#include "service/servicetransport.h"
 #include "session/dictionarysession.h"
 #include "support/sitepeer.h"
 #include "window/mainwindow.h"
@@ -31,9 +30,6 @@ using test::Entry;
 using test::HandMadeWords;
 using test::SitePeer;
 using test::Translation;
-
-const CurlGlobal curlGlobal;
-
 QByteArray encodedPicture(const char *format, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::darkCyan);
@@ -98,7 +94,7 @@ protected:
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';
   SitePeer site;
-  CurlTransport transport;
+  ServiceTransport transport;
   PictureDownloads downloads{transport};
   WordModel model;
   HandMadeWords words{model};
