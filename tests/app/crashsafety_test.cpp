@@ -235,11 +235,17 @@ protected:
     }
   }
 
-  // The settings file reads, with the values the program writes.
+  // The settings file reads, with the values the program writes. (A kill
+  // that comes inside a save of the last word may leave the save's
+  // temporary file beside it; the next start removes that.)
   void expectSettingsWhole() {
     QSettings store(settingsFile, QSettings::IniFormat);
     EXPECT_EQ(store.status(), QSettings::NoError);
     EXPECT_EQ(store.value(QStringLiteral("Service/ServiceUrl")).toString(), peer.url());
+  }
+
+  // No temporary of a killed save is left once the program has started.
+  void expectNoSettingsLeftovers() {
     const QStringList leftovers =
         QDir(QFileInfo(settingsFile).absolutePath())
             .entryList({QStringLiteral("lumio.conf?*")}, QDir::Files | QDir::Hidden);
@@ -257,6 +263,7 @@ protected:
     if (!started)
       return false;
     expectNoPartialFile("after the new start");
+    expectNoSettingsLeftovers();
     type(word);
     const bool fetched = peer.waitForRequests(RequestKind::Word, before + 1, 15000);
     EXPECT_TRUE(fetched) << "the typed word was not fetched";
@@ -291,6 +298,7 @@ TEST_F(CrashSafetyTest, KilledDuringAWordFetchLeavesNoPartialReply) {
     peer.setFault(RequestKind::Word, Fault::Stall);
     const int before = peer.requestCount(RequestKind::Word);
     ASSERT_TRUE(startLumio());
+    expectNoSettingsLeftovers();
     ASSERT_FALSE(writingIntoCache()) << "a file of the data folder is open before the word is typed";
     type(Words[2 * run]);
     ASSERT_TRUE(peer.waitForRequests(RequestKind::Word, before + 1, 15000));
@@ -325,6 +333,7 @@ TEST_F(CrashSafetyTest, KilledDuringAPictureDownloadLeavesNoPartialPicture) {
     const int before = peer.requestCount(RequestKind::Picture);
     QDir(dataRoot + QStringLiteral("pict")).removeRecursively(); // downloaded again in each run
     ASSERT_TRUE(startLumio());
+    expectNoSettingsLeftovers();
     ASSERT_FALSE(writingIntoCache()) << "a file of the data folder is open before the word is typed";
     type(Words[2 * run]); // every word's entry 0 has a picture
     ASSERT_TRUE(peer.waitForRequests(RequestKind::Picture, before + 1, 15000));
