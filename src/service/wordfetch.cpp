@@ -28,32 +28,32 @@ void WordFetchThread::run() {
 }
 
 QString WordFetchThread::fetch() {
-  // The reply lands beside the word file first and is read there, so the
-  // word file only ever holds a reply that reads.
-  const QString part = fileName + QStringLiteral(".part");
+  // The reply is read from memory; only a reply that reads is stored, beside
+  // the word file first and renamed over it in one step. It is not synced:
+  // the cache lives only as long as the program runs.
   const Form form = wordFetchRequest(account_.user, account_.passMd5, languageCode, word);
-  const TransferResult transfer = transport_.postFormToFile(url, form, part);
-  if (!transfer.ok()) {
-    QFile::remove(part);
+  const TextReply transfer = transport_.postForm(url, form);
+  if (!transfer.ok())
     return transfer.error.isEmpty()
                ? QStringLiteral("the server answered with HTTP status %1").arg(transfer.status)
                : transfer.error;
-  }
-  QFile file(part);
-  if (!file.open(QIODevice::ReadOnly))
+  if (transfer.body.isEmpty())
     return QStringLiteral("the reply is empty");
-  const WordReply reply = readWordReply(file.readAll());
-  file.close();
-  if (!reply.valid) {
-    QFile::remove(part);
-    return QStringLiteral("the service's reply is unreadable: %1").arg(reply.failure);
-  }
-  if (isInterruptionRequested()) {
-    QFile::remove(part);
+  text_ = decodeReplyBytes(transfer.body);
+  reply_ = parseWordReply(text_);
+  if (!reply_.valid)
+    return QStringLiteral("the service's reply is unreadable: %1").arg(reply_.failure);
+  if (isInterruptionRequested())
     return QStringLiteral("the fetch was cancelled");
-  }
+
+  const QString part = fileName + QStringLiteral(".part");
+  QFile file(part);
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       file.write(transfer.body) == transfer.body.size() && file.flush();
+  file.close();
   // rename() replaces an older reply in one step.
-  if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fileName).constData()) != 0) {
+  if (!written ||
+      std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fileName).constData()) != 0) {
     QFile::remove(part);
     return QStringLiteral("cannot store the reply as %1").arg(fileName);
   }

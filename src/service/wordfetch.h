@@ -3,6 +3,7 @@
 #include "busyfiles.h"
 #include "workdone.h"
 
+#include "dictionary/wordreply.h"
 #include "protocol/transport.h"
 
 #include <QString>
@@ -13,7 +14,8 @@ namespace lumio {
 // The background fetch of one word file: posts "equal" (or "search" for an
 // id) and puts the reply under fileName, only when it arrived complete and
 // reads as a word file; otherwise nothing is left there and failure() says
-// why. The caller claims fileName first; the claim is released on this thread
+// why. The reply as read is kept for the caller, which need not read the
+// file again. The caller claims fileName first; the claim is released on this thread
 // as soon as the file is in place, so readers waiting for it never wait on
 // the caller's thread.
 class WordFetchThread : public QThread {
@@ -42,6 +44,15 @@ public:
     done_.observe();
     return failure_;
   }
+  // The stored reply, decoded and read (when succeeded).
+  const QString &replyText() const {
+    done_.observe();
+    return text_;
+  }
+  const WordReply &reply() const {
+    done_.observe();
+    return reply_;
+  }
 
 protected:
   void run() override;
@@ -53,6 +64,8 @@ private:
   const Account account_;
   BusyFileClaim claim_;
   QString failure_;
+  QString text_;
+  WordReply reply_;
   WorkDone done_;
 };
 

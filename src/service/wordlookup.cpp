@@ -133,6 +133,15 @@ void WordLookup::loadTranslations(int entry) {
 }
 
 bool WordLookup::readWordFile(int language, const QString &fileName) {
+  if (arrived_ && arrived_->fileName == fileName && arrived_->succeeded()) {
+    setLanguage(language);
+    checkReplyText(arrived_->replyText());
+    lastResult_ = arrived_->reply().result;
+    if (arrived_->reply().isOk())
+      model_.takeReply(arrived_->reply());
+    emit entriesChanged();
+    return true;
+  }
   const QFileInfo info(fileName);
   if (!info.exists() || info.isDir())
     return false;
@@ -231,8 +240,11 @@ void WordLookup::fileLoaded(WordFetchThread *thread) {
   }
 
   // A fetch whose key is a number is stored but not shown.
-  if (!wordId(QFileInfo(thread->fileName).fileName()))
+  if (!wordId(QFileInfo(thread->fileName).fileName())) {
+    arrived_ = thread;
     emit replyArrived(languageIndexOf(thread->languageCode), fetch.words);
+    arrived_ = nullptr;
+  }
   if (threadCount_ == 0)
     emit allFetchesDone();
 }

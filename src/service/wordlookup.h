@@ -115,6 +115,9 @@ private:
   bool busyShown_ = false;
   std::vector<Fetch> fetches_;
   QHash<QString, Failures> failures_; // by cache file name
+  // The fetch whose arrival is being reported: its reply, already read, is
+  // shown without reading its file again.
+  const WordFetchThread *arrived_ = nullptr;
 };
 
 } // namespace lumio

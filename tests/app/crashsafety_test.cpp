@@ -302,10 +302,10 @@ TEST_F(CrashSafetyTest, KilledDuringAWordFetchLeavesNoPartialReply) {
     ASSERT_FALSE(writingIntoCache()) << "a file of the data folder is open before the word is typed";
     type(Words[2 * run]);
     ASSERT_TRUE(peer.waitForRequests(RequestKind::Word, before + 1, 15000));
-    // The peer sends half the reply and stalls: the kill comes once the
-    // program has its file open.
-    EXPECT_TRUE(waitFor(10000, [&] { return writingIntoCache(); }))
-        << "the kill must come while the reply is being written";
+    // The peer sends half the reply and stalls, and the kill comes. A reply
+    // is kept in memory while it arrives: no file of the data folder is open
+    // for it until it has arrived whole and reads.
+    EXPECT_FALSE(writingIntoCache()) << "a reply still arriving is written into the data folder";
     killLumio();
     expectNoPartialFile("after the kill");
     expectSettingsWhole();
