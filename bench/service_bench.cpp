@@ -10,6 +10,9 @@
 //   LUMIO_BENCH_DB=lumio.db service_bench
 //
 // Without LUMIO_BENCH_DB the database lumio.db of the working folder is used.
+// LUMIO_BENCH_TARGET=host:port sends the loopback load to a service (or a
+// balancer in front of replicas) at that address instead of the one in this
+// process; the words still come from the database.
 // For a comparison with a dictd server holding the same FreeDict data:
 //
 //   LUMIO_BENCH_WORDS=/usr/share/dictd/freedict-eng-deu.index
@@ -42,6 +45,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -136,6 +140,36 @@ private:
 
 Service *service = nullptr;
 
+// Where the load over sockets goes: the service of this process unless
+// LUMIO_BENCH_TARGET names another.
+std::string targetHost = "127.0.0.1";
+int targetPort = 0;
+
+// A connected TCP socket to the target, -1 when none could be made. A
+// connect that the peer does not accept gives up after two seconds.
+int connectToTarget() {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo *found = nullptr;
+  if (getaddrinfo(targetHost.c_str(), std::to_string(targetPort).c_str(), &hints, &found) != 0)
+    return -1;
+  int fd = -1;
+  for (addrinfo *a = found; a && fd < 0; a = a->ai_next) {
+    fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+    if (fd < 0)
+      continue;
+    const timeval limit{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  freeaddrinfo(found);
+  return fd;
+}
+
 double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
@@ -172,7 +206,7 @@ void report(benchmark::State &state, const char *name, const std::vector<double>
 }
 
 void BM_EqualOverLoopback(benchmark::State &state) {
-  httplib::Client client("127.0.0.1", service->port());
+  httplib::Client client(targetHost, targetPort);
   client.set_keep_alive(true);
   client.set_tcp_nodelay(true); // as libcurl does
   const auto &words = service->words();
@@ -286,7 +320,7 @@ BENCHMARK(BM_MissAnsweredInMemory)->MinTime(3.0);
 // next to nothing, so the figure is the service's (as with dictd below).
 class RawHttpConnection {
 public:
-  explicit RawHttpConnection(int port) : port_(port) { open(); }
+  RawHttpConnection() { open(); }
   ~RawHttpConnection() { close(); }
   RawHttpConnection(const RawHttpConnection &) = delete;
   RawHttpConnection &operator=(const RawHttpConnection &) = delete;
@@ -319,13 +353,9 @@ public:
 
 private:
   void open() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port_));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd_ < 0 || connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
-      throw std::runtime_error("cannot connect to port " + std::to_string(port_));
+    fd_ = connectToTarget();
+    if (fd_ < 0)
+      throw std::runtime_error("cannot connect to " + targetHost + ":" + std::to_string(targetPort));
     const int one = 1;
     setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     buffer_.clear();
@@ -344,13 +374,12 @@ private:
     return true;
   }
 
-  int port_;
   int fd_ = -1;
   std::string buffer_;
 };
 
 void BM_EqualRawClientOverLoopback(benchmark::State &state) {
-  RawHttpConnection connection(service->port());
+  RawHttpConnection connection;
   const auto &words = service->words();
   size_t next = size_t(state.thread_index()) * 997;
   std::vector<double> latencies;
@@ -479,8 +508,20 @@ int main(int argc, char **argv) {
   try {
     Service running(db && *db ? db : "lumio.db");
     service = &running;
+    targetPort = running.port();
+    if (const char *target = std::getenv("LUMIO_BENCH_TARGET"); target && *target) {
+      const std::string address = target;
+      const size_t colon = address.rfind(':');
+      if (colon == std::string::npos || colon == 0 || std::atoi(address.c_str() + colon + 1) <= 0)
+        throw std::runtime_error("LUMIO_BENCH_TARGET must be host:port, not " + address);
+      targetHost = address.substr(0, colon);
+      if (targetHost.size() > 2 && targetHost.front() == '[' && targetHost.back() == ']') // [::1]:8780
+        targetHost = targetHost.substr(1, targetHost.size() - 2);
+      targetPort = std::atoi(address.c_str() + colon + 1);
+    }
     std::cout << "database " << (db && *db ? db : "lumio.db") << ", " << running.words().size()
-              << " headwords drawn" << std::endl;
+              << " headwords drawn; load over sockets to " << targetHost << ":" << targetPort
+              << (targetPort == running.port() ? " (this process)" : "") << std::endl;
     // "port:database" of a dictd server to compare with.
     if (const char *dictd = std::getenv("LUMIO_BENCH_DICTD"); dictd && *dictd) {
       const std::string target = dictd;
