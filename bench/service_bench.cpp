@@ -5,14 +5,19 @@
 // the service's own work for one request answered from memory, without
 // socket or client, for a headword and for a mistyped one that every
 // fallback of the lookup sees (median and 90th percentile). Failed requests count in none of these figures:
-// they have a column of their own and a list after the report.
+// they have a column of their own and a list after the report. Last, the
+// same requests while 200 other connections hold half a request head each
+// and send no more (a slow or malicious client): the latency good clients
+// see then.
 //
 //   LUMIO_BENCH_DB=lumio.db service_bench
 //
 // Without LUMIO_BENCH_DB the database lumio.db of the working folder is used.
-// LUMIO_BENCH_TARGET=host:port sends the loopback load to a service (or a
-// balancer in front of replicas) at that address instead of the one in this
-// process; the words still come from the database.
+// LUMIO_BENCH_TARGET=host:port sends the loopback and stalled-connection
+// load to a service (or a balancer in front of replicas) at that address
+// instead of the one in this process; the words still come from the
+// database. LUMIO_BENCH_STALLED (200) and LUMIO_BENCH_STALL_SECONDS (10) set
+// the stalled connections and how long good requests run beside them.
 // For a comparison with a dictd server holding the same FreeDict data:
 //
 //   LUMIO_BENCH_WORDS=/usr/share/dictd/freedict-eng-deu.index
@@ -32,6 +37,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -42,12 +48,15 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <string_view>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -401,6 +410,151 @@ void BM_EqualRawClientOverLoopback(benchmark::State &state) {
   report(state, "BM_EqualRawClientOverLoopback", latencies, bytes, failures);
 }
 BENCHMARK(BM_EqualRawClientOverLoopback)->Threads(1)->Threads(8)->UseRealTime()->MinTime(3.0);
+
+int environmentNumber(const char *name, int fallback) {
+  const char *value = std::getenv(name);
+  return value && *value ? std::max(1, std::atoi(value)) : fallback;
+}
+
+// Connections that sent half a request head and then wait, as a slow or
+// hostile client holds them. A thread keeps them open: one that the peer
+// answers (a timeout reply) or closes is replaced by a new one, so that the
+// target has as many to wait on all along.
+class StalledConnections {
+public:
+  static constexpr std::string_view HalfHead = "POST /lumio/json.php HTTP/1.1\r\nHost: x\r\n";
+
+  explicit StalledConnections(int count) {
+    for (int i = 0; i < count; ++i)
+      fds_.push_back(openOne());
+    thread_ = std::thread([this] { hold(); });
+  }
+  ~StalledConnections() {
+    stop();
+    for (int fd : fds_)
+      if (fd >= 0)
+        ::close(fd);
+  }
+  StalledConnections(const StalledConnections &) = delete;
+  StalledConnections &operator=(const StalledConnections &) = delete;
+
+  void stop() {
+    stop_ = true;
+    if (thread_.joinable())
+      thread_.join();
+  }
+  // After stop(): the connections open at the end, and how many the peer ended.
+  int open() const {
+    return int(std::count_if(fds_.begin(), fds_.end(), [](int fd) { return fd >= 0; }));
+  }
+  std::int64_t ended() const { return ended_; }
+
+private:
+  static int openOne() {
+    const int fd = connectToTarget();
+    if (fd >= 0 && send(fd, HalfHead.data(), HalfHead.size(), MSG_NOSIGNAL) != ssize_t(HalfHead.size())) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  }
+  void hold() {
+    std::vector<pollfd> polled(fds_.size());
+    while (!stop_) {
+      for (size_t i = 0; i < fds_.size(); ++i)
+        polled[i] = {fds_[i], POLLIN, 0}; // poll skips the -1 of one not open
+      poll(polled.data(), polled.size(), 100);
+      for (size_t i = 0; i < fds_.size() && !stop_; ++i) {
+        if (fds_[i] >= 0 && polled[i].revents == 0)
+          continue;
+        if (fds_[i] >= 0) {
+          ::close(fds_[i]);
+          ++ended_;
+        }
+        fds_[i] = openOne();
+      }
+    }
+  }
+
+  std::vector<int> fds_;
+  std::thread thread_;
+  std::atomic<bool> stop_ = false;
+  std::int64_t ended_ = 0;
+};
+
+// Good "equal" requests from four keep-alive clients while 200 connections
+// stall (LUMIO_BENCH_STALLED, LUMIO_BENCH_STALL_SECONDS): good replies per
+// second, the median and 99th-percentile latency over all of them, the
+// requests that failed (a client gives up after five seconds), and the
+// stalled connections the target ended and that were opened again. One run
+// of a fixed length: a stalled target makes every request take seconds.
+void BM_EqualBesideStalledConnections(benchmark::State &state) {
+  const int stalledCount = environmentNumber("LUMIO_BENCH_STALLED", 200);
+  const int seconds = environmentNumber("LUMIO_BENCH_STALL_SECONDS", 10);
+  constexpr int Clients = 4;
+  // Each stalled connection may cost a descriptor here and one in the
+  // service of this process.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < rlim_t(2 * stalledCount + 256)) {
+    files.rlim_cur = std::min(files.rlim_max, rlim_t(2 * stalledCount + 256));
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  const auto &words = service->words();
+  std::vector<double> latencies;
+  std::int64_t bytes = 0, failures = 0, stalledEnded = 0;
+  int stalledOpen = 0;
+  std::mutex mutex;
+  for (auto _ : state) {
+    StalledConnections stalled(stalledCount);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // taken up by the target's workers
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    std::vector<std::thread> clients;
+    for (int c = 0; c < Clients; ++c)
+      clients.emplace_back([&, c] {
+        httplib::Client client(targetHost, targetPort);
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        client.set_connection_timeout(5, 0);
+        client.set_read_timeout(5, 0);
+        std::vector<double> own;
+        std::int64_t ownBytes = 0, ownFailures = 0;
+        for (size_t next = size_t(c) * 997; std::chrono::steady_clock::now() < end; ++next) {
+          const std::string body = equalBody(words[next % words.size()]);
+          const auto sent = std::chrono::steady_clock::now();
+          auto res =
+              client.Post("/lumio/json.php", body, ("multipart/form-data; boundary=" + Boundary).c_str());
+          const double ms =
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+          if (!res || res->status != 200) {
+            ++ownFailures;
+          } else {
+            own.push_back(ms);
+            ownBytes += std::int64_t(res->body.size());
+          }
+        }
+        std::lock_guard lock(mutex);
+        latencies.insert(latencies.end(), own.begin(), own.end());
+        bytes += ownBytes;
+        failures += ownFailures;
+      });
+    for (auto &client : clients)
+      client.join();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    stalled.stop();
+    stalledOpen = stalled.open();
+    stalledEnded = stalled.ended();
+  }
+  state.SetItemsProcessed(std::int64_t(latencies.size()));
+  state.SetBytesProcessed(bytes);
+  state.counters["median_ms"] = latencies.empty() ? 0.0 : percentile(latencies, 0.5);
+  state.counters["p99_ms"] = latencies.empty() ? 0.0 : percentile(latencies, 0.99);
+  state.counters["failures"] = double(failures);
+  state.counters["stalled"] = double(stalledOpen);
+  state.counters["stalled_ended"] = double(stalledEnded);
+  noteFailures(state, "BM_EqualBesideStalledConnections", failures);
+}
+BENCHMARK(BM_EqualBesideStalledConnections)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One DICT protocol connection to a dictd server on 127.0.0.1.
 class DictConnection {
