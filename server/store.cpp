@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace lumio::server {
 
@@ -330,24 +334,64 @@ std::vector<SourceRow> StoreSession::sources() {
   return rows;
 }
 
+std::pair<int, int> StoreSession::versions() {
+  Statement s = db_.prepare("SELECT (SELECT value FROM meta WHERE name = 'schema'), "
+                            "(SELECT value FROM meta WHERE name = 'data')");
+  if (!s.step())
+    return {0, 0};
+  // A database that names no data version is of the first.
+  return {std::atoi(s.text(0).c_str()), s.text(1).empty() ? 1 : std::atoi(s.text(1).c_str())};
+}
+
+std::array<std::int64_t, 4> StoreSession::entryCounts() {
+  std::array<std::int64_t, 4> counts{};
+  Statement s = db_.prepare("SELECT lang, count(*) FROM entry GROUP BY lang");
+  while (s.step()) {
+    const std::int64_t language = s.integer(0);
+    if (language >= 0 && language < std::int64_t(counts.size()))
+      counts[std::size_t(language)] = s.integer(1);
+  }
+  return counts;
+}
+
+namespace {
+
+bool identityOf(const std::string &path, std::uint64_t &device, std::uint64_t &inode) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0)
+    return false;
+  device = status.st_dev;
+  inode = status.st_ino;
+  return true;
+}
+
+} // namespace
+
 Store::Store(std::string path) : path_(std::move(path)) {
   // Checked before a session prepares its queries, which another layout may fail.
   if (databaseLayout(path_) != SchemaVersion)
     throw std::runtime_error(path_ +
                              " is not a database of this version of lumio-service: build it anew with "
                              "lumio-service import");
+  identityOf(path_, served_.device, served_.inode);
   idle_.push_back(std::make_unique<StoreSession>(path_, shared_));
 }
 
 Store::~Store() {
-  if (reader_.joinable())
-    reader_.join();
+  for (std::thread &reader : readers_)
+    reader.join();
 }
 
 void Store::readIndexesInBackground() {
-  if (reader_.joinable())
+  std::lock_guard lock(mutex_);
+  if (readingAhead_)
     return;
-  reader_ = std::thread([path = path_, shared = shared_] {
+  readingAhead_ = true;
+  startReadingIndexes();
+}
+
+void Store::startReadingIndexes() {
+  readers_.emplace_back([path = path_, shared = shared_] {
     try {
       StoreSession session(path, shared);
       session.beginRead();
@@ -360,20 +404,81 @@ void Store::readIndexesInBackground() {
   });
 }
 
+void Store::reopen() {
+  std::lock_guard lock(mutex_);
+  followPath(true);
+}
+
+void Store::followPath(bool force) {
+  FileIdentity found;
+  if (!identityOf(path_, found.device, found.inode))
+    return; // nothing there (yet): the served file stays
+  if (!force && (found == served_ || found == refused_))
+    return;
+  // A session of the new file is opened first: a file that is no database
+  // of this layout, or lacks a table, is refused and the served one stays.
+  auto shared = std::make_shared<SharedIndexes>();
+  std::unique_ptr<StoreSession> session;
+  try {
+    if (databaseLayout(path_) != SchemaVersion)
+      throw std::runtime_error("it is not a database of this version of lumio-service");
+    session = std::make_unique<StoreSession>(path_, shared);
+  } catch (const std::exception &e) {
+    if (!(found == refused_))
+      std::fprintf(stderr, "lumio-service: the new file at %s is not served: %s\n", path_.c_str(), e.what());
+    refused_ = found;
+    return;
+  }
+  served_ = found;
+  refused_ = {};
+  ++generation_;
+  shared_ = std::move(shared);
+  idle_.clear();
+  idle_.push_back(std::move(session));
+  entryCounts_.reset();
+  if (readingAhead_)
+    startReadingIndexes();
+  std::fprintf(stderr, "lumio-service: serving the database now at %s\n", path_.c_str());
+}
+
 Store::Lease Store::lease() {
+  std::shared_ptr<SharedIndexes> shared;
+  std::uint64_t generation = 0;
   {
     std::lock_guard lock(mutex_);
+    followPath(false);
     if (!idle_.empty()) {
       auto session = std::move(idle_.back());
       idle_.pop_back();
-      return Lease(*this, std::move(session));
+      return Lease(*this, std::move(session), generation_);
     }
+    shared = shared_;
+    generation = generation_;
   }
-  return Lease(*this, std::make_unique<StoreSession>(path_, shared_));
+  return Lease(*this, std::make_unique<StoreSession>(path_, std::move(shared)), generation);
 }
 
-Store::Lease::Lease(Store &store, std::unique_ptr<StoreSession> session)
-    : store_(store), session_(std::move(session)), exceptions_(std::uncaught_exceptions()) {
+DatabaseFacts Store::facts() {
+  Lease lease = this->lease();
+  DatabaseFacts facts;
+  std::tie(facts.schema, facts.data) = lease->versions();
+  {
+    std::lock_guard lock(mutex_);
+    if (entryCounts_ && generation_ == lease.generation()) {
+      facts.entries = *entryCounts_;
+      return facts;
+    }
+  }
+  facts.entries = lease->entryCounts();
+  std::lock_guard lock(mutex_);
+  if (generation_ == lease.generation())
+    entryCounts_ = facts.entries;
+  return facts;
+}
+
+Store::Lease::Lease(Store &store, std::unique_ptr<StoreSession> session, std::uint64_t generation)
+    : store_(store), session_(std::move(session)), generation_(generation),
+      exceptions_(std::uncaught_exceptions()) {
   session_->beginRead();
 }
 
@@ -384,7 +489,8 @@ Store::Lease::~Lease() {
   if (!session_->endRead() || failed)
     return; // the session closes with the lease
   std::lock_guard lock(store_.mutex_);
-  store_.idle_.push_back(std::move(session_));
+  if (generation_ == store_.generation_)
+    store_.idle_.push_back(std::move(session_));
 }
 
 } // namespace lumio::server

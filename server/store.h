@@ -115,6 +115,9 @@ public:
   std::optional<Blob> asset(std::string_view name);
   bool accountMatches(std::string_view user, std::string_view passmd5);
   std::vector<SourceRow> sources();
+  // The database's layout and data versions (meta), and its entries by language.
+  std::pair<int, int> versions();
+  std::array<std::int64_t, 4> entryCounts();
 
 private:
   Database db_;
@@ -139,8 +142,20 @@ private:
   std::shared_ptr<SharedIndexes> shared_;
 };
 
+// What the service tells a balancer about its database.
+struct DatabaseFacts {
+  int schema = 0;
+  int data = 0;
+  std::array<std::int64_t, 4> entries{}; // by language index
+};
+
 // The database of the service: a pool of read-only sessions, one per worker
 // thread that needs one at a time.
+//
+// A new database replaces the served one by a rename over its path: the
+// next request sees the new file and is served from it, while requests
+// already running finish on the old one. reopen() (on SIGHUP) does the same
+// for whatever file is at the path, renamed or not.
 class Store {
 public:
   // Opens the database and checks its layout; throws SqliteError or
@@ -156,31 +171,58 @@ public:
   // second on the full database). Requests that need one meanwhile wait.
   void readIndexesInBackground();
 
+  // Serves the file now at the path to new requests, with indexes read
+  // anew. A file of another layout is refused (and said so on stderr); the
+  // served one stays.
+  void reopen();
+
   // A session for one request, inside a read transaction. It goes back to
   // the pool when the request is done, unless the request failed with an
-  // exception: a session left in an unknown state is closed instead.
+  // exception (a session left in an unknown state is closed instead) or
+  // another database is served by then.
   class Lease {
   public:
-    Lease(Store &store, std::unique_ptr<StoreSession> session);
+    Lease(Store &store, std::unique_ptr<StoreSession> session, std::uint64_t generation);
     ~Lease();
     Lease(const Lease &) = delete;
     Lease &operator=(const Lease &) = delete;
     StoreSession *operator->() const { return session_.get(); }
     StoreSession &operator*() const { return *session_; }
+    std::uint64_t generation() const { return generation_; }
 
   private:
     Store &store_;
     std::unique_ptr<StoreSession> session_;
+    std::uint64_t generation_;
     int exceptions_;
   };
   Lease lease();
 
+  // The served database's versions, read now, and its entry counts (read
+  // once per database). Throws when the database cannot be read.
+  DatabaseFacts facts();
+
 private:
+  struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+  };
+  // Under mutex_: switches to the file at the path if it is another one
+  // than the served (or always, when forced) and of this layout.
+  void followPath(bool force);
+  void startReadingIndexes();
+
   std::string path_;
-  std::shared_ptr<SharedIndexes> shared_ = std::make_shared<SharedIndexes>();
   std::mutex mutex_;
+  std::shared_ptr<SharedIndexes> shared_ = std::make_shared<SharedIndexes>();
   std::vector<std::unique_ptr<StoreSession>> idle_;
-  std::thread reader_;
+  std::uint64_t generation_ = 0;
+  FileIdentity served_;
+  FileIdentity refused_;
+  bool readingAhead_ = false;
+  std::optional<std::array<std::int64_t, 4>> entryCounts_;
+  std::vector<std::thread> readers_;
 };
 
 } // namespace lumio::server

@@ -33,7 +33,7 @@ protected:
   std::string path_;
 };
 
-TEST_F(StoreTest, AFileRenamedIntoPlaceReachesNewStoresAndLeavesOpenOnesAsTheyWere) {
+TEST_F(StoreTest, AFileRenamedIntoPlaceIsServedFromTheNextLeaseWhileRunningOnesKeepTheOld) {
   Store open(path_);
   const size_t before = dogEntries(open);
   ASSERT_GT(before, 0u);
@@ -45,11 +45,11 @@ TEST_F(StoreTest, AFileRenamedIntoPlaceReachesNewStoresAndLeavesOpenOnesAsTheyWe
     Database writer(next, Database::Mode::Create);
     writer.exec("DELETE FROM entry WHERE lang = 1 AND key = 'DOG'");
   }
+  auto running = open.lease();
   std::filesystem::rename(next, path_);
 
-  EXPECT_EQ(dogEntries(open), before);
-  Store reopened(path_);
-  EXPECT_EQ(dogEntries(reopened), 0u);
+  EXPECT_EQ(dogEntries(open), 0u);
+  EXPECT_EQ(running->entriesOfKey(English, "DOG", 100).size(), before);
 }
 
 TEST_F(StoreTest, WritingTheFileInPlaceIsRefusedWhileAStoreHasItOpen) {
