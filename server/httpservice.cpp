@@ -2,12 +2,17 @@
 
 #include "formfields.h"
 #include "manpage.h"
+#include "memorystream.h"
 #include "multipartform.h"
 #include "replies.h"
 #include "serviceactions.h"
 #include "speech.h"
 
+#include "dictionary/languages.h"
+
+#include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <stdexcept>
 
 namespace lumio::server {
@@ -64,20 +69,50 @@ void holdHeaders(httplib::Request &req) {
   type->second = "application/octet-stream";
 }
 
+ConnectionLimits connectionLimits(const ServiceConfig &config) {
+  ConnectionLimits limits;
+  limits.workers = config.threads > 0 ? config.threads : 8;
+  limits.maxBodyBytes = config.maxBodyBytes;
+  limits.requestTime = config.requestTime;
+  limits.idleTime = config.idleTime;
+  limits.maxConnections = config.maxConnections;
+  return limits;
+}
+
+// The answer to connections and requests beyond the service's limits.
+std::string busyAnswer() {
+  const std::string body = replyText(errorReply("the service is busy; try again in a moment"));
+  return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: " + std::string(JsonType) +
+         "\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nRetry-After: 1\r\nConnection: close\r\n\r\n" + body;
+}
+
+bool closesConnection(std::string_view answer) {
+  const std::string_view head = answer.substr(0, answer.find("\r\n\r\n"));
+  return head.find("\r\nConnection: close\r\n") != std::string_view::npos ||
+         head.ends_with("\r\nConnection: close");
+}
+
 } // namespace
 
-HttpService::HttpService(Store &store, ServiceConfig config) : store_(store), config_(std::move(config)) {
-  const int threads = config_.threads > 0 ? config_.threads : 8;
-  server_.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+HttpService::HttpService(Store &store, ServiceConfig config)
+    : store_(store), config_(std::move(config)),
+      connections_(
+          connectionLimits(config_), [this](const ReceivedRequest &request) { return answer(request); },
+          busyAnswer()) {
   server_.set_payload_max_length(config_.maxBodyBytes);
-  // A client that stops sending or reading cannot hold a worker for long.
-  server_.set_read_timeout(5, 0);
-  server_.set_write_timeout(5, 0);
-  server_.set_keep_alive_max_count(100);
-  server_.set_keep_alive_timeout(5);
-  // Replies go out as headers and body; without this the body waits for the
-  // peer's delayed acknowledgement of the headers.
-  server_.set_tcp_nodelay(true);
+  const ConnectionLimits limits = connectionLimits(config_);
+  server_.set_keep_alive_max_count(limits.maxRequestsPerConnection);
+  server_.set_keep_alive_timeout(
+      std::max<std::time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits.idleTime).count()));
+  if (!config_.accessLog.empty()) {
+    accessLog_ = std::make_unique<AccessLog>(config_.accessLog);
+    server_.set_logger([this](const httplib::Request &req, const httplib::Response &res) {
+      accessLog_->write({req.remote_addr, std::chrono::system_clock::now(), req.method, req.target,
+                         req.version, res.status, res.body.size(), req.get_header_value("Referer"),
+                         req.get_header_value("User-Agent")});
+    });
+  }
   routes();
 }
 
@@ -124,6 +159,25 @@ void HttpService::routes() {
     res.set_content(picture->data, picture->mime.c_str());
   });
 
+  server_.Get("/health", [this](const httplib::Request &, httplib::Response &res) {
+    DatabaseFacts facts;
+    try {
+      facts = store_.facts();
+    } catch (const std::exception &e) {
+      return sendError(res, 503, std::string("the database cannot be read: ") + e.what());
+    }
+    Json entries = Json::object();
+    for (int language = 0; language < LanguageCount; ++language)
+      entries[std::string(LanguageCodes[std::size_t(language)].data(),
+                          LanguageCodes[std::size_t(language)].size())] =
+          facts.entries[std::size_t(language)];
+    res.set_content(replyText(Json{{"result", "ok"},
+                                   {"schema", facts.schema},
+                                   {"data", facts.data},
+                                   {"entries", std::move(entries)}}),
+                    JsonType);
+  });
+
   server_.Get("/lumio/man", [this](const httplib::Request &, httplib::Response &res) {
     res.set_content(manualPage(store_.lease()->sources()), "text/html; charset=utf-8");
   });
@@ -161,23 +215,32 @@ void HttpService::routes() {
   });
 }
 
-int HttpService::bind() {
-  const int port = config_.port == 0 ? server_.bind_to_any_port(config_.bind)
-                                     : (server_.bind_to_port(config_.bind, config_.port) ? config_.port : -1);
-  if (port <= 0)
-    throw std::runtime_error("cannot listen on " + config_.bind + ":" + std::to_string(config_.port));
-  return port;
+int HttpService::bind() { return connections_.bind(config_.bind, config_.port); }
+
+void HttpService::listen() { connections_.run(); }
+
+void HttpService::stop() { connections_.stop(); }
+
+bool HttpService::isRunning() const { return connections_.isRunning(); }
+
+void HttpService::reopenAccessLog() {
+  if (accessLog_)
+    accessLog_->reopen();
 }
-
-void HttpService::listen() { server_.listen_after_bind(); }
-
-void HttpService::stop() { server_.stop(); }
-
-bool HttpService::isRunning() const { return server_.is_running(); }
 
 bool HttpService::answerStream(httplib::Stream &stream) {
   bool closed = false;
   return server_.process_request(stream, true, closed, nullptr);
+}
+
+HandledRequest HttpService::answer(const ReceivedRequest &request) {
+  MemoryStream stream(request.bytes, request.peerAddress, request.peerPort);
+  bool closed = false;
+  const bool answered = server_.process_request(stream, request.lastOnConnection, closed, nullptr);
+  HandledRequest handled{stream.takeAnswer(), false};
+  handled.closeConnection =
+      !answered || closed || request.lastOnConnection || closesConnection(handled.bytes);
+  return handled;
 }
 
 } // namespace lumio::server

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "accesslog.h"
+#include "connectionloop.h"
 #include "store.h"
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace lumio::server {
@@ -16,11 +20,22 @@ struct ServiceConfig {
   // The appId a Speak request must carry (the client's default SpeechAppId).
   std::string speechAppId = "lumio-local";
   std::size_t maxBodyBytes = 64 * 1024;
+  // A line per request in the combined log format, appended; none when empty.
+  std::string accessLog;
+  // How long a request may take to arrive, and a kept connection may idle.
+  std::chrono::milliseconds requestTime{2000};
+  std::chrono::milliseconds idleTime{2000};
+  // Connections beyond this many are refused at once.
+  std::size_t maxConnections = 1024;
 };
 
 // The service over HTTP: POST /lumio/json.php (the protocol's form), and the
 // downloads GET /images/css/glyphs.png, /images/picture/?id=N, /lumio/man and
-// /v2/Http.svc/Speak. Every failure is answered with a JSON error reply.
+// /v2/Http.svc/Speak; GET /health for balancers. Every failure is answered
+// with a JSON error reply.
+//
+// Connections are served by a ConnectionLoop; the HTTP library parses each
+// whole request from memory and routes it.
 class HttpService {
 public:
   HttpService(Store &store, ServiceConfig config);
@@ -34,14 +49,18 @@ public:
   void listen();
   void stop();
   bool isRunning() const;
+  // Opens the access log anew (after it was rotated away).
+  void reopenAccessLog();
 
   // Reads one request from stream and writes the answer to it, with the
   // parsing and the routes that a connection gets (used to drive the
   // service from bytes in memory). False when no request could be read.
   bool answerStream(httplib::Stream &stream);
+  // One whole request of a connection, answered.
+  HandledRequest answer(const ReceivedRequest &request);
 
 private:
-  // The library's server, with its per-request step open to answerStream.
+  // The library's server, with its per-request step open to the service.
   class Server : public httplib::Server {
   public:
     using httplib::Server::process_request;
@@ -52,6 +71,8 @@ private:
   Store &store_;
   ServiceConfig config_;
   Server server_;
+  std::unique_ptr<AccessLog> accessLog_;
+  ConnectionLoop connections_;
 };
 
 } // namespace lumio::server

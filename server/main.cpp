@@ -20,11 +20,14 @@ namespace {
 
 const char *Usage = R"(usage:
   lumio-service serve [--db FILE] [--port 8720] [--bind 127.0.0.1] [--threads 8] [--speech-app-id ID]
+                      [--access-log FILE]
   lumio-service import [--out FILE] [--sources DIR...] [--no-examples] [--account USER:MD5]...
   lumio-service import --fixture [--out FILE]
   lumio-service check [--db FILE]
 
-serve    answers the Lumio protocol from the database (default lumio.db)
+serve    answers the Lumio protocol from the database (default lumio.db); a new database
+         renamed over it is served from the next request on; SIGHUP reads the database
+         anew and opens the access log anew
 import   builds the database (default lumio.db, lumio-fixture.db with --fixture) from the
          installed data packages, or from the folders given with --sources
 check    exits with 0 when the database (default lumio.db) is what this import makes, else
@@ -58,35 +61,44 @@ int serve(const std::vector<std::string> &args) {
       config.threads = std::atoi(value.c_str());
     else if (args[i] == "--speech-app-id" && takeValue(args, i, value))
       config.speechAppId = value;
+    else if (args[i] == "--access-log" && takeValue(args, i, value))
+      config.accessLog = value;
     else
       return usageError("unknown or incomplete option " + args[i]);
   }
   if (config.port < 0 || config.port > 65535 || config.threads < 1 || config.threads > 256)
     return usageError("--port must be 0..65535 and --threads 1..256");
 
-  // SIGINT and SIGTERM end the service; a thread waits for them, so the
-  // server is stopped outside a signal handler.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  // SIGINT and SIGTERM end the service, SIGHUP reads the database and opens
+  // the access log anew; a thread waits for them, so that all of it happens
+  // outside a signal handler.
+  sigset_t handledSignals;
+  sigemptyset(&handledSignals);
+  sigaddset(&handledSignals, SIGINT);
+  sigaddset(&handledSignals, SIGTERM);
+  sigaddset(&handledSignals, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &handledSignals, nullptr);
 
   try {
     lumio::server::Store store(db);
     store.readIndexesInBackground();
     lumio::server::HttpService service(store, config);
     const int port = service.bind();
-    std::thread stopper([&service, stopSignals] {
-      int received = 0;
-      sigwait(&stopSignals, &received);
-      service.stop();
+    std::thread signalWaiter([&service, &store, handledSignals] {
+      for (;;) {
+        int received = 0;
+        sigwait(&handledSignals, &received);
+        if (received != SIGHUP)
+          return service.stop();
+        service.reopenAccessLog();
+        store.reopen();
+      }
     });
     std::cout << "lumio-service: serving " << db << " on http://" << config.bind << ":" << port
               << "/lumio/json.php" << std::endl;
     service.listen();
-    pthread_kill(stopper.native_handle(), SIGTERM); // ends the waiting thread if listen ended first
-    stopper.join();
+    pthread_kill(signalWaiter.native_handle(), SIGTERM); // ends the waiting thread if listen ended first
+    signalWaiter.join();
   } catch (const std::exception &e) {
     std::cerr << "lumio-service: " << e.what() << "\n";
     return 1;

@@ -9,11 +9,12 @@
 
 namespace lumio::server {
 
-// A connection held in memory for HttpService::answerStream: hands out the
-// request bytes and keeps the answer. The request must outlive the stream.
+// A connection held in memory: hands out the request bytes and keeps the
+// answer. The request must outlive the stream.
 class MemoryStream final : public httplib::Stream {
 public:
-  explicit MemoryStream(std::string_view request) : request_(request) {}
+  explicit MemoryStream(std::string_view request, std::string peerAddress = "127.0.0.1", int peerPort = 40000)
+      : request_(request), peerAddress_(std::move(peerAddress)), peerPort_(peerPort) {}
 
   bool is_readable() const override { return true; }
   bool is_writable() const override { return true; }
@@ -28,8 +29,8 @@ public:
     return ssize_t(size);
   }
   void get_remote_ip_and_port(std::string &ip, int &port) const override {
-    ip = "127.0.0.1";
-    port = 40000;
+    ip = peerAddress_;
+    port = peerPort_;
   }
   void get_local_ip_and_port(std::string &ip, int &port) const override {
     ip = "127.0.0.1";
@@ -38,9 +39,12 @@ public:
   socket_t socket() const override { return INVALID_SOCKET; }
 
   const std::string &answer() const { return answer_; }
+  std::string takeAnswer() { return std::move(answer_); }
 
 private:
   std::string_view request_;
+  std::string peerAddress_;
+  int peerPort_;
   size_t position_ = 0;
   std::string answer_;
 };
