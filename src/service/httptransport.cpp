@@ -27,8 +27,10 @@ using Clock = std::chrono::steady_clock;
 // How often a wait looks whether its thread was asked to stop.
 constexpr auto PollSlice = std::chrono::milliseconds(250);
 // Servers close idle connections after some seconds (5 is common); one
-// kept longer than this is not offered again.
-constexpr auto IdleLimit = std::chrono::seconds(4);
+// kept longer than this, or than the server's "Keep-Alive: timeout=N" less
+// a margin, is not offered again.
+constexpr auto IdleLimit = std::chrono::milliseconds(4000);
+constexpr auto IdleMargin = std::chrono::milliseconds(500);
 constexpr size_t MaxIdlePerPeer = 4;
 constexpr qsizetype MaxHeadBytes = 64 * 1024;
 
@@ -123,6 +125,7 @@ struct Head {
   bool chunked = false;
   bool close = false;
   QByteArray contentType;
+  int keepAliveSeconds = -1; // -1: none given
 };
 
 // Parses the head in bytes (without its empty line); false when it is no
@@ -160,6 +163,15 @@ bool parseHead(const QByteArray &bytes, Head &head) {
         head.close = false;
     } else if (name == "content-type") {
       head.contentType = value;
+    } else if (name == "keep-alive") {
+      for (const QByteArray &parameter : value.split(',')) {
+        const QByteArray item = parameter.trimmed().toLower();
+        if (!item.startsWith("timeout="))
+          continue;
+        const int seconds = item.mid(8).toInt(&ok);
+        if (ok && seconds >= 0)
+          head.keepAliveSeconds = seconds;
+      }
     }
   }
   return true;
@@ -183,6 +195,8 @@ struct HttpTransport::Exchange {
   bool responded = false; // a byte of the response arrived
   bool peerGone = false;  // the connection was found closed before any response
   bool reusable = false;
+  // How long the peer keeps the connection open while idle.
+  std::chrono::milliseconds keepFor = IdleLimit;
   int status = -1;
   QByteArray contentType;
   QString error;
@@ -454,6 +468,9 @@ struct HttpTransport::Exchange {
       complete = receiveToClose(sink);
     }
     reusable = complete && !head.close && pending.isEmpty();
+    if (head.keepAliveSeconds >= 0)
+      keepFor = std::min(IdleLimit, std::chrono::milliseconds(head.keepAliveSeconds * 1000) - IdleMargin);
+    reusable = reusable && keepFor.count() > 0;
     return complete;
   }
 };
@@ -491,13 +508,13 @@ int HttpTransport::takeIdleConnection(const QByteArray &peer) {
     // Readable while idle means closed by the peer (or sending what nobody
     // asked for): not fit for another request.
     pollfd watched{connection.fd, POLLIN, 0};
-    if (now - connection.since < IdleLimit && ::poll(&watched, 1, 0) == 0)
+    if (now < connection.until && ::poll(&watched, 1, 0) == 0)
       return connection.fd;
     ::close(connection.fd);
   }
 }
 
-void HttpTransport::keepIdleConnection(const QByteArray &peer, int fd) {
+void HttpTransport::keepIdleConnection(const QByteArray &peer, int fd, std::chrono::milliseconds keepFor) {
   const std::lock_guard lock(idleMutex_);
   const auto samePeer = [&peer](const IdleConnection &connection) { return connection.peer == peer; };
   if (size_t(std::count_if(idle_.begin(), idle_.end(), samePeer)) >= MaxIdlePerPeer) {
@@ -505,7 +522,7 @@ void HttpTransport::keepIdleConnection(const QByteArray &peer, int fd) {
     ::close(oldest->fd);
     idle_.erase(oldest);
   }
-  idle_.push_back({peer, fd, Clock::now()});
+  idle_.push_back({peer, fd, Clock::now() + keepFor});
 }
 
 TransferResult HttpTransport::send(const Request &request, BodySink &sink, QByteArray *contentType,
@@ -546,7 +563,7 @@ TransferResult HttpTransport::send(const Request &request, BodySink &sink, QByte
     else if (exchange.status < 200 || exchange.status >= 300)
       result.error = QStringLiteral("the server answered with HTTP status %1").arg(exchange.status);
     if (whole && exchange.reusable) {
-      keepIdleConnection(peer, exchange.fd);
+      keepIdleConnection(peer, exchange.fd, exchange.keepFor);
       exchange.fd = -1;
     }
     return result;

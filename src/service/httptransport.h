@@ -53,12 +53,12 @@ private:
   // body into sink; complete tells whether the whole response arrived.
   TransferResult send(const Request &request, BodySink &sink, QByteArray *contentType, bool *complete);
   int takeIdleConnection(const QByteArray &peer);
-  void keepIdleConnection(const QByteArray &peer, int fd);
+  void keepIdleConnection(const QByteArray &peer, int fd, std::chrono::milliseconds keepFor);
 
   struct IdleConnection {
     QByteArray peer; // "host:port"
     int fd = -1;
-    std::chrono::steady_clock::time_point since;
+    std::chrono::steady_clock::time_point until; // not offered after this
   };
 
   TransportOptions options_;

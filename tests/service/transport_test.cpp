@@ -314,6 +314,25 @@ TEST(HttpTransport, KeepsAConnectionThePeerKeepsOpen) {
   EXPECT_EQ(transport.idleConnectionCount(), 1);
 }
 
+// A connection is kept no longer than the peer's Keep-Alive time less a
+// margin, so that no request goes out on a connection the peer is closing.
+TEST(HttpTransport, KeepsAConnectionNoLongerThanThePeerSays) {
+  const struct {
+    QByteArray keepAlive;
+    int connections;
+  } cases[] = {{"timeout=5, max=100", 1}, {"timeout=0", 3}, {"max=3", 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.keepAlive.toStdString());
+    RawHttpPeer peer;
+    peer.setReply({.body = R"({"result":"ok"})", .keepOpen = true, .keepAlive = c.keepAlive});
+    HttpTransport transport(testOptions());
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(transport.postForm(peer.url(), glyphsRequest("u", Digest)).ok());
+    EXPECT_EQ(peer.requests().size(), 3u);
+    EXPECT_EQ(peer.connectionCount(), c.connections);
+  }
+}
+
 // A peer that says it closes, or closes a kept connection without saying so
 // (its keep-alive time ran out): every request is still sent exactly once.
 TEST(HttpTransport, ClosedConnectionsAreNotReusedNorRequestsRepeated) {

@@ -185,6 +185,8 @@ bool RawHttpPeer::handle(int fd) {
     head += "Transfer-Encoding: chunked\r\n";
   else if (reply.announceLength)
     head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+  if (!reply.keepAlive.isEmpty())
+    head += "Keep-Alive: " + reply.keepAlive + "\r\n";
   head += reply.keepOpen || !reply.announceClose ? "\r\n" : "Connection: close\r\n\r\n";
   sendAll(fd, head.constData(), head.size());
 

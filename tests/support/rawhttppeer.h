@@ -26,6 +26,7 @@ struct PeerReply {
   bool chunked = false;       // the body in chunks (Transfer-Encoding: chunked)
   bool keepOpen = false;      // no "Connection: close": the connection serves the next request
   bool announceClose = true;  // false: closes without saying so first (as on a keep-alive time-out)
+  QByteArray keepAlive{};     // the value of a Keep-Alive header ("timeout=2, max=100"); none when empty
 };
 
 // An HTTP/1.1 peer on 127.0.0.1 over plain sockets that records every
