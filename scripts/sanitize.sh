@@ -3,8 +3,9 @@
 #  - AddressSanitizer + UndefinedBehaviorSanitizer: every unit and offscreen
 #    test, in build-asan (or $LUMIO_ASAN_BUILD_DIR);
 #  - ThreadSanitizer: the service tests (fetch, pictures, lookup, search,
-#    speech, transport), which run requests on threads, in build-tsan (or
-#    $LUMIO_TSAN_BUILD_DIR).
+#    speech, transport), which run requests on threads, the window tests
+#    that wait for them, and the stand-in service's connections and database
+#    swaps, in build-tsan (or $LUMIO_TSAN_BUILD_DIR).
 # Usage: scripts/sanitize.sh [asan|tsan]...   (both when none is given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,11 +37,12 @@ for kind in "${kinds[@]}"; do
   tsan)
     build=${LUMIO_TSAN_BUILD_DIR:-$root/build-tsan}
     configure "$build" "thread"
-    cmake --build "$build" -j "$jobs" --target service_tests window_tests
+    cmake --build "$build" -j "$jobs" --target service_tests window_tests server_tests
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
     "$build/tests/service_tests"
     "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*'
+    "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
     ;;
   *)
     echo "usage: $0 [asan|tsan]..." >&2

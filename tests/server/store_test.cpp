@@ -3,8 +3,6 @@
 #include "sqlitedb.h"
 #include "store.h"
 
-#include "support/process.h"
-
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,10 +19,10 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     path_ = dir_.filePath("lumio.db").toStdString();
-    const auto built = test::runProgram(QStringLiteral(LUMIO_BINARY_DIR "/server/lumio-service"),
-                                        {"import", "--fixture", "--out", QString::fromStdString(path_)},
-                                        QProcessEnvironment::systemEnvironment(), 120000);
-    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    // A copy of the build's fixture database, free to change.
+    std::filesystem::copy_file(LUMIO_BINARY_DIR "/server/lumio-fixture.db", path_);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
   }
 
   static size_t dogEntries(Store &store) { return store.lease()->entriesOfKey(English, "DOG", 100).size(); }
