@@ -1,10 +1,11 @@
-// The stand-in service from the raw bytes of a request: the HTTP parsing of
-// the server library, the routes, the service's own reading of the
-// multipart form and the decoding of its fields, and the actions against
-// the fixture database. Every request that is read gets an answer with a
-// status the service gives.
+// The stand-in service from the raw bytes a connection receives: the
+// framing of requests in them, the HTTP parsing of the server library, the
+// routes, the service's own reading of the multipart form and the decoding
+// of its fields, and the actions against the fixture database. Every frame
+// lies within the bytes and moves on by at least one; every request gets an
+// answer with a status the service gives.
 #include "httpservice.h"
-#include "memorystream.h"
+#include "requestframe.h"
 #include "store.h"
 
 #include <httplib.h>
@@ -29,12 +30,26 @@ struct Service {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static Service service;
-  MemoryStream stream(std::string_view(reinterpret_cast<const char *>(data), size));
-  service.http.answerStream(stream);
-  const std::string &answer = stream.answer();
-  if (!answer.empty() && answer.rfind("HTTP/1.1 ", 0) != 0) {
-    std::fprintf(stderr, "fuzz_servicerequest: an answer that is no HTTP response\n");
-    std::abort();
+  const ConnectionLimits limits;
+  std::string_view rest(reinterpret_cast<const char *>(data), size);
+  while (!rest.empty()) {
+    const RequestFrame frame = frameRequest(rest, limits.maxHeadBytes, limits.maxBodyBytes);
+    // What never becomes whole still goes to the parser, as the last request.
+    const bool whole = frame.state == RequestFrame::State::Whole;
+    const size_t taken = frame.state == RequestFrame::State::Incomplete ? rest.size() : frame.size;
+    if (taken == 0 || taken > rest.size()) {
+      std::fprintf(stderr, "fuzz_servicerequest: a frame of %zu bytes in %zu\n", taken, rest.size());
+      std::abort();
+    }
+    const HandledRequest handled =
+        service.http.answer({std::string(rest.substr(0, taken)), "127.0.0.1", 40000, !whole});
+    if (!handled.bytes.empty() && handled.bytes.rfind("HTTP/1.1 ", 0) != 0) {
+      std::fprintf(stderr, "fuzz_servicerequest: an answer that is no HTTP response\n");
+      std::abort();
+    }
+    if (handled.closeConnection)
+      break;
+    rest.remove_prefix(taken);
   }
   return 0;
 }
