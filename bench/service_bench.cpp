@@ -556,6 +556,147 @@ void BM_EqualBesideStalledConnections(benchmark::State &state) {
 }
 BENCHMARK(BM_EqualBesideStalledConnections)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// One bad request on a connection of its own, sent whole, then the
+// connection's end read (the target's error reply, or its close). Kinds as
+// a careless or hostile client sends them.
+void sendBadRequest(int kind, std::mt19937 &random) {
+  const int fd = connectToTarget();
+  if (fd < 0)
+    return;
+  std::string bytes;
+  const std::string post =
+      "POST /lumio/json.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=" + Boundary +
+      "\r\nContent-Length: ";
+  const std::string form = equalBody({"EN", "dog"});
+  switch (kind) {
+  case 0: // random bytes
+    bytes.resize(1024);
+    for (char &c : bytes)
+      c = char(random() & 0xff);
+    break;
+  case 1: // a form cut off
+    bytes = post + std::to_string(form.size()) + "\r\n\r\n" + form.substr(0, form.size() / 2);
+    break;
+  case 2: // another content type
+    bytes = "POST /lumio/json.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: 29\r\n\r\naction=glyphs&user=&passmd5=";
+    break;
+  case 3: { // a body over the limit
+    const std::string big = equalBody({"EN", std::string(70 * 1024, 'a')});
+    bytes = post + std::to_string(big.size()) + "\r\n\r\n" + big;
+    break;
+  }
+  case 4: { // an unknown action
+    std::string unknown = form;
+    unknown.replace(unknown.find("equal"), 5, "guess");
+    bytes = post + std::to_string(unknown.size()) + "\r\n\r\n" + unknown;
+    break;
+  }
+  case 5: // a request line of 20 KB
+    bytes = "GET /" + std::string(20 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    break;
+  default: // half a head, and gone
+    bytes = "POST /lumio/json.php HTTP/1.1\r\nHost: x\r\nContent-";
+    break;
+  }
+  for (std::string_view rest = bytes; !rest.empty();) {
+    const ssize_t n = send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
+    if (n <= 0)
+      break;
+    rest.remove_prefix(size_t(n));
+  }
+  shutdown(fd, SHUT_WR);
+  char chunk[4096];
+  pollfd p{fd, POLLIN, 0};
+  while (poll(&p, 1, 5000) > 0 && recv(fd, chunk, sizeof chunk, 0) > 0) {
+  }
+  ::close(fd);
+}
+
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0)
+      return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+// Good "equal" requests and bad ones mixed: 8 clients of 300 requests each,
+// every third one bad (random bytes, a form cut off, another content type,
+// a 70 KB body, an unknown action, a 20 KB request line, half a head). Good
+// replies per second, the median and 99th-percentile latency of the good
+// ones, and the good replies that differ from the idle service's reply to
+// the same request (goal: none); with the service of this process, the
+// growth of its resident memory.
+void BM_EqualMixedWithBadRequests(benchmark::State &state) {
+  constexpr int Clients = 8;
+  constexpr int RequestsPerClient = 300;
+  const auto &words = service->words();
+  const std::string type = "multipart/form-data; boundary=" + Boundary;
+  // The idle service's replies, the reference for every good one.
+  std::vector<std::string> expected;
+  {
+    httplib::Client client(targetHost, targetPort);
+    for (size_t i = 0; i < 64; ++i) {
+      auto res = client.Post("/lumio/json.php", equalBody(words[i * 37 % words.size()]), type.c_str());
+      expected.push_back(res && res->status == 200 ? res->body : std::string());
+    }
+  }
+  const long residentBefore = residentKilobytes();
+  std::vector<double> latencies;
+  std::int64_t failures = 0, wrong = 0;
+  std::mutex mutex;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> clients;
+    for (int c = 0; c < Clients; ++c)
+      clients.emplace_back([&, c] {
+        httplib::Client client(targetHost, targetPort);
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        client.set_connection_timeout(5, 0);
+        client.set_read_timeout(5, 0);
+        std::mt19937 random{std::uint32_t(c)};
+        std::vector<double> own;
+        std::int64_t ownFailures = 0, ownWrong = 0;
+        for (int i = 0; i < RequestsPerClient; ++i) {
+          if (i % 3 == 2) {
+            sendBadRequest((i / 3 + c) % 7, random);
+            continue;
+          }
+          const size_t which = size_t(c * RequestsPerClient + i) % expected.size();
+          const auto sent = std::chrono::steady_clock::now();
+          auto res =
+              client.Post("/lumio/json.php", equalBody(words[which * 37 % words.size()]), type.c_str());
+          const double ms =
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+          if (!res || res->status != 200) {
+            ++ownFailures;
+            continue;
+          }
+          own.push_back(ms);
+          ownWrong += res->body != expected[which];
+        }
+        std::lock_guard lock(mutex);
+        latencies.insert(latencies.end(), own.begin(), own.end());
+        failures += ownFailures;
+        wrong += ownWrong;
+      });
+    for (auto &client : clients)
+      client.join();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetItemsProcessed(std::int64_t(latencies.size()));
+  state.counters["median_ms"] = latencies.empty() ? 0.0 : percentile(latencies, 0.5);
+  state.counters["p99_ms"] = latencies.empty() ? 0.0 : percentile(latencies, 0.99);
+  state.counters["failures"] = double(failures);
+  state.counters["wrong"] = double(wrong);
+  state.counters["rss_growth_mb"] = double(residentKilobytes() - residentBefore) / 1024.0;
+  noteFailures(state, "BM_EqualMixedWithBadRequests", failures);
+}
+BENCHMARK(BM_EqualMixedWithBadRequests)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // One DICT protocol connection to a dictd server on 127.0.0.1.
 class DictConnection {
 public:
