@@ -238,6 +238,30 @@ TEST_F(ConnectionsTest, AClientThatHasSentAllGetsItsAnswerThenTheClose) {
   EXPECT_NE(received.find("\"result\":\"ok\""), std::string::npos);
 }
 
+TEST_F(ConnectionsTest, ABodyRefusedWhileItArrivesIsAnsweredNotCutOff) {
+  // The service answers 413 after the head and closes, while the client is
+  // still sending a megabyte; the client still reads the answer.
+  RunningService service(store_, {});
+  RawConnection c(service.port());
+  const std::string body(1024 * 1024, 'a');
+  std::thread sender([&c, &body] {
+    c.send("POST /lumio/json.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n");
+    for (std::size_t at = 0; at < body.size(); at += 16 * 1024) {
+      if (!c.send(std::string_view(body).substr(at, 16 * 1024)))
+        break;
+      std::this_thread::sleep_for(1ms);
+    }
+    c.stopSending();
+  });
+  sender.join();
+  std::string received;
+  EXPECT_TRUE(c.read(received, 20s));
+  EXPECT_TRUE(received.starts_with("HTTP/1.1 413 ")) << received;
+  EXPECT_NE(received.find("\"result\":\"error\""), std::string::npos);
+}
+
 TEST_F(ConnectionsTest, ConnectionsBeyondTheLimitAreRefusedAtOnce) {
   ServiceConfig config;
   config.maxConnections = 3;
