@@ -55,17 +55,44 @@ struct Connection {
   bool continueSent = false;
   bool closeAfterAnswer = false;
   bool peerDone = false; // the client sends no more (it may still read)
+  // Gone while a worker had its request: the descriptor stays open (the
+  // worker may be sending on it) until the worker is done.
+  bool abandoned = false;
 };
 
 struct Job {
   std::uint64_t connection;
+  int fd; // the worker sends the answer itself, as far as the socket takes it
   ReceivedRequest request;
 };
 
 struct Done {
   std::uint64_t connection;
   HandledRequest handled;
+  std::size_t sent; // bytes of the answer the worker has sent
 };
+
+// The parser answers "Expect: 100-continue" itself; the client has had that
+// line already, or needs none with the answer at hand.
+void dropContinueLine(std::string &answer) {
+  if (std::string_view(answer).starts_with(ContinueLine))
+    answer.erase(0, ContinueLine.size());
+}
+
+// Sends what the socket takes at once; the bytes sent.
+std::size_t sendWhatFits(int fd, std::string_view bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n > 0)
+      sent += std::size_t(n);
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      break; // full, or failed: the loop finds out which
+  }
+  return sent;
+}
 
 void closeQuietly(int fd) {
   if (fd >= 0)
@@ -247,23 +274,22 @@ struct ConnectionLoop::State {
     {
       std::lock_guard lock(jobsMutex);
       if (jobs.size() < limits.maxWaiting) {
-        jobs.push_back({id, std::move(request)});
+        jobs.push_back({id, c.fd, std::move(request)});
         jobsReady.notify_one();
         return;
       }
     }
-    answer(id, c, {busyAnswer, true});
+    answer(id, c, {busyAnswer, true}, 0);
   }
 
-  void answer(std::uint64_t id, Connection &c, HandledRequest handled) {
+  // The answer of c's request, of which a worker has sent the first bytes.
+  void answer(std::uint64_t id, Connection &c, HandledRequest handled, std::size_t sent) {
     c.answer = std::move(handled.bytes);
-    // The parser answers "Expect: 100-continue" itself; the client has had
-    // that line already, or needs none with the answer at hand.
-    if (std::string_view(c.answer).starts_with(ContinueLine))
-      c.answer.erase(0, ContinueLine.size());
-    c.answerSent = 0;
+    c.answerSent = sent;
     c.continueSent = false;
     c.closeAfterAnswer = c.closeAfterAnswer || handled.closeConnection;
+    if (c.answerSent >= c.answer.size())
+      return answered(id, c);
     setPhase(id, c, Connection::Phase::Writing);
     write(id, c);
   }
@@ -282,6 +308,10 @@ struct ConnectionLoop::State {
         continue;
       return close(id);
     }
+    answered(id, c);
+  }
+
+  void answered(std::uint64_t id, Connection &c) {
     if (c.closeAfterAnswer)
       return close(id);
     c.answer.clear();
@@ -300,8 +330,12 @@ struct ConnectionLoop::State {
     }
     for (Done &d : ready) {
       const auto found = connections.find(d.connection);
-      if (found != connections.end())
-        answer(d.connection, found->second, std::move(d.handled));
+      if (found == connections.end())
+        continue;
+      if (found->second.abandoned)
+        close(d.connection);
+      else
+        answer(d.connection, found->second, std::move(d.handled), d.sent);
     }
   }
 
@@ -336,9 +370,12 @@ struct ConnectionLoop::State {
       } catch (...) {
         handled = {busyAnswer, true};
       }
+      dropContinueLine(handled.bytes);
+      // Sent from here, the answer does not wait for the loop to wake.
+      const std::size_t sent = sendWhatFits(job.fd, handled.bytes);
       {
         std::lock_guard lock(doneMutex);
-        done.push_back({job.connection, std::move(handled)});
+        done.push_back({job.connection, std::move(handled), sent});
       }
       const std::uint64_t one = 1;
       [[maybe_unused]] const auto n = ::write(wake, &one, sizeof one);
@@ -429,8 +466,12 @@ void ConnectionLoop::run() {
       if (found == s.connections.end())
         continue;
       Connection &c = found->second;
-      if ((events[i].events & (EPOLLERR | EPOLLHUP)) && c.phase != Connection::Phase::Idle &&
-          c.phase != Connection::Phase::Reading) {
+      if ((events[i].events & (EPOLLERR | EPOLLHUP)) && c.phase == Connection::Phase::Working) {
+        // Nobody left to answer; the worker may still send on the
+        // descriptor, so it is closed once the worker is done.
+        ::epoll_ctl(s.epoll, EPOLL_CTL_DEL, c.fd, nullptr);
+        c.abandoned = true;
+      } else if ((events[i].events & (EPOLLERR | EPOLLHUP)) && c.phase == Connection::Phase::Writing) {
         s.close(id); // nobody left to answer
       } else if (c.phase == Connection::Phase::Writing) {
         s.write(id, c);
