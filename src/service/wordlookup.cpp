@@ -136,10 +136,7 @@ bool WordLookup::readWordFile(int language, const QString &fileName) {
   if (arrived_ && arrived_->fileName == fileName && arrived_->succeeded()) {
     setLanguage(language);
     checkReplyText(arrived_->replyText());
-    lastResult_ = arrived_->reply().result;
-    if (arrived_->reply().isOk())
-      model_.takeReply(arrived_->reply());
-    emit entriesChanged();
+    showReply(arrived_->reply());
     return true;
   }
   const QFileInfo info(fileName);
@@ -163,12 +160,15 @@ bool WordLookup::readWordFile(int language, const QString &fileName) {
     emit wordFileRejected(fileName, reply.failure);
     return false;
   }
+  showReply(reply);
+  return true;
+}
 
+void WordLookup::showReply(const WordReply &reply) {
   lastResult_ = reply.result;
   if (reply.isOk())
     model_.takeReply(reply);
   emit entriesChanged();
-  return true;
 }
 
 void WordLookup::clearWord() {

@@ -101,6 +101,8 @@ private:
   void fetchStarted();
   void fetchEnded();
   void checkReplyText(const QString &text);
+  // A read reply into the model: its entries when it is ok, its result always.
+  void showReply(const WordReply &reply);
   void stopFetches();
 
   Transport &transport_;
