@@ -416,6 +416,25 @@ int environmentNumber(const char *name, int fallback) {
   return value && *value ? std::max(1, std::atoi(value)) : fallback;
 }
 
+// A keep-alive client of the target as the load runs use it: a request
+// that gets no answer within five seconds fails.
+std::unique_ptr<httplib::Client> loadClient() {
+  auto client = std::make_unique<httplib::Client>(targetHost, targetPort);
+  client->set_keep_alive(true);
+  client->set_tcp_nodelay(true);
+  client->set_connection_timeout(5, 0);
+  client->set_read_timeout(5, 0);
+  return client;
+}
+
+// Posts a form; the reply and the milliseconds it took.
+std::pair<httplib::Result, double> timedPost(httplib::Client &client, const std::string &body) {
+  const auto sent = std::chrono::steady_clock::now();
+  auto res = client.Post("/lumio/json.php", body, ("multipart/form-data; boundary=" + Boundary).c_str());
+  return {std::move(res),
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count()};
+}
+
 // Connections that sent half a request head and then wait, as a slow or
 // hostile client holds them. A thread keeps them open: one that the peer
 // answers (a timeout reply) or closes is replaced by a new one, so that the
@@ -512,20 +531,11 @@ void BM_EqualBesideStalledConnections(benchmark::State &state) {
     std::vector<std::thread> clients;
     for (int c = 0; c < Clients; ++c)
       clients.emplace_back([&, c] {
-        httplib::Client client(targetHost, targetPort);
-        client.set_keep_alive(true);
-        client.set_tcp_nodelay(true);
-        client.set_connection_timeout(5, 0);
-        client.set_read_timeout(5, 0);
+        const auto client = loadClient();
         std::vector<double> own;
         std::int64_t ownBytes = 0, ownFailures = 0;
         for (size_t next = size_t(c) * 997; std::chrono::steady_clock::now() < end; ++next) {
-          const std::string body = equalBody(words[next % words.size()]);
-          const auto sent = std::chrono::steady_clock::now();
-          auto res =
-              client.Post("/lumio/json.php", body, ("multipart/form-data; boundary=" + Boundary).c_str());
-          const double ms =
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+          const auto [res, ms] = timedPost(*client, equalBody(words[next % words.size()]));
           if (!res || res->status != 200) {
             ++ownFailures;
           } else {
@@ -633,13 +643,12 @@ void BM_EqualMixedWithBadRequests(benchmark::State &state) {
   constexpr int Clients = 8;
   constexpr int RequestsPerClient = 300;
   const auto &words = service->words();
-  const std::string type = "multipart/form-data; boundary=" + Boundary;
   // The idle service's replies, the reference for every good one.
   std::vector<std::string> expected;
   {
-    httplib::Client client(targetHost, targetPort);
+    const auto client = loadClient();
     for (size_t i = 0; i < 64; ++i) {
-      auto res = client.Post("/lumio/json.php", equalBody(words[i * 37 % words.size()]), type.c_str());
+      const auto [res, ms] = timedPost(*client, equalBody(words[i * 37 % words.size()]));
       expected.push_back(res && res->status == 200 ? res->body : std::string());
     }
   }
@@ -652,11 +661,7 @@ void BM_EqualMixedWithBadRequests(benchmark::State &state) {
     std::vector<std::thread> clients;
     for (int c = 0; c < Clients; ++c)
       clients.emplace_back([&, c] {
-        httplib::Client client(targetHost, targetPort);
-        client.set_keep_alive(true);
-        client.set_tcp_nodelay(true);
-        client.set_connection_timeout(5, 0);
-        client.set_read_timeout(5, 0);
+        const auto client = loadClient();
         std::mt19937 random{std::uint32_t(c)};
         std::vector<double> own;
         std::int64_t ownFailures = 0, ownWrong = 0;
@@ -666,11 +671,7 @@ void BM_EqualMixedWithBadRequests(benchmark::State &state) {
             continue;
           }
           const size_t which = size_t(c * RequestsPerClient + i) % expected.size();
-          const auto sent = std::chrono::steady_clock::now();
-          auto res =
-              client.Post("/lumio/json.php", equalBody(words[which * 37 % words.size()]), type.c_str());
-          const double ms =
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+          const auto [res, ms] = timedPost(*client, equalBody(words[which * 37 % words.size()]));
           if (!res || res->status != 200) {
             ++ownFailures;
             continue;
