@@ -295,20 +295,12 @@ struct ConnectionLoop::State {
   }
 
   void write(std::uint64_t id, Connection &c) {
-    while (c.answerSent < c.answer.size()) {
-      const ssize_t n =
-          ::send(c.fd, c.answer.data() + c.answerSent, c.answer.size() - c.answerSent, MSG_NOSIGNAL);
-      if (n > 0) {
-        c.answerSent += std::size_t(n);
-        continue;
-      }
-      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-        return; // the rest when the socket takes more
-      if (n < 0 && errno == EINTR)
-        continue;
-      return close(id);
-    }
-    answered(id, c);
+    c.answerSent += sendWhatFits(c.fd, std::string_view(c.answer).substr(c.answerSent));
+    if (c.answerSent == c.answer.size())
+      return answered(id, c);
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+      close(id);
+    // else the rest when the socket takes more
   }
 
   void answered(std::uint64_t id, Connection &c) {

@@ -74,9 +74,9 @@ RequestFrame frameChunks(std::string_view received, std::size_t from, std::size_
   std::size_t body = 0;
   for (;;) {
     const std::size_t lineEnd = received.find("\r\n", at);
-    if (lineEnd == std::string_view::npos)
-      return {received.size() - at > 64 ? RequestFrame::State::Unreadable : RequestFrame::State::Incomplete,
-              received.size()};
+    if (lineEnd == std::string_view::npos) // chunk size lines are short
+      return received.size() - at > 64 ? RequestFrame{RequestFrame::State::Unreadable, received.size()}
+                                       : RequestFrame{RequestFrame::State::Incomplete, 0};
     std::string_view sizeText = received.substr(at, lineEnd - at);
     sizeText = trimmed(sizeText.substr(0, sizeText.find(';')));
     std::size_t size = 0;
@@ -109,9 +109,8 @@ RequestFrame frameChunks(std::string_view received, std::size_t from, std::size_
 RequestFrame frameRequest(std::string_view received, std::size_t maxHeadBytes, std::size_t maxBodyBytes) {
   const std::size_t headEnd = received.find(HeadEnd);
   if (headEnd == std::string_view::npos)
-    return {received.size() > maxHeadBytes ? RequestFrame::State::Unreadable
-                                           : RequestFrame::State::Incomplete,
-            received.size()};
+    return received.size() > maxHeadBytes ? RequestFrame{RequestFrame::State::Unreadable, received.size()}
+                                          : RequestFrame{RequestFrame::State::Incomplete, 0};
   const std::size_t headSize = headEnd + HeadEnd.size();
   if (headSize > maxHeadBytes)
     return {RequestFrame::State::Unreadable, headSize};
