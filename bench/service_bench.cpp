@@ -27,7 +27,6 @@
 // adds the same load as DICT "DEFINE" commands to the dictd server listening
 // on that port of 127.0.0.1, one connection per client.
 #include "httpservice.h"
-#include "memorystream.h"
 #include "sqlitedb.h"
 #include "store.h"
 
@@ -249,6 +248,12 @@ std::string equalRequest(const Word &w) {
   return request;
 }
 
+// One whole request answered by the service from memory, as a worker answers
+// it for a connection (the last one on it).
+HandledRequest answerInMemory(const std::string &request) {
+  return service->http().answer({request, "127.0.0.1", 40000, true});
+}
+
 // The service's own work for one "equal" (reading the request, the form, the
 // database, the reply and writing it) with no socket and no client: the
 // figure to profile, and the floor of the loopback figures.
@@ -261,11 +266,11 @@ void BM_EqualAnsweredInMemory(benchmark::State &state) {
   size_t next = 0;
   std::int64_t bytes = 0, failures = 0;
   for (auto _ : state) {
-    MemoryStream stream(requests[next++ % requests.size()]);
-    if (!service->http().answerStream(stream) || stream.answer().rfind("HTTP/1.1 200 ", 0) != 0)
+    const HandledRequest handled = answerInMemory(requests[next++ % requests.size()]);
+    if (!handled.bytes.starts_with("HTTP/1.1 200 "))
       ++failures;
     else
-      bytes += std::int64_t(stream.answer().size());
+      bytes += std::int64_t(handled.bytes.size());
   }
   state.SetItemsProcessed(state.iterations() - failures);
   state.SetBytesProcessed(bytes);
@@ -300,19 +305,18 @@ void BM_MissAnsweredInMemory(benchmark::State &state) {
     return;
   }
   for (const char *language : {"YU", "EN", "DE", "FR"}) { // the spelling indexes are read at the first miss
-    MemoryStream stream(equalRequest({language, "qqqqqqzz"}));
-    service->http().answerStream(stream);
+    answerInMemory(equalRequest({language, "qqqqqqzz"}));
   }
   std::vector<double> micros;
   size_t next = 0;
   std::int64_t failures = 0;
   for (auto _ : state) {
-    MemoryStream stream(requests[next++ % requests.size()]);
+    const std::string &request = requests[next++ % requests.size()];
     const auto start = std::chrono::steady_clock::now();
-    const bool answered = service->http().answerStream(stream);
+    const HandledRequest handled = answerInMemory(request);
     micros.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    if (!answered || stream.answer().rfind("HTTP/1.1 200 ", 0) != 0)
+    if (!handled.bytes.starts_with("HTTP/1.1 200 "))
       ++failures;
   }
   std::sort(micros.begin(), micros.end());

@@ -228,11 +228,6 @@ void HttpService::reopenAccessLog() {
     accessLog_->reopen();
 }
 
-bool HttpService::answerStream(httplib::Stream &stream) {
-  bool closed = false;
-  return server_.process_request(stream, true, closed, nullptr);
-}
-
 HandledRequest HttpService::answer(const ReceivedRequest &request) {
   MemoryStream stream(request.bytes, request.peerAddress, request.peerPort);
   bool closed = false;

@@ -52,11 +52,8 @@ public:
   // Opens the access log anew (after it was rotated away).
   void reopenAccessLog();
 
-  // Reads one request from stream and writes the answer to it, with the
-  // parsing and the routes that a connection gets (used to drive the
-  // service from bytes in memory). False when no request could be read.
-  bool answerStream(httplib::Stream &stream);
-  // One whole request of a connection, answered.
+  // One whole request of a connection, answered (also used to drive the
+  // service from bytes in memory).
   HandledRequest answer(const ReceivedRequest &request);
 
 private:
