@@ -29,6 +29,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace lumio::server {
 namespace {
@@ -119,8 +120,10 @@ public:
     return false;
   }
   // One whole answer with a Content-Length body.
+  // Answers sent back to back can arrive in one read: what came after the
+  // last answer read is the start of the next.
   std::string readAnswer() {
-    std::string bytes;
+    std::string bytes = std::exchange(leftover_, {});
     std::size_t headEnd = std::string::npos;
     while ((headEnd = bytes.find("\r\n\r\n")) == std::string::npos)
       if (read(bytes, 10s, bytes.size() + 1))
