@@ -29,6 +29,7 @@ constexpr int DefaultKeyboard = 0;
 constexpr bool DefaultMonitorClipboard = true;
 constexpr bool DefaultToTrayWithNoFocus = false;
 constexpr bool DefaultShowPictures = true;
+constexpr int DefaultZoom = 100;
 
 const QString LocalServiceUrl = QStringLiteral("http://127.0.0.1:8720/lumio/json.php");
 const QString DefaultStartupUser = QStringLiteral("guest@lumio.local");
@@ -131,6 +132,8 @@ void Settings::loadSettings() {
   const int language = readInteger(*store, LastGroup + "Language", DefaultLanguage);
   activeLanguage = isLanguage(language) ? language : DefaultLanguage;
   showPictures = readBoolean(*store, SettingsGroup + "ShowPictures", DefaultShowPictures);
+  const int zoom = readInteger(*store, SettingsGroup + "Scale", DefaultZoom);
+  zoomPercent = zoom >= 100 && zoom <= 200 && zoom % 25 == 0 ? zoom : DefaultZoom;
 
   serviceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", LocalServiceUrl);
   siteUrl = readWebAddress(*store, ServiceGroup + "SiteUrl", siteOf(serviceUrl));
@@ -154,6 +157,7 @@ bool Settings::saveSettings() {
   writeBoolean(*store, SettingsGroup + "MonitorClipboard", monitorClipboard);
   writeBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", toTrayWithNoFocus);
   writeBoolean(*store, SettingsGroup + "ShowPictures", showPictures);
+  store->setValue(SettingsGroup + "Scale", zoomPercent);
   return finishWrite(*store, filePath_);
 }
 

@@ -52,6 +52,9 @@ public:
   bool monitorClipboard = false;
   bool toTrayWithNoFocus = false;
   bool showPictures = false;
+  // "Settings"/"Scale": the window's zoom in percent, 100 to 200 in steps
+  // of 25; anything else reads as 100.
+  int zoomPercent = 100;
 
   // "Service": where the dictionary service, its web site and the speech
   // service are, and the start-up account. Read by loadSettings, never

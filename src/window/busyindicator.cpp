@@ -31,8 +31,15 @@ void BusyIndicator::setBusy(bool busy) {
   setVisible(busy);
 }
 
+void BusyIndicator::setZoom(qreal zoom) {
+  zoom_ = zoom;
+  setFixedSize(QSize(16, 16) * zoom);
+  update();
+}
+
 void BusyIndicator::paintEvent(QPaintEvent *) {
   QPainter p(this);
+  p.scale(zoom_, zoom_);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   const QPointF centre(8, 8);

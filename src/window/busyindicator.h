@@ -14,6 +14,8 @@ public:
 
   bool busy() const { return timer_.isActive(); }
   int frame() const { return frame_; }
+  // 16 x 16 at zoom 1.
+  void setZoom(qreal zoom);
 
 public slots:
   void setBusy(bool busy);
@@ -25,6 +27,7 @@ private:
   static constexpr int Dots = 8;
   QTimer timer_;
   int frame_ = 0;
+  qreal zoom_ = 1;
 };
 
 } // namespace lumio

@@ -2,6 +2,7 @@
 
 #include "window/busyindicator.h"
 #include "window/pictures.h"
+#include "window/windowscale.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -17,27 +18,42 @@ ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
     : QWidget(parent), menuButton_(new QToolButton(this)), busyIndicator_(new BusyIndicator(this)),
       jumpIndicator_(new QLabel(this)) {
   setObjectName(QStringLiteral("buttonPanel"));
-  setGeometry(263, 0, 42, 42);
-
   menuButton_->setObjectName(QStringLiteral("menuButton"));
-  menuButton_->setGeometry(1, 2, 39, 19);
   menuButton_->setAutoRaise(true);
   menuButton_->setFocusPolicy(Qt::NoFocus);
   menuButton_->setPopupMode(QToolButton::InstantPopup);
-  menuButton_->setIconSize(QSize(FlagWidth, FlagHeight));
   menuButton_->setMenu(menu);
 
-  busyIndicator_->move(21, 24);
-
   jumpIndicator_->setObjectName(QStringLiteral("jumpIndicator"));
-  jumpIndicator_->setGeometry(3, 24, 16, 16);
-  jumpIndicator_->setPixmap(QPixmap::fromImage(searchPicture()));
   jumpIndicator_->hide();
+  jumpPicture_ = searchPicture;
+  setZoom(1);
+}
+
+void ButtonPanel::setZoom(qreal zoom) {
+  zoom_ = zoom;
+  const auto zoomed = [zoom](int x, int y, int width, int height) {
+    return QRect(qRound(x * zoom), qRound(y * zoom), qRound(width * zoom), qRound(height * zoom));
+  };
+  setGeometry(zoomed(263, 0, 42, 42));
+  menuButton_->setGeometry(zoomed(1, 2, 39, 19));
+  menuButton_->setIconSize(QSize(FlagWidth, FlagHeight) * zoom);
+  busyIndicator_->setZoom(zoom);
+  busyIndicator_->move(zoomed(21, 24, 0, 0).topLeft());
+  jumpIndicator_->setGeometry(zoomed(3, 24, 16, 16));
+  showLanguage(language_);
+  showJumpPicture(jumpPicture_);
 }
 
 void ButtonPanel::showLanguage(int language) {
-  const QImage flag = languageFlag(language);
-  menuButton_->setIcon(flag.isNull() ? QIcon() : QIcon(QPixmap::fromImage(flag)));
+  language_ = language;
+  const QImage flag = languageFlag(language, devicePixelRatioF() * zoom_);
+  menuButton_->setIcon(flag.isNull() ? QIcon() : QIcon(widgetPixmap(flag, zoom_)));
+}
+
+void ButtonPanel::showJumpPicture(Picture picture) {
+  jumpPicture_ = picture;
+  jumpIndicator_->setPixmap(widgetPixmap(picture(devicePixelRatioF() * zoom_), zoom_));
 }
 
 void ButtonPanel::paintEvent(QPaintEvent *) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QImage;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -25,6 +26,14 @@ public:
 
   // The menu button shows flag language as its normal, hot and pressed image.
   void showLanguage(int language);
+  // The jump indicator's picture, drawn at a ratio of device pixels to
+  // logical ones.
+  using Picture = QImage (*)(qreal ratio);
+  void showJumpPicture(Picture picture);
+  // The panel and its controls that much larger; their pictures are drawn
+  // again for the screen's pixels, also after the window moved to a screen
+  // of another scale.
+  void setZoom(qreal zoom);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -33,6 +42,9 @@ private:
   QToolButton *menuButton_;
   BusyIndicator *busyIndicator_;
   QLabel *jumpIndicator_;
+  int language_ = -1;
+  Picture jumpPicture_;
+  qreal zoom_ = 1;
 };
 
 } // namespace lumio

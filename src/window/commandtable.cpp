@@ -65,6 +65,10 @@ QList<CommandSpec> makeTable() {
       {"FindPgDn", "Next page", key(Qt::Key_PageDown), 0, E::update},
       {"FindClear", "Clear search results", key(shift | Qt::Key_F7), 0, E::update},
       {"FindMatch", "Search matched", key(Qt::Key_F8), 0, E::Always},
+      // The whole window larger or smaller, on top of the screen's scale.
+      {"ZoomIn", "Zoom in", key(ctrl | Qt::Key_Plus), 0, E::update},
+      {"ZoomOut", "Zoom out", key(ctrl | Qt::Key_Minus), 0, E::update},
+      {"ZoomReset", "Actual size", key(ctrl | Qt::Key_0), 0, E::update},
   };
 }
 

@@ -415,7 +415,9 @@ void drawItem(QPainter &painter, const PassFonts &fonts, const GlyphSet *glyphs,
     painter.drawPolyline(square);
     break;
   }
-  case PlacedItem::Flag: painter.drawImage(item.x, item.y, languageFlag(item.text.toInt())); break;
+  case PlacedItem::Flag:
+    painter.drawImage(item.x, item.y, languageFlag(item.text.toInt(), painter.device()->devicePixelRatioF()));
+    break;
   case PlacedItem::Outline: {
     QPen dotted(item.colour, 1, Qt::CustomDashLine);
     dotted.setDashPattern({1, 1});
@@ -483,6 +485,9 @@ void ContentPainter::draw(QImage &canvas, const ContentLayout &layout, int gradi
   if (canvas.isNull() || layout.items.isEmpty())
     return;
   QPainter painter(&canvas);
+  // The glyph pictures come at one size: on a surface of finer pixels they
+  // are scaled smoothly.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, canvas.devicePixelRatio() != 1);
   drawGradient(painter, gradientHeight);
   if (canvas.height() > gradientHeight)
     painter.fillRect(QRect(0, std::max(gradientHeight, 0), canvas.width(), canvas.height()), Qt::white);

@@ -69,6 +69,7 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
     return {};
   ListCanvas canvas(listSurface_);
   QPainter &p = canvas.painter();
+  const qreal ratio = listSurface_.devicePixelRatio();
 
   // The box and its frame, listHeight high whatever the surface's height.
   p.fillRect(0, 0, ListSurfaceWidth, content.listHeight, ListBackground);
@@ -84,13 +85,13 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
     const int page = search->page();
     const int pages = search->pages();
     if (page < pages - 1 && pages > 1)
-      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow());
+      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow(ratio));
     const QString count =
         QStringLiteral("total %1, page %2 of %3").arg(search->count()).arg(page + 1).arg(pages);
     canvas.textOut(content.windowWidth - canvas.textWidth(count) - 20, HeaderTop, count, ListGray);
     canvas.textOut(18, HeaderTop, search->capWord(), ListGray);
     if (page > 0)
-      p.drawImage(0, HeaderTop, previousPageArrow());
+      p.drawImage(0, HeaderTop, previousPageArrow(ratio));
   }
 
   const QString pattern = withResults ? search->capWord() : content.typedText;
@@ -107,7 +108,7 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
         break;
       word = content.startingWords[i];
     }
-    p.drawImage(2, y, rowMark(i));
+    p.drawImage(2, y, rowMark(i, ratio));
     canvas.setFont(8);
     const MatchSplit split = splitMatch(content.activeLanguage, word, pattern);
     int x = canvas.textOut(TextLeft, y, split.prefix, ListGray);

@@ -1,6 +1,9 @@
 #include "listpictures.h"
 
+#include "window/windowscale.h"
+
 #include <QFont>
+#include <QList>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -13,14 +16,14 @@ namespace {
 const QColor Ink(70, 90, 130);
 const QColor Paper(236, 242, 252);
 
-QImage blank(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage blank(int width, int height, qreal ratio) {
+  QImage image = makeSurface(QSize(width, height), ratio, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }
 
-QImage triangle(bool pointsLeft) {
-  QImage image = blank(PageArrowWidth, PageArrowHeight);
+QImage triangle(bool pointsLeft, qreal ratio) {
+  QImage image = blank(PageArrowWidth, PageArrowHeight, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
@@ -32,8 +35,8 @@ QImage triangle(bool pointsLeft) {
 }
 
 // Two chevrons, a step through the alphabet.
-QImage chevrons(bool pointsLeft) {
-  QImage image = blank(16, 16);
+QImage chevrons(bool pointsLeft, qreal ratio) {
+  QImage image = blank(16, 16, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -44,8 +47,8 @@ QImage chevrons(bool pointsLeft) {
 }
 
 // A magnifier over a line of text; matched adds an equals sign in the lens.
-QImage magnifier(bool matched) {
-  QImage image = blank(16, 16);
+QImage magnifier(bool matched, qreal ratio) {
+  QImage image = blank(16, 16, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(150, 150, 150), 1));
@@ -67,8 +70,8 @@ QImage magnifier(bool matched) {
 
 namespace {
 
-QImage drawRowMark(int row) {
-  QImage image = blank(RowMarkSize, RowMarkSize);
+QImage drawRowMark(int row, qreal ratio) {
+  QImage image = blank(RowMarkSize, RowMarkSize, ratio);
   QPainter p(&image);
   p.setPen(QColor(150, 160, 180));
   p.setBrush(Paper);
@@ -84,20 +87,26 @@ QImage drawRowMark(int row) {
 
 } // namespace
 
-// The list draws its marks with every pass: they are drawn once.
-QImage rowMark(int row) {
-  static const std::array<QImage, 5> marks{drawRowMark(0), drawRowMark(1), drawRowMark(2), drawRowMark(3),
-                                           drawRowMark(4)};
+// The list draws its marks with every pass: they are drawn once for each
+// ratio the window has been shown at.
+QImage rowMark(int row, qreal ratio) {
+  using Marks = std::array<QImage, 5>;
+  static QList<std::pair<qreal, Marks>> drawn;
   if (row < 0 || row > 4)
     return {};
-  return marks[size_t(row)];
+  for (const auto &[at, marks] : drawn)
+    if (at == ratio)
+      return marks[size_t(row)];
+  drawn.append({ratio, Marks{drawRowMark(0, ratio), drawRowMark(1, ratio), drawRowMark(2, ratio),
+                             drawRowMark(3, ratio), drawRowMark(4, ratio)}});
+  return drawn.back().second[size_t(row)];
 }
 
-QImage previousPageArrow() { return triangle(true); }
-QImage nextPageArrow() { return triangle(false); }
-QImage previousWordPicture() { return chevrons(true); }
-QImage nextWordPicture() { return chevrons(false); }
-QImage searchContainingPicture() { return magnifier(false); }
-QImage searchMatchedPicture() { return magnifier(true); }
+QImage previousPageArrow(qreal ratio) { return triangle(true, ratio); }
+QImage nextPageArrow(qreal ratio) { return triangle(false, ratio); }
+QImage previousWordPicture(qreal ratio) { return chevrons(true, ratio); }
+QImage nextWordPicture(qreal ratio) { return chevrons(false, ratio); }
+QImage searchContainingPicture(qreal ratio) { return magnifier(false, ratio); }
+QImage searchMatchedPicture(qreal ratio) { return magnifier(true, ratio); }
 
 } // namespace lumio

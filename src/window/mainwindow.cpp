@@ -13,6 +13,7 @@
 #include "window/paintbox.h"
 #include "window/pictures.h"
 #include "window/windowmover.h"
+#include "window/windowscale.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -46,9 +47,9 @@ void MainWindow::createControls() {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
 
-  listSurface_ = QImage(WindowWidth, 100, QImage::Format_RGB32);
+  listSurface_ = makeSurface(QSize(WindowWidth, 100), surfaceRatio(), QImage::Format_RGB32);
   listSurface_.fill(Qt::white);
-  headerSurface_ = QImage(HeaderRect.size(), QImage::Format_RGB32);
+  headerSurface_ = makeSurface(HeaderRect.size(), surfaceRatio(), QImage::Format_RGB32);
   contentSurface_ = QImage();
   for (int language = 0; language < int(flags_.size()); ++language)
     flags_[language] = languageFlag(language);
@@ -57,8 +58,8 @@ void MainWindow::createControls() {
   mainMenu_->setObjectName(QStringLiteral("MainMenu"));
 
   headerCanvas_ = new PaintBox(QStringLiteral("headerCanvas"), this);
-  headerCanvas_->setGeometry(HeaderRect);
   headerCanvas_->setPaintHandler([this](QPainter &p) {
+    followSurfaceRatio();
     p.drawImage(0, 0, headerSurface_);
     if (!headerPainted_) {
       headerPainted_ = true;
@@ -71,22 +72,20 @@ void MainWindow::createControls() {
   panel_->setAttribute(Qt::WA_NoMousePropagation);
 
   pictureButton_ = new PaintBox(QStringLiteral("pictureButton"), this);
-  pictureButton_->setGeometry(246, 24, 16, 16);
   pictureButton_->setCursor(Qt::PointingHandCursor);
   pictureButton_->setToolTip(QStringLiteral("Show/Hide Illustration (Alt+Space)"));
   pictureButton_->setAttribute(Qt::WA_OpaquePaintEvent, false);
-  pictureButton_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, illustrationPicture()); });
+  pictureButton_->setPaintHandler(
+      [this](QPainter &p) { p.drawImage(0, 0, illustrationPicture(surfaceRatio())); });
   pictureButton_->hide();
   connect(pictureButton_, &PaintBox::clicked, &session_, &DictionarySession::togglePictureMode);
 
   scrollBox_ = new QWidget(this);
   scrollBox_->setObjectName(QStringLiteral("contentScroller"));
-  scrollBox_->setGeometry(0, HeaderHeight, WindowWidth, 0);
   // Presses on the translation area or the picture never move the window.
   scrollBox_->setAttribute(Qt::WA_NoMousePropagation);
 
   contentCanvas_ = new PaintBox(QStringLiteral("contentCanvas"), scrollBox_);
-  contentCanvas_->setGeometry(0, 0, WindowWidth, 0);
   contentCanvas_->setPaintHandler([this](QPainter &p) { paintContent(p); });
   connect(contentCanvas_, &PaintBox::mousePressed, this, &MainWindow::contentMousePressed);
   connect(contentCanvas_, &PaintBox::mouseMoved, this, &MainWindow::contentMouseMoved);
@@ -113,9 +112,7 @@ void MainWindow::createControls() {
   mover_->watch(headerCanvas_);
   mover_->watch(this);
 
-  setFixedWidth(WindowWidth);
-  resize(WindowWidth, HeaderHeight);
-  drawHeader();
+  applyZoom();
 
   setListPainter([this](QImage &) { drawList(); });
   createCommands();
@@ -297,6 +294,12 @@ QAction *MainWindow::commandForKey(const QKeyEvent *event) const {
   int key = event->key();
   if (key == Qt::Key_Enter)
     key = Qt::Key_Return;
+  // Plus is a shifted key on most layouts, and "=" shares its key on many:
+  // Ctrl with either zooms in.
+  if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
+    key = Qt::Key_Plus;
+    modifiers &= ~Qt::ShiftModifier;
+  }
   return shortcuts_.value(QKeyCombination(modifiers, Qt::Key(key)).toCombined());
 }
 
@@ -376,8 +379,65 @@ void MainWindow::showPictureFile(const QString &fileName) {
 bool MainWindow::pictureMode() const { return session_.pictureMode(); }
 
 void MainWindow::setPicture(const QPixmap &picture) {
-  pictureArea_->setPixmap(picture);
-  pictureArea_->resize(picture.size());
+  picture_ = picture;
+  showPicture();
+}
+
+void MainWindow::showPicture() {
+  // The picture comes at one size: on a zoomed window or a screen of finer
+  // pixels it is scaled smoothly, as large as the content around it.
+  const qreal ratio = surfaceRatio();
+  if (picture_.isNull() || ratio == 1) {
+    pictureArea_->setPixmap(picture_);
+  } else {
+    QPixmap shown = picture_.scaled(surfacePixelSize(picture_.size(), ratio), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio / zoom_);
+    pictureArea_->setPixmap(shown);
+  }
+  pictureArea_->resize(picture_.size() * zoom_);
+}
+
+qreal MainWindow::surfaceRatio() const { return devicePixelRatioF() * zoom_; }
+
+QRect MainWindow::zoomed(const QRect &rect) const {
+  return QRect(qRound(rect.x() * zoom_), qRound(rect.y() * zoom_), qRound(rect.width() * zoom_),
+               qRound(rect.height() * zoom_));
+}
+
+void MainWindow::setZoom(int percent) {
+  if (percent == zoomPercent_)
+    return;
+  zoomPercent_ = percent;
+  zoom_ = percent / 100.0;
+  applyZoom();
+}
+
+void MainWindow::applyZoom() {
+  for (PaintBox *box : {headerCanvas_, pictureButton_, contentCanvas_})
+    box->setZoom(zoom_);
+  headerCanvas_->setGeometry(zoomed(HeaderRect));
+  pictureButton_->setGeometry(zoomed(QRect(246, 24, 16, 16)));
+  panel_->setZoom(zoom_);
+  setFixedWidth(zoomed(QRect(0, 0, WindowWidth, 0)).width());
+  followSurfaceRatio();
+  setContentHeight(contentHeight_);
+  showPicture();
+}
+
+void MainWindow::followSurfaceRatio() {
+  const qreal ratio = surfaceRatio();
+  if (headerSurface_.devicePixelRatio() == ratio && listSurface_.devicePixelRatio() == ratio)
+    return;
+  headerSurface_ = makeSurface(HeaderRect.size(), ratio, QImage::Format_RGB32);
+  drawHeader();
+  listSurface_ = makeSurface(QSize(WindowWidth, 100), ratio, QImage::Format_RGB32);
+  listSurface_.fill(Qt::white);
+  listDrawn_.reset();
+  // The panel's pictures follow a screen of another scale too.
+  panel_->setZoom(zoom_);
+  if (!contentSurface_.isNull())
+    updateLayout();
 }
 
 void MainWindow::updateLayout() {
@@ -385,7 +445,7 @@ void MainWindow::updateLayout() {
     contentLayout_ = {}; // the picture covers the content: nothing to hit
     pictureArea_->show();
     pictureArea_->raise();
-    setContentHeight(pictureArea_->height());
+    setContentHeight(picture_.height());
     return;
   }
   pictureArea_->hide();
@@ -411,11 +471,13 @@ void MainWindow::ensureContentDrawn() {
 
 void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
   height = std::max(height, 0);
-  setFixedWidth(WindowWidth);
-  contentCanvas_->resize(WindowWidth, height);
-  if (height + HeaderHeight != this->height()) {
-    resize(WindowWidth, height + HeaderHeight);
-    scrollBox_->setGeometry(0, HeaderHeight, width(), height);
+  contentHeight_ = height;
+  const QRect window = zoomed(QRect(0, 0, WindowWidth, height + HeaderHeight));
+  const QRect content = zoomed(QRect(0, HeaderHeight, WindowWidth, height));
+  contentCanvas_->resize(content.size());
+  if (window.size() != size()) {
+    resize(window.size());
+    scrollBox_->setGeometry(content);
   }
   resizeTranslateSurface(pictureMode() ? 0 : height, surface);
 }
@@ -423,13 +485,14 @@ void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
 // Keeps what the surface holds, as far as it reaches; new rows are white.
 // A surface about to be drawn whole is only made.
 void MainWindow::resizeTranslateSurface(int height, SurfaceFollows follows) {
-  if (height == contentSurface_.height() && contentSurface_.width() == WindowWidth)
+  const QSize size(WindowWidth, height);
+  if (surfaceFits(contentSurface_, size, surfaceRatio()))
     return;
   if (height <= 0) {
     contentSurface_ = QImage();
     return;
   }
-  QImage surface(WindowWidth, height, QImage::Format_RGB32);
+  QImage surface = makeSurface(size, surfaceRatio(), QImage::Format_RGB32);
   if (follows == SurfaceFollows::Redrawn) {
     contentSurface_ = surface;
     return;
@@ -461,20 +524,21 @@ void MainWindow::paintContent(QPainter &painter) {
   // In picture mode the picture lies on a white area as wide as the window;
   // otherwise the surface covers the area, and only what it does not reach
   // is white.
-  const QRect area = contentCanvas_->rect();
+  followSurfaceRatio();
+  const QRect area(0, 0, WindowWidth, contentHeight_);
   if (pictureMode()) {
     painter.fillRect(area, Qt::white);
     return;
   }
   ensureContentDrawn();
   painter.drawImage(0, 0, contentSurface_);
-  const QRect covered = contentSurface_.rect();
+  const QRect covered(QPoint(0, 0), contentSurface_.deviceIndependentSize().toSize());
   if (area.height() > covered.height())
     painter.fillRect(QRect(0, covered.height(), area.width(), area.height() - covered.height()), Qt::white);
   if (area.width() > covered.width())
     painter.fillRect(QRect(covered.width(), 0, area.width() - covered.width(), covered.height()), Qt::white);
   if (listVisible())
-    painter.drawImage(0, contentCanvas_->height() - listHeight(), listSurface_);
+    painter.drawImage(0, contentHeight_ - listHeight(), listSurface_);
 }
 
 void MainWindow::paintEvent(QPaintEvent *event) {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -64,8 +65,9 @@ public:
   SearchList *searchList() const { return search_; }
   // The stored values: the last words of the languages, the two switches,
   // the web site of the manual. Without them the language commands restore
-  // an empty text and the switches stay off.
-  void setSettings(Settings *settings) { settings_ = settings; }
+  // an empty text and the switches stay off. The window takes its stored
+  // zoom from them.
+  void setSettings(Settings *settings);
   Settings *settings() const { return settings_; }
 
   // The menu button shows the flag of a language.
@@ -153,7 +155,16 @@ public:
   // content kept (new rows white), or drawn whole again by the caller.
   enum class SurfaceFollows { Kept, Redrawn };
   void setContentHeight(int height, SurfaceFollows surface = SurfaceFollows::Kept);
-  int contentHeight() const { return height() - HeaderHeight; }
+  int contentHeight() const { return contentHeight_; }
+
+  // The window's own zoom in percent (one of ZoomSteps), on top of the
+  // screen's scale: the window and everything in it that much larger, its
+  // layout the same in unzoomed pixels.
+  void setZoom(int percent);
+  int zoom() const { return zoomPercent_; }
+  // Device pixels per layout pixel: the screen's ratio times the zoom. The
+  // surfaces are drawn at it.
+  qreal surfaceRatio() const;
 
   // Picture mode: the translation area shows the picture (pictureArea)
   // instead of the content.
@@ -269,6 +280,14 @@ private:
   void setCanvasCursor(Qt::CursorShape shape);
   void repaintHeader();
   void resizeTranslateSurface(int height, SurfaceFollows follows);
+  // Places the controls for the zoom; makes the surfaces anew and draws
+  // them when the surface ratio changed (a zoom, or a screen of another
+  // scale).
+  void applyZoom();
+  void followSurfaceRatio();
+  QRect zoomed(const QRect &rect) const;
+  void zoomExecute(int direction);
+  void showPicture();
   // updateLayout lays the content out at once but paints the layout when it
   // is first needed: on screen, marked or read. A look-up that lays the
   // window out twice in one turn of the event loop (the reply read, then
@@ -282,6 +301,10 @@ private:
   bool dragging_ = false;
   bool headerPainted_ = false;
   bool contentDirty_ = false; // contentSurface_ waits for ensureContentDrawn
+  int contentHeight_ = 0;     // below the header, unzoomed
+  int zoomPercent_ = 100;
+  qreal zoom_ = 1;
+  QPixmap picture_; // the picture of picture mode, at its own size
   // The window's own message box, browser and sound; tests replace them.
   std::function<void(const QString &)> messageBox_;
   std::function<bool(const QUrl &)> openUrl_;

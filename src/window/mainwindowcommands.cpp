@@ -14,6 +14,7 @@
 #include "window/paintbox.h"
 #include "window/pictures.h"
 #include "window/quickpick.h"
+#include "window/windowscale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +34,13 @@ void setShown(QAction *action, bool on) {
   action->setVisible(on);
 }
 
-QIcon iconOf(const QImage &image) { return QIcon(QPixmap::fromImage(image)); }
+// A menu picture for screens of single and of double density.
+template <typename Draw> QIcon iconOf(Draw draw) {
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0})
+    icon.addPixmap(QPixmap::fromImage(draw(ratio)));
+  return icon;
+}
 
 } // namespace
 
@@ -43,7 +50,7 @@ void MainWindow::drawList() {
   content.startingWords = model().startingWords;
   content.typedText = session_.typedText();
   content.activeLanguage = session_.activeLanguage();
-  content.windowWidth = width();
+  content.windowWidth = WindowWidth;
   content.listVisible = listVisible();
   content.listHeight = listHeight();
   // Every layout asks for the list; it is drawn only when what it shows
@@ -135,6 +142,29 @@ void MainWindow::createCommands() {
   onCommand(
       "FindClear", [this](QAction *) { findClearExecute(); },
       [this](QAction *action) { updateSearchCommand(action, search_ && search_->count() > 0); });
+  onCommand(
+      "ZoomIn", [this](QAction *) { zoomExecute(+1); },
+      [this](QAction *action) { action->setEnabled(nextZoom(zoom(), +1) != zoom()); });
+  onCommand(
+      "ZoomOut", [this](QAction *) { zoomExecute(-1); },
+      [this](QAction *action) { action->setEnabled(nextZoom(zoom(), -1) != zoom()); });
+  onCommand(
+      "ZoomReset", [this](QAction *) { zoomExecute(0); },
+      [this](QAction *action) { action->setEnabled(zoom() != NormalZoom); });
+}
+
+void MainWindow::setSettings(Settings *settings) {
+  settings_ = settings;
+  if (settings_)
+    setZoom(settings_->zoomPercent);
+}
+
+void MainWindow::zoomExecute(int direction) {
+  setZoom(nextZoom(zoom(), direction));
+  if (settings_) {
+    settings_->zoomPercent = zoom();
+    settings_->saveSettings();
+  }
 }
 
 void MainWindow::onCommand(const char *name, std::function<void(QAction *)> execute,
@@ -194,6 +224,7 @@ void MainWindow::createMenus() {
   add(submenu(mainMenu_, QStringLiteral("Change active language")),
       {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"});
   add(mainMenu_, {"ShowHidePicture"});
+  add(submenu(mainMenu_, QStringLiteral("Zoom")), {"ZoomIn", "ZoomOut", "ZoomReset"});
   add(submenu(mainMenu_, QStringLiteral("Navigate")),
       {"TranslationDown", "TranslationUp", "WordUp", "WordDown", rule, "NextWord", "PrevWord", rule,
        "TransReverse"});
@@ -232,16 +263,20 @@ void MainWindow::createMenus() {
   // The menus' pictures.
   const char *languageCommands[] = {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"};
   for (int language = 0; language < LanguageCount; ++language)
-    command(QLatin1String(languageCommands[language]))->setIcon(iconOf(languageFlag(language)));
-  command(QStringLiteral("ShowHidePicture"))->setIcon(iconOf(illustrationPicture()));
-  command(QStringLiteral("PrevWord"))->setIcon(iconOf(previousWordPicture()));
-  command(QStringLiteral("NextWord"))->setIcon(iconOf(nextWordPicture()));
-  command(QStringLiteral("FindTerm"))->setIcon(iconOf(searchContainingPicture()));
-  command(QStringLiteral("FindMatch"))->setIcon(iconOf(searchMatchedPicture()));
-  command(QStringLiteral("FindPgUp"))->setIcon(iconOf(previousPageArrow()));
-  command(QStringLiteral("FindPgDn"))->setIcon(iconOf(nextPageArrow()));
+    command(QLatin1String(languageCommands[language]))->setIcon(iconOf([language](qreal ratio) {
+      return languageFlag(language, ratio);
+    }));
+  command(QStringLiteral("ShowHidePicture"))->setIcon(iconOf(illustrationPicture));
+  command(QStringLiteral("PrevWord"))->setIcon(iconOf(previousWordPicture));
+  command(QStringLiteral("NextWord"))->setIcon(iconOf(nextWordPicture));
+  command(QStringLiteral("FindTerm"))->setIcon(iconOf(searchContainingPicture));
+  command(QStringLiteral("FindMatch"))->setIcon(iconOf(searchMatchedPicture));
+  command(QStringLiteral("FindPgUp"))->setIcon(iconOf(previousPageArrow));
+  command(QStringLiteral("FindPgDn"))->setIcon(iconOf(nextPageArrow));
   for (int row = 0; row < 5; ++row)
-    command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf(rowMark(row)));
+    command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf([row](qreal ratio) {
+      return rowMark(row, ratio);
+    }));
   command(QStringLiteral("aMonitorClipboard"))->setCheckable(true);
   command(QStringLiteral("aHideOnLostFocus"))->setCheckable(true);
 }
@@ -283,7 +318,7 @@ void MainWindow::nextWordExecute(bool next) {
   // The last reply named no such word: there is nowhere to go.
   if (name.isEmpty())
     return;
-  panel_->jumpIndicator()->setPixmap(QPixmap::fromImage(next ? nextWordPicture() : previousWordPicture()));
+  panel_->showJumpPicture(next ? nextWordPicture : previousWordPicture);
   session_.jumpToWord(name);
 }
 

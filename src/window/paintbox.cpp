@@ -16,18 +16,28 @@ void PaintBox::paintEvent(QPaintEvent *) {
   if (!paint_)
     return;
   QPainter painter(this);
+  if (zoom_ != 1)
+    painter.scale(zoom_, zoom_);
   paint_(painter);
+}
+
+QMouseEvent PaintBox::unzoomed(const QMouseEvent *event) const {
+  return QMouseEvent(event->type(), event->position() / zoom_, event->scenePosition(),
+                     event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                     event->pointingDevice());
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event) {
   pressed_ = event->button() == Qt::LeftButton;
   event->accept();
-  emit mousePressed(event);
+  QMouseEvent at = unzoomed(event);
+  emit mousePressed(&at);
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent *event) {
   event->accept();
-  emit mouseMoved(event);
+  QMouseEvent at = unzoomed(event);
+  emit mouseMoved(&at);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent *event) {
@@ -35,7 +45,8 @@ void PaintBox::mouseReleaseEvent(QMouseEvent *event) {
   const bool click =
       pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
-  emit mouseReleased(event);
+  QMouseEvent at = unzoomed(event);
+  emit mouseReleased(&at);
   if (click)
     emit clicked();
 }
@@ -43,8 +54,9 @@ void PaintBox::mouseReleaseEvent(QMouseEvent *event) {
 void PaintBox::mouseDoubleClickEvent(QMouseEvent *event) {
   pressed_ = event->button() == Qt::LeftButton;
   event->accept();
-  emit mousePressed(event);
-  emit doubleClicked(event);
+  QMouseEvent at = unzoomed(event);
+  emit mousePressed(&at);
+  emit doubleClicked(&at);
 }
 
 } // namespace lumio

@@ -10,7 +10,9 @@ namespace lumio {
 
 // A plain surface that paints through a handler and reports the mouse: the
 // header, the translation area and the small pictures of the window. It
-// never erases: the handler paints everything visible.
+// never erases: the handler paints everything visible. With a zoom the box
+// is that much larger on screen, while its handler and its mouse reports
+// stay in the unzoomed pixels.
 class PaintBox : public QWidget {
   Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
   explicit PaintBox(const QString &name, QWidget *parent = nullptr);
 
   void setPaintHandler(PaintHandler handler) { paint_ = std::move(handler); }
+  void setZoom(qreal zoom) { zoom_ = zoom; }
+  qreal zoom() const { return zoom_; }
 
 signals:
   void mousePressed(QMouseEvent *event);
@@ -37,7 +41,11 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+  // The event with its position in unzoomed pixels.
+  QMouseEvent unzoomed(const QMouseEvent *event) const;
+
   PaintHandler paint_;
+  qreal zoom_ = 1;
   bool pressed_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "pictures.h"
 
+#include "window/windowscale.h"
+
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -10,15 +13,17 @@ namespace lumio {
 
 namespace {
 
-QImage blankFlag() {
-  QImage image(FlagWidth, FlagHeight, QImage::Format_ARGB32_Premultiplied);
+QImage blankPicture(int width, int height, qreal ratio) {
+  QImage image = makeSurface(QSize(width, height), ratio, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }
 
+QImage blankFlag(qreal ratio) { return blankPicture(FlagWidth, FlagHeight, ratio); }
+
 // Three horizontal bands, top to bottom.
-QImage bandsAcross(QColor top, QColor middle, QColor bottom) {
-  QImage image = blankFlag();
+QImage bandsAcross(QColor top, QColor middle, QColor bottom, qreal ratio) {
+  QImage image = blankFlag(ratio);
   QPainter p(&image);
   p.fillRect(0, 0, FlagWidth, 4, top);
   p.fillRect(0, 4, FlagWidth, 4, middle);
@@ -26,8 +31,8 @@ QImage bandsAcross(QColor top, QColor middle, QColor bottom) {
   return image;
 }
 
-QImage serbianFlag() {
-  QImage image = bandsAcross(QColor(198, 54, 60), QColor(12, 64, 118), Qt::white);
+QImage serbianFlag(qreal ratio) {
+  QImage image = bandsAcross(QColor(198, 54, 60), QColor(12, 64, 118), Qt::white, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   // A small shield left of centre, as on the state flag.
@@ -47,10 +52,10 @@ QImage serbianFlag() {
   return image;
 }
 
-QImage britishFlag() {
+QImage britishFlag(qreal ratio) {
   const QColor blue(1, 33, 105);
   const QColor red(200, 16, 46);
-  QImage image = blankFlag();
+  QImage image = blankFlag(ratio);
   QPainter p(&image);
   p.fillRect(0, 0, FlagWidth, FlagHeight, blue);
   p.setRenderHint(QPainter::Antialiasing);
@@ -68,10 +73,12 @@ QImage britishFlag() {
   return image;
 }
 
-QImage germanFlag() { return bandsAcross(Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)); }
+QImage germanFlag(qreal ratio) {
+  return bandsAcross(Qt::black, QColor(221, 0, 0), QColor(255, 206, 0), ratio);
+}
 
-QImage frenchFlag() {
-  QImage image = blankFlag();
+QImage frenchFlag(qreal ratio) {
+  QImage image = blankFlag(ratio);
   QPainter p(&image);
   p.fillRect(0, 0, 6, FlagHeight, QColor(0, 85, 164));
   p.fillRect(6, 0, 6, FlagHeight, Qt::white);
@@ -88,14 +95,8 @@ QImage withEdge(QImage image) {
   return image;
 }
 
-QImage blankPicture() {
-  QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
-
-QImage drawIllustrationPicture() {
-  QImage image = blankPicture();
+QImage drawIllustrationPicture(qreal ratio) {
+  QImage image = blankPicture(16, 16, ratio);
   QPainter p(&image);
   p.setPen(QColor(90, 90, 90));
   p.setBrush(QColor(200, 225, 250));
@@ -111,16 +112,22 @@ QImage drawIllustrationPicture() {
 
 } // namespace
 
-QImage languageFlag(int language) {
-  static const std::array<QImage, 4> flags{withEdge(serbianFlag()), withEdge(britishFlag()),
-                                           withEdge(germanFlag()), withEdge(frenchFlag())};
-  if (language < 0 || language >= int(flags.size()))
+QImage languageFlag(int language, qreal ratio) {
+  // Drawn once for each ratio the window has been shown at.
+  using Flags = std::array<QImage, 4>;
+  static QList<std::pair<qreal, Flags>> drawn;
+  if (language < 0 || language >= 4)
     return {};
-  return flags[language];
+  for (const auto &[at, flags] : drawn)
+    if (at == ratio)
+      return flags[size_t(language)];
+  drawn.append({ratio, Flags{withEdge(serbianFlag(ratio)), withEdge(britishFlag(ratio)),
+                             withEdge(germanFlag(ratio)), withEdge(frenchFlag(ratio))}});
+  return drawn.back().second[size_t(language)];
 }
 
-QImage searchPicture() {
-  QImage image = blankPicture();
+QImage searchPicture(qreal ratio) {
+  QImage image = blankPicture(16, 16, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(40, 70, 120), 2));
@@ -131,10 +138,15 @@ QImage searchPicture() {
   return image;
 }
 
-QImage illustrationPicture() {
-  // Drawn once; the picture button paints it with every window paint.
-  static const QImage picture = drawIllustrationPicture();
-  return picture;
+QImage illustrationPicture(qreal ratio) {
+  // Drawn once for each ratio: the picture button paints it with every
+  // window paint.
+  static QList<std::pair<qreal, QImage>> drawn;
+  for (const auto &[at, picture] : drawn)
+    if (at == ratio)
+      return picture;
+  drawn.append({ratio, drawIllustrationPicture(ratio)});
+  return drawn.back().second;
 }
 
 } // namespace lumio

@@ -92,6 +92,7 @@ TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
       {"Settings/MonitorClipboard", "1"},
       {"Settings/ToTrayWithNoFocus", "0"},
       {"Settings/ShowPictures", "1"},
+      {"Settings/Scale", "100"},
   };
   for (const auto &[key, value] : expected)
     EXPECT_EQ(stored(key), QLatin1String(value)) << key;
@@ -108,6 +109,22 @@ TEST_F(SettingsStore, LanguageOutsideTheRangeOrNotANumberGivesEnglish) {
     SCOPED_TRACE(value.toString().toStdString());
     store({{"Last/Language", value}});
     EXPECT_EQ(loaded().activeLanguage, language);
+  }
+}
+
+TEST_F(SettingsStore, ScaleIsAZoomStepOrNormal) {
+  const std::pair<QVariant, int> cases[] = {
+      {"125", 125}, {200, 200},  {"100", 100}, {"175", 175}, {"110", 100},
+      {"225", 100}, {"75", 100}, {"0", 100},   {"big", 100}, {"", 100},
+  };
+  for (const auto &[value, zoom] : cases) {
+    SCOPED_TRACE(value.toString().toStdString());
+    store({{"Settings/Scale", value}});
+    Settings s = loaded();
+    EXPECT_EQ(s.zoomPercent, zoom);
+    s.zoomPercent = 150;
+    ASSERT_TRUE(s.saveSettings());
+    EXPECT_EQ(loaded().zoomPercent, 150);
   }
 }
 

@@ -160,6 +160,9 @@ const StateCase stateCases[] = {
     {"FindPgDn", "--Ed"},
     {"FindClear", "--EE"},
     {"FindMatch", "EEEE"},
+    {"ZoomIn", "EEEE"},
+    {"ZoomOut", "dddd"}, // at the normal size, the smallest
+    {"ZoomReset", "dddd"},
 };
 
 char stateLetter(const QAction *action) {
@@ -304,6 +307,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
   EXPECT_EQ(describe(menu), QStringList({"[Administrator]*",
                                          "[Change active language]",
                                          "ShowHidePicture",
+                                         "[Zoom]",
                                          "[Navigate]",
                                          "Speak",
                                          "-",
@@ -330,6 +334,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
                                          "CloseProgram"}));
   EXPECT_EQ(describe(submenu(menu, "Change active language")),
             QStringList({"SetYugo", "SetEnglish*", "SetGerman", "SetFrench"}));
+  EXPECT_EQ(describe(submenu(menu, "Zoom")), QStringList({"ZoomIn", "ZoomOut", "ZoomReset"}));
   EXPECT_EQ(describe(submenu(menu, "Navigate")),
             QStringList({"TranslationDown", "TranslationUp", "WordUp", "WordDown", "-", "NextWord",
                          "PrevWord", "-", "TransReverse"}));

@@ -5,6 +5,8 @@
 #include "window/buttonpanel.h"
 #include "window/headerpainter.h"
 #include "window/paintbox.h"
+#include "window/pictures.h"
+#include "window/windowscale.h"
 #include "window/windowtestsupport.h"
 
 #include <QApplication>
@@ -96,8 +98,9 @@ TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
   EXPECT_EQ(window.pictureButton()->toolTip(), "Show/Hide Illustration (Alt+Space)");
   EXPECT_EQ(window.contentScroller()->geometry(), QRect(0, 42, 300, 0));
   EXPECT_EQ(window.keyReceiver()->geometry(), QRect(32, 56, 0, 0));
-  EXPECT_EQ(window.headerImage().size(), QSize(264, 44));
-  EXPECT_EQ(window.listImage().size(), QSize(300, 100));
+  // The surfaces, in layout pixels at the screen's ratio.
+  EXPECT_TRUE(surfaceFits(window.headerImage(), QSize(264, 44), window.surfaceRatio()));
+  EXPECT_TRUE(surfaceFits(window.listImage(), QSize(300, 100), window.surfaceRatio()));
   for (int language = 0; language < 4; ++language)
     EXPECT_EQ(window.flag(language).size(), QSize(18, 12));
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
@@ -178,13 +181,13 @@ TEST_F(MainFormTest, WindowFollowsTheContent) {
   EXPECT_EQ(window.height(), 42 + 34);
   EXPECT_EQ(window.contentScroller()->geometry(), QRect(0, 42, 300, 34));
   EXPECT_EQ(window.contentCanvas()->geometry(), QRect(0, 0, 300, 34));
-  EXPECT_EQ(window.translateImage().size(), QSize(300, 34));
+  EXPECT_TRUE(surfaceFits(window.translateImage(), QSize(300, 34), window.surfaceRatio()));
 
   // The list goes under the content: two words take 2 x 16 + 10.
   model.startingWords = {QStringLiteral("houseboat"), QStringLiteral("household")};
   window.updateLayout();
   EXPECT_EQ(window.height(), 42 + 34 + 42);
-  EXPECT_EQ(window.translateImage().height(), 34 + 42);
+  EXPECT_TRUE(surfaceFits(window.translateImage(), QSize(300, 34 + 42), window.surfaceRatio()));
 }
 
 TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
@@ -431,7 +434,7 @@ TEST_F(MainFormTest, BusyIndicatorAndMenuButton) {
   window.showLanguageOnMenuButton(German);
   const QImage shown = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
-            window.flag(German).convertToFormat(QImage::Format_RGB32));
+            languageFlag(German, window.surfaceRatio()).convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(window.buttonPanel()->menuButton()->menu(), window.mainMenu());
 }
 
