@@ -325,6 +325,16 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 bool MainWindow::event(QEvent *event) {
+  // On a screen of another scale the surfaces are made anew at once; the
+  // paint handlers check as well, for a ratio that changes unannounced.
+  if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+      || event->type() == QEvent::DevicePixelRatioChange
+#endif
+  ) {
+    followSurfaceRatio();
+    update();
+  }
   // A command's key comes as a key press, so that the window runs the
   // command itself (its update first) and no other shortcut takes it.
   if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {

@@ -166,6 +166,7 @@ window_width() { xwininfo -id "$WINDOW" | awk '/Width:/ {print $2}'; }
 is_mapped() { xwininfo -id "$WINDOW" | grep -q "IsViewable"; }
 taller_than() { [ "$(window_height)" -gt "$1" ]; }
 height_is() { [ "$(window_height)" -eq "$1" ]; }
+width_is() { [ "$(window_width)" -eq "$1" ]; }
 
 # The X input focus: a window id, or 1 (PointerRoot) when the keys go to the
 # window under the pointer. xdotool warns on stderr about the 1.

@@ -78,6 +78,23 @@ scenario_startup_shows_last_word() {
     fail "the word was fetched (at $fetched) before the window was painted (at $painted)"
 }
 
+# On a screen of double scale, with a stored zoom of 150%: the window is
+# 300 x 2 x 1.5 pixels wide, the zoom keys change it, and the zoom is kept.
+scenario_zoomed_on_a_double_screen() {
+  export QT_SCALE_FACTOR=2
+  start_all "Last/English=house" "Settings/Scale=150"
+  wait_for 5 width_is 900 || fail "the window is $(window_width) pixels wide, not 900"
+  wait_for 6 taller_than $((42 * 3)) || fail "the word was not shown"
+  keys ctrl+minus
+  wait_for 5 width_is 750 || fail "Ctrl+Minus left the window $(window_width) pixels wide"
+  keys ctrl+plus
+  wait_for 5 width_is 900 || fail "Ctrl+Plus left the window $(window_width) pixels wide"
+  keys ctrl+0
+  wait_for 5 width_is 600 || fail "Ctrl+0 left the window $(window_width) pixels wide"
+  grep -q '^Scale=100$' "$SETTINGS" || fail "the zoom was not stored: $(grep Scale "$SETTINGS")"
+  [ "$(dark_pixels "$(screenshot zoomed)" 600x84+0+0)" -gt 20 ] || fail "the header shows no text"
+}
+
 scenario_typing_shows_word() {
   start_all "Last/English="
   local empty began fetched

@@ -3,16 +3,21 @@
 // pixel, so what is drawn is sharp rather than a larger copy.
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
+#include "window/buttonpanel.h"
 #include "window/mainwindow.h"
 #include "window/paintbox.h"
 #include "window/windowscale.h"
 #include "window/windowtestsupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +155,28 @@ TEST_F(ScaledWindow, ClicksHitWhatIsShownAtTheZoom) {
     EXPECT_EQ(session.translationRow(), strip.kind - 1);
     EXPECT_EQ(session.translationIndex(), strip.index);
   }
+}
+
+TEST_F(ScaledWindow, AScreenOfAnotherRatioRedrawsTheWindow) {
+  const QList<QScreen *> screens = QGuiApplication::screens();
+  if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+    GTEST_SKIP() << "needs two screens of different ratios";
+  window.winId();
+  window.windowHandle()->setScreen(screens[0]);
+  window.setZoom(125);
+  showWord();
+  window.show();
+  const QList<Placed> before = placed();
+
+  window.windowHandle()->setScreen(screens[1]);
+  window.repaint();
+  const qreal ratio = screens[1]->devicePixelRatio() * 1.25;
+  EXPECT_EQ(window.surfaceRatio(), ratio);
+  EXPECT_TRUE(surfaceFits(window.headerImage(), QSize(264, 44), ratio));
+  EXPECT_TRUE(surfaceFits(window.translateImage(), QSize(300, window.contentHeight()), ratio));
+  EXPECT_EQ(window.buttonPanel()->jumpIndicator()->pixmap().devicePixelRatio(),
+            screens[1]->devicePixelRatio());
+  EXPECT_EQ(placed(), before);
 }
 
 // The mean difference of two images of one size, per colour channel.
