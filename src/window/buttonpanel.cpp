@@ -3,6 +3,7 @@
 #include "window/busyindicator.h"
 #include "window/pictures.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
@@ -26,6 +27,8 @@ ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
   menuButton_->setPopupMode(QToolButton::InstantPopup);
   menuButton_->setIconSize(QSize(FlagWidth, FlagHeight));
   menuButton_->setMenu(menu);
+  // It shows only a flag: screen readers need its name.
+  menuButton_->setAccessibleName(QCoreApplication::translate("Accessibility", "Menu"));
 
   busyIndicator_->move(21, 24);
 

@@ -1,4 +1,5 @@
 #include "session/dictionarysession.h"
+#include "window/buttonpanel.h"
 #include "window/mainwindow.h"
 #include "window/windowaccessibility.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,10 @@ TEST_F(AccessibilityTest, TreeReadsTheTypedWordEntriesTranslationsAndExplanation
     EXPECT_EQ(part(i)->parent(), tree);
     EXPECT_EQ(tree->indexOfChild(part(i)), i);
   }
+  QAccessibleInterface *menuButton =
+      QAccessible::queryAccessibleInterface(window.buttonPanel()->menuButton());
+  EXPECT_EQ(menuButton->text(QAccessible::Name), QStringLiteral("Menu"));
+  EXPECT_EQ(menuButton->parent(), part(5));
   showHouse();
 
   QAccessibleInterface *typed = part(0);
