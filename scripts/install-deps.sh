@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick trayer python3
   pulseaudio pulseaudio-utils fonts-noto-color-emoji util-linux
+  dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"

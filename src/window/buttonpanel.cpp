@@ -4,6 +4,7 @@
 #include "window/pictures.h"
 #include "window/windowscale.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
@@ -23,6 +24,8 @@ ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
   menuButton_->setFocusPolicy(Qt::NoFocus);
   menuButton_->setPopupMode(QToolButton::InstantPopup);
   menuButton_->setMenu(menu);
+  // It shows only a flag: screen readers need its name.
+  menuButton_->setAccessibleName(QCoreApplication::translate("Accessibility", "Menu"));
 
   jumpIndicator_->setObjectName(QStringLiteral("jumpIndicator"));
   jumpIndicator_->hide();

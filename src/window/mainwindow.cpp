@@ -12,6 +12,7 @@
 #include "window/listlayout.h"
 #include "window/paintbox.h"
 #include "window/pictures.h"
+#include "window/windowaccessibility.h"
 #include "window/windowmover.h"
 #include "window/windowscale.h"
 
@@ -125,6 +126,7 @@ void MainWindow::createControls() {
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainWindow::updateCommands);
   updateCommands();
   followSession();
+  new WindowAccessibility(*this); // after followSession: reads the window as laid out
 }
 
 void MainWindow::followSession() {

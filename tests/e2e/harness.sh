@@ -2,7 +2,8 @@
 # host), against the real lumio-service on 127.0.0.1 with the fixture
 # dictionary, in a temporary home. Sourced by run.sh.
 # Needs: LUMIO_BUILD (the build folder); Xvfb, trayer, xdotool, xclip, xev
-# and xwininfo, ImageMagick, python3, and pulseaudio with pactl.
+# and xwininfo, ImageMagick, python3, and pulseaudio with pactl; for the
+# screen-reader scenarios dbus-run-session, at-spi2-core and python3-pyatspi.
 
 set -euo pipefail
 
@@ -49,6 +50,19 @@ start_x() {
   export DISPLAY=:$(cat "$fdfile")
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
+}
+
+# The accessibility bus, started as a desktop starts it for a screen reader,
+# and the program told to talk to it.
+start_accessibility_bus() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session (run under dbus-run-session)"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_ROOT/at-spi.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 10 accessibility_bus_ready || fail "the accessibility bus did not start"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+accessibility_bus_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
 start_tray() {

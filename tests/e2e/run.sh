@@ -3,6 +3,13 @@
 # (LUMIO_BUILD: the build folder). Each scenario fails when the behaviour it
 # names breaks.
 here=$(cd "$(dirname "$0")" && pwd)
+# The screen-reader scenarios run in a D-Bus session of their own, which
+# ends with them.
+case "${1:-}" in
+screen_reader_*)
+  [ -n "${LUMIO_E2E_SESSION_BUS:-}" ] || exec env LUMIO_E2E_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+  ;;
+esac
 source "$here/harness.sh"
 [ -n "${LUMIO_BUILD:-}" ] || fail "LUMIO_BUILD is not set"
 
@@ -286,6 +293,21 @@ scenario_service_down_message() {
   focus_window "$box"
   xdotool key Return
   ends_cleanly "the message's Return"
+}
+
+# A screen reader's view (AT-SPI, through the session's accessibility bus):
+# the tree shows the typed word, the entries and the selected entry's
+# translations, and Right moves the selection with its events.
+scenario_screen_reader_reads_word() {
+  setup_home
+  start_x
+  start_accessibility_bus
+  start_tray
+  start_service
+  write_settings "Last/English=house"
+  start_lumio
+  shows_word || fail "no word shown"
+  /usr/bin/python3 "$here/atspi_check.py" "$WINDOW" || fail "a screen reader does not read the window as shown"
 }
 
 scenario=${1:-}
