@@ -73,7 +73,7 @@ void MainWindow::createControls() {
   pictureButton_ = new PaintBox(QStringLiteral("pictureButton"), this);
   pictureButton_->setGeometry(246, 24, 16, 16);
   pictureButton_->setCursor(Qt::PointingHandCursor);
-  pictureButton_->setToolTip(QStringLiteral("Show/Hide Illustration (Alt+Space)"));
+  pictureButton_->setToolTip(tr("Show/Hide Illustration (Alt+Space)"));
   pictureButton_->setAttribute(Qt::WA_OpaquePaintEvent, false);
   pictureButton_->setPaintHandler([](QPainter &p) { p.drawImage(0, 0, illustrationPicture()); });
   pictureButton_->hide();
