@@ -14,7 +14,8 @@ namespace lumio {
 
 namespace {
 constexpr QColor MoneyGreen(192, 220, 192);
-constexpr char FailureMessage[] = "To use this dictionary you need active Internet connection!";
+constexpr char FailureMessage[] =
+    QT_TRANSLATE_NOOP("lumio::LoginWindow", "To use this dictionary you need active Internet connection!");
 } // namespace
 
 LoginWindow::LoginWindow(const QString &user, const QString &passMd5, bool /*remember*/, QWidget *parent)
@@ -56,7 +57,7 @@ LoginWindow::LoginWindow(const QString &user, const QString &passMd5, bool /*rem
 void LoginWindow::createControls() { versionLabel_->setText(versionText()); }
 
 QString LoginWindow::versionText() {
-  return QStringLiteral("Version %1.%2 (Build %3.%4)")
+  return tr("Version %1.%2 (Build %3.%4)")
       .arg(VersionMajor)
       .arg(VersionMinor)
       .arg(VersionPatch)
@@ -69,7 +70,7 @@ bool LoginWindow::tryLogin(Transport &transport, const QString &serviceUrl) {
   const TextReply reply = transport.postForm(serviceUrl, form);
   QString failure;
   if (!reply.ok()) {
-    failure = reply.error.isEmpty() ? QStringLiteral("HTTP status %1").arg(reply.status) : reply.error;
+    failure = reply.error.isEmpty() ? tr("HTTP status %1").arg(reply.status) : reply.error;
   } else {
     const LoginReply login = readLoginReply(reply.text);
     if (!login.ok()) {
@@ -85,7 +86,7 @@ bool LoginWindow::tryLogin(Transport &transport, const QString &serviceUrl) {
     }
   }
   outcome_ = LoginOutcome::Failed;
-  emit loginFailed(QLatin1String(FailureMessage) + u'\n' + failure);
+  emit loginFailed(tr(FailureMessage) + u'\n' + failure);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/debugtrace.h"
+#include "app/interfacelanguage.h"
 #include "app/localservice.h"
 #include "app/loginwindow.h"
 #include "app/singleinstance.h"
@@ -95,6 +96,8 @@ int runLumio(int argc, char *argv[]) {
   preferX11OnWayland();
   QApplication app(argc, argv);
   traceStartup("application made");
+  // The interface in the user's language, before any window is made.
+  installSystemTranslation(app);
   QApplication::setApplicationName(QStringLiteral("lumio"));
   QApplication::setOrganizationName(QStringLiteral("brevant"));
   QApplication::setApplicationDisplayName(QStringLiteral("Lumio Dictionary"));

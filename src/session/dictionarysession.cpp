@@ -171,7 +171,7 @@ void DictionarySession::enterWord(const QString &word) {
 void DictionarySession::onLookupFailed(const QString &text) {
   // While enterWord's lookup runs, the failure ends it early.
   if (state_.working)
-    pendingFailure_ = text.isEmpty() ? QStringLiteral("The lookup failed.") : text;
+    pendingFailure_ = text.isEmpty() ? tr("The lookup failed.") : text;
   else
     emit lookupFailed(text);
 }
@@ -312,8 +312,7 @@ bool DictionarySession::jumpToWord(const QString &name) {
       emit lookupFailed(errorStatus || outcome.transfer.error.isEmpty() ? QString::number(status)
                                                                         : outcome.transfer.error);
     else
-      emit lookupFailed(
-          QStringLiteral("The dictionary service's reply could not be read: %1").arg(outcome.unreadable));
+      emit lookupFailed(tr("The dictionary service's reply could not be read: %1").arg(outcome.unreadable));
   }
   if (outcome.read && !model().entries.isEmpty())
     setTypedText(model().entries.first().word.text);

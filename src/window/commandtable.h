@@ -23,6 +23,9 @@ struct CommandSpec {
   CommandEnabling enabling;
 };
 
+// The translation context of the captions (QCoreApplication::translate).
+inline constexpr char CommandCaptionContext[] = "Command";
+
 // Every command of the window, in the order of the action list.
 const QList<CommandSpec> &commandTable();
 

@@ -3,6 +3,7 @@
 #include "window/fonts.h"
 #include "window/gradient.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace lumio {
@@ -29,10 +30,11 @@ void paintHeader(QImage &headerSurface_, const HeaderText &text) {
     const QFont title = verdanaFont(8, true);
     p.setFont(title);
     p.setPen(TextGray);
-    p.drawText(QPoint(2, 2 + QFontMetrics(title, &headerSurface_).ascent()), TitleText);
+    p.drawText(QPoint(2, 2 + QFontMetrics(title, &headerSurface_).ascent()),
+               QCoreApplication::translate(HeaderTextContext, TitleText));
     p.setFont(verdanaFont(7));
     p.drawText(QRect(QPoint(2, 16), QPoint(HeaderRect.right(), HeaderRect.bottom())), Qt::TextWordWrap,
-               HintText);
+               QCoreApplication::translate(HeaderTextContext, HintText));
   }
 
   // The frame goes over any text that reached the edge.

@@ -9,8 +9,12 @@ namespace lumio {
 // The header band's surface (headerSurface_) and its place in the window (headerCanvas).
 inline constexpr QRect HeaderRect(0, 0, 264, 44);
 
-inline const QString TitleText = QStringLiteral("Lumio Dictionary By Brevant");
-inline const QString HintText = QStringLiteral(
+// The title and the hint, in English; the header shows them translated
+// (QCoreApplication::translate in the context HeaderTextContext).
+inline constexpr char HeaderTextContext[] = "lumio::HeaderPainter";
+inline constexpr char TitleText[] = QT_TRANSLATE_NOOP("lumio::HeaderPainter", "Lumio Dictionary By Brevant");
+inline constexpr char HintText[] = QT_TRANSLATE_NOOP(
+    "lumio::HeaderPainter",
     "Type word to start (ESC to clear); Left, Right - switch terms; Up, Down translation select");
 
 // What the header shows.

@@ -3,6 +3,8 @@
 #include "service/wordlookup.h"
 #include "window/mainwindow.h"
 
+#include <QCoreApplication>
+
 namespace lumio {
 
 void connectWordLookup(MainWindow &window, WordLookup &lookup) {
@@ -15,7 +17,9 @@ void connectWordLookup(MainWindow &window, WordLookup &lookup) {
       &lookup, &WordLookup::fetchFailed, &window,
       [&window](const QString &word, const QString &reason) {
         window.showMessage(
-            QStringLiteral("\"%1\" could not be had from the dictionary service:\n%2").arg(word, reason));
+            QCoreApplication::translate("lumio::LookupWiring",
+                                        "\"%1\" could not be had from the dictionary service:\n%2")
+                .arg(word, reason));
       },
       direct);
 

@@ -74,7 +74,7 @@ void MainWindow::createControls() {
 
   pictureButton_ = new PaintBox(QStringLiteral("pictureButton"), this);
   pictureButton_->setCursor(Qt::PointingHandCursor);
-  pictureButton_->setToolTip(QStringLiteral("Show/Hide Illustration (Alt+Space)"));
+  pictureButton_->setToolTip(tr("Show/Hide Illustration (Alt+Space)"));
   pictureButton_->setAttribute(Qt::WA_OpaquePaintEvent, false);
   pictureButton_->setPaintHandler(
       [this](QPainter &p) { p.drawImage(0, 0, illustrationPicture(surfaceRatio())); });

@@ -64,7 +64,7 @@ void MainWindow::drawList() {
 
 void MainWindow::createCommands() {
   for (const CommandSpec &spec : commandTable()) {
-    auto *action = new QAction(QString::fromLatin1(spec.caption), this);
+    auto *action = new QAction(QCoreApplication::translate(CommandCaptionContext, spec.caption), this);
     action->setObjectName(QLatin1String(spec.name));
     action->setData(spec.tag);
     // The window dispatches the keys itself (handleKey); the shortcut is
@@ -209,25 +209,22 @@ void MainWindow::createMenus() {
   const char *rule = "";
 
   // Editing the dictionary is not offered: the submenu stays hidden.
-  administrator_ = submenu(mainMenu_, QStringLiteral("Administrator"));
+  administrator_ = submenu(mainMenu_, tr("Administrator"));
   administrator_->setObjectName(QStringLiteral("Administrator"));
   administrator_->menuAction()->setVisible(false);
-  add(submenu(administrator_, QStringLiteral("Edits for active language")),
-      {"WordNew", "WordChange", "WordDelete"});
-  add(submenu(administrator_, QStringLiteral("Edits for translations")),
+  add(submenu(administrator_, tr("Edits for active language")), {"WordNew", "WordChange", "WordDelete"});
+  add(submenu(administrator_, tr("Edits for translations")),
       {"NewYuTrans", "NewEnTrans", "NewDeTrans", "NewFrTrans"});
-  add(submenu(administrator_, QStringLiteral("Picture")),
+  add(submenu(administrator_, tr("Picture")),
       {"aSetPicture", "aClearPicture", "aReplacePicture", rule, "aCopyPicture", "aPaste"});
-  add(submenu(administrator_, QStringLiteral("Search")), {"SetSearch", "SearchUp", "SearchDown"});
+  add(submenu(administrator_, tr("Search")), {"SetSearch", "SearchUp", "SearchDown"});
   add(administrator_, {"ActionCache"});
 
-  add(submenu(mainMenu_, QStringLiteral("Change active language")),
-      {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"});
+  add(submenu(mainMenu_, tr("Change active language")), {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"});
   add(mainMenu_, {"ShowHidePicture"});
-  add(submenu(mainMenu_, QStringLiteral("Zoom")), {"ZoomIn", "ZoomOut", "ZoomReset"});
-  add(submenu(mainMenu_, QStringLiteral("Navigate")),
-      {"TranslationDown", "TranslationUp", "WordUp", "WordDown", rule, "NextWord", "PrevWord", rule,
-       "TransReverse"});
+  add(submenu(mainMenu_, tr("Zoom")), {"ZoomIn", "ZoomOut", "ZoomReset"});
+  add(submenu(mainMenu_, tr("Navigate")), {"TranslationDown", "TranslationUp", "WordUp", "WordDown", rule,
+                                           "NextWord", "PrevWord", rule, "TransReverse"});
   add(mainMenu_, {"Speak",
                   rule,
                   "FindTerm",
@@ -255,7 +252,7 @@ void MainWindow::createMenus() {
 
   trayMenu_ = new QMenu(this);
   trayMenu_->setObjectName(QStringLiteral("TrayMenu"));
-  trayMenu_->addAction(QStringLiteral("Lumio by Brevant"))->setEnabled(false);
+  trayMenu_->addAction(tr("Lumio by Brevant"))->setEnabled(false);
   trayMenu_->addSeparator();
   add(trayMenu_, {"aMonitorClipboard", "aHideOnLostFocus", "Restore", rule, "CloseProgram"});
   connect(trayMenu_, &QMenu::aboutToShow, this, &MainWindow::updateCommands);

@@ -20,7 +20,7 @@ void MainWindow::createTrayIcon() {
   setWindowIcon(appIcon());
   trayIcon_ = new QSystemTrayIcon(appIcon(), this);
   trayIcon_->setObjectName(QStringLiteral("trayIcon"));
-  trayIcon_->setToolTip(QStringLiteral("Tessaro Dictionary"));
+  trayIcon_->setToolTip(tr("Tessaro Dictionary"));
   // The right button opens the menu by itself, the left one through the
   // click timer: a double click shows the window instead.
   trayIcon_->setContextMenu(trayMenu_);

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Command</name>
+    <message>
+        <source>Edit entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>New Yugoslav Translation</source>
+        <translation>Neue serbische Übersetzung</translation>
+    </message>
+    <message>
+        <source>New English Translation</source>
+        <translation>Neue englische Übersetzung</translation>
+    </message>
+    <message>
+        <source>New German Translation</source>
+        <translation>Neue deutsche Übersetzung</translation>
+    </message>
+    <message>
+        <source>New French Translation</source>
+        <translation>Neue französische Übersetzung</translation>
+    </message>
+    <message>
+        <source>Probable additional translations</source>
+        <translation>Wahrscheinliche weitere Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Translation up</source>
+        <translation>Übersetzung nach oben</translation>
+    </message>
+    <message>
+        <source>Translation down</source>
+        <translation>Übersetzung nach unten</translation>
+    </message>
+    <message>
+        <source>Reverse translation</source>
+        <translation>Rückübersetzung</translation>
+    </message>
+    <message>
+        <source>Previous in alphabet</source>
+        <translation>Vorheriges Wort im Alphabet</translation>
+    </message>
+    <message>
+        <source>Next in alphabet</source>
+        <translation>Nächstes Wort im Alphabet</translation>
+    </message>
+    <message>
+        <source>Term left</source>
+        <translation>Vorheriger Begriff</translation>
+    </message>
+    <message>
+        <source>Term right</source>
+        <translation>Nächster Begriff</translation>
+    </message>
+    <message>
+        <source>Help on Net</source>
+        <translation>Hilfe im Internet</translation>
+    </message>
+    <message>
+        <source>Speek</source>
+        <translation>Aussprechen</translation>
+    </message>
+    <message>
+        <source>Close list</source>
+        <translation>Liste schließen</translation>
+    </message>
+    <message>
+        <source>Switch to Serbian</source>
+        <translation>Zu Serbisch wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to English</source>
+        <translation>Zu Englisch wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to German</source>
+        <translation>Zu Deutsch wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to French</source>
+        <translation>Zu Französisch wechseln</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Show (restore)</source>
+        <translation>Anzeigen (wiederherstellen)</translation>
+    </message>
+    <message>
+        <source>Close Tessaro</source>
+        <translation>Tessaro beenden</translation>
+    </message>
+    <message>
+        <source>Monitor clipboard</source>
+        <translation>Zwischenablage überwachen</translation>
+    </message>
+    <message>
+        <source>Hide on lost focus</source>
+        <translation>Bei Fokusverlust ausblenden</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Bild festlegen</translation>
+    </message>
+    <message>
+        <source>Unset picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Replace picture</source>
+        <translation>Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Clear cash</source>
+        <translation>Cache leeren</translation>
+    </message>
+    <message>
+        <source>Refresh word</source>
+        <translation>Wort neu laden</translation>
+    </message>
+    <message>
+        <source>Set search criteria</source>
+        <translation>Suchkriterien festlegen</translation>
+    </message>
+    <message>
+        <source>Previous Searched Term</source>
+        <translation>Vorheriger gesuchter Begriff</translation>
+    </message>
+    <message>
+        <source>Next Searched Term</source>
+        <translation>Nächster gesuchter Begriff</translation>
+    </message>
+    <message>
+        <source>Cross translation</source>
+        <translation>Kreuzübersetzung</translation>
+    </message>
+    <message>
+        <source>Show/Hide Picture</source>
+        <translation>Bild ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Apply Pending Updates</source>
+        <translation>Ausstehende Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Search containing</source>
+        <translation>Suchen: enthält</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Clear search results</source>
+        <translation>Suchergebnisse löschen</translation>
+    </message>
+    <message>
+        <source>Search matched</source>
+        <translation>Suchen: passend</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::DictionarySession</name>
+    <message>
+        <source>The lookup failed.</source>
+        <translation>Das Nachschlagen ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The dictionary service&apos;s reply could not be read: %1</source>
+        <translation>Die Antwort des Wörterbuchdienstes ist nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::HeaderPainter</name>
+    <message>
+        <source>Lumio Dictionary By Brevant</source>
+        <translation>Lumio-Wörterbuch von Brevant</translation>
+    </message>
+    <message>
+        <source>Type word to start (ESC to clear); Left, Right - switch terms; Up, Down translation select</source>
+        <translation>Wort eingeben (ESC löscht); Links, Rechts – Begriff wechseln; Auf, Ab – Übersetzung wählen</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::LoginWindow</name>
+    <message>
+        <source>To use this dictionary you need active Internet connection!</source>
+        <translation>Für dieses Wörterbuch brauchen Sie eine aktive Internetverbindung!</translation>
+    </message>
+    <message>
+        <source>Version %1.%2 (Build %3.%4)</source>
+        <translation>Version %1.%2 (Build %3.%4)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::LookupWiring</name>
+    <message>
+        <source>&quot;%1&quot; could not be had from the dictionary service:
+%2</source>
+        <translation>„%1“ konnte vom Wörterbuchdienst nicht geholt werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::MainWindow</name>
+    <message>
+        <source>Show/Hide Illustration (Alt+Space)</source>
+        <translation>Illustration ein-/ausblenden (Alt+Space)</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Edits for active language</source>
+        <translation>Bearbeiten in der aktiven Sprache</translation>
+    </message>
+    <message>
+        <source>Edits for translations</source>
+        <translation>Bearbeiten der Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Change active language</source>
+        <translation>Aktive Sprache wechseln</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Navigieren</translation>
+    </message>
+    <message>
+        <source>Lumio by Brevant</source>
+        <translation>Lumio von Brevant</translation>
+    </message>
+    <message>
+        <source>Tessaro Dictionary</source>
+        <translation>Tessaro-Wörterbuch</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr">
+<context>
+    <name>Command</name>
+    <message>
+        <source>Edit entry</source>
+        <translation>Измени одредницу</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Обриши одредницу</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>Нова одредница</translation>
+    </message>
+    <message>
+        <source>New Yugoslav Translation</source>
+        <translation>Нови српски превод</translation>
+    </message>
+    <message>
+        <source>New English Translation</source>
+        <translation>Нови енглески превод</translation>
+    </message>
+    <message>
+        <source>New German Translation</source>
+        <translation>Нови немачки превод</translation>
+    </message>
+    <message>
+        <source>New French Translation</source>
+        <translation>Нови француски превод</translation>
+    </message>
+    <message>
+        <source>Probable additional translations</source>
+        <translation>Вероватни додатни преводи</translation>
+    </message>
+    <message>
+        <source>Translation up</source>
+        <translation>Превод навише</translation>
+    </message>
+    <message>
+        <source>Translation down</source>
+        <translation>Превод наниже</translation>
+    </message>
+    <message>
+        <source>Reverse translation</source>
+        <translation>Обрнути превод</translation>
+    </message>
+    <message>
+        <source>Previous in alphabet</source>
+        <translation>Претходна реч по азбуци</translation>
+    </message>
+    <message>
+        <source>Next in alphabet</source>
+        <translation>Следећа реч по азбуци</translation>
+    </message>
+    <message>
+        <source>Term left</source>
+        <translation>Претходни појам</translation>
+    </message>
+    <message>
+        <source>Term right</source>
+        <translation>Следећи појам</translation>
+    </message>
+    <message>
+        <source>Help on Net</source>
+        <translation>Помоћ на интернету</translation>
+    </message>
+    <message>
+        <source>Speek</source>
+        <translation>Изговори</translation>
+    </message>
+    <message>
+        <source>Close list</source>
+        <translation>Затвори листу</translation>
+    </message>
+    <message>
+        <source>Switch to Serbian</source>
+        <translation>Пребаци на српски</translation>
+    </message>
+    <message>
+        <source>Switch to English</source>
+        <translation>Пребаци на енглески</translation>
+    </message>
+    <message>
+        <source>Switch to German</source>
+        <translation>Пребаци на немачки</translation>
+    </message>
+    <message>
+        <source>Switch to French</source>
+        <translation>Пребаци на француски</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Спусти у системску палету</translation>
+    </message>
+    <message>
+        <source>Show (restore)</source>
+        <translation>Прикажи (врати)</translation>
+    </message>
+    <message>
+        <source>Close Tessaro</source>
+        <translation>Затвори Tessaro</translation>
+    </message>
+    <message>
+        <source>Monitor clipboard</source>
+        <translation>Прати оставу</translation>
+    </message>
+    <message>
+        <source>Hide on lost focus</source>
+        <translation>Сакриј при губитку фокуса</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Постави слику</translation>
+    </message>
+    <message>
+        <source>Unset picture</source>
+        <translation>Уклони слику</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копирај слику</translation>
+    </message>
+    <message>
+        <source>Replace picture</source>
+        <translation>Замени слику</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Налепи слику</translation>
+    </message>
+    <message>
+        <source>Clear cash</source>
+        <translation>Очисти кеш</translation>
+    </message>
+    <message>
+        <source>Refresh word</source>
+        <translation>Освежи реч</translation>
+    </message>
+    <message>
+        <source>Set search criteria</source>
+        <translation>Постави критеријуме претраге</translation>
+    </message>
+    <message>
+        <source>Previous Searched Term</source>
+        <translation>Претходни тражени појам</translation>
+    </message>
+    <message>
+        <source>Next Searched Term</source>
+        <translation>Следећи тражени појам</translation>
+    </message>
+    <message>
+        <source>Cross translation</source>
+        <translation>Унакрсни превод</translation>
+    </message>
+    <message>
+        <source>Show/Hide Picture</source>
+        <translation>Прикажи/сакриј слику</translation>
+    </message>
+    <message>
+        <source>Apply Pending Updates</source>
+        <translation>Примени ажурирања на чекању</translation>
+    </message>
+    <message>
+        <source>Search containing</source>
+        <translation>Претражи: садржи</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Претходна страна</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следећа страна</translation>
+    </message>
+    <message>
+        <source>Clear search results</source>
+        <translation>Обриши резултате претраге</translation>
+    </message>
+    <message>
+        <source>Search matched</source>
+        <translation>Претражи: поклапа се</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::DictionarySession</name>
+    <message>
+        <source>The lookup failed.</source>
+        <translation>Тражење речи није успело.</translation>
+    </message>
+    <message>
+        <source>The dictionary service&apos;s reply could not be read: %1</source>
+        <translation>Одговор речничког сервиса не може да се прочита: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::HeaderPainter</name>
+    <message>
+        <source>Lumio Dictionary By Brevant</source>
+        <translation>Речник Lumio – Brevant</translation>
+    </message>
+    <message>
+        <source>Type word to start (ESC to clear); Left, Right - switch terms; Up, Down translation select</source>
+        <translation>Откуцајте реч (ESC брише); Лево, Десно – други појам; Горе, Доле – избор превода</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::LoginWindow</name>
+    <message>
+        <source>To use this dictionary you need active Internet connection!</source>
+        <translation>За овај речник потребна је активна веза са интернетом!</translation>
+    </message>
+    <message>
+        <source>Version %1.%2 (Build %3.%4)</source>
+        <translation>Верзија %1.%2 (изградња %3.%4)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP статус %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::LookupWiring</name>
+    <message>
+        <source>&quot;%1&quot; could not be had from the dictionary service:
+%2</source>
+        <translation>„%1“ не може да се добије од речничког сервиса:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::MainWindow</name>
+    <message>
+        <source>Show/Hide Illustration (Alt+Space)</source>
+        <translation>Прикажи/сакриј илустрацију (Alt+Space)</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Edits for active language</source>
+        <translation>Измене за активни језик</translation>
+    </message>
+    <message>
+        <source>Edits for translations</source>
+        <translation>Измене превода</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Слика</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Претрага</translation>
+    </message>
+    <message>
+        <source>Change active language</source>
+        <translation>Промени активни језик</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Кретање</translation>
+    </message>
+    <message>
+        <source>Lumio by Brevant</source>
+        <translation>Lumio – Brevant</translation>
+    </message>
+    <message>
+        <source>Tessaro Dictionary</source>
+        <translation>Речник Tessaro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr_Latn">
+<context>
+    <name>Command</name>
+    <message>
+        <source>Edit entry</source>
+        <translation>Izmeni odrednicu</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Obriši odrednicu</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>Nova odrednica</translation>
+    </message>
+    <message>
+        <source>New Yugoslav Translation</source>
+        <translation>Novi srpski prevod</translation>
+    </message>
+    <message>
+        <source>New English Translation</source>
+        <translation>Novi engleski prevod</translation>
+    </message>
+    <message>
+        <source>New German Translation</source>
+        <translation>Novi nemački prevod</translation>
+    </message>
+    <message>
+        <source>New French Translation</source>
+        <translation>Novi francuski prevod</translation>
+    </message>
+    <message>
+        <source>Probable additional translations</source>
+        <translation>Verovatni dodatni prevodi</translation>
+    </message>
+    <message>
+        <source>Translation up</source>
+        <translation>Prevod naviše</translation>
+    </message>
+    <message>
+        <source>Translation down</source>
+        <translation>Prevod naniže</translation>
+    </message>
+    <message>
+        <source>Reverse translation</source>
+        <translation>Obrnuti prevod</translation>
+    </message>
+    <message>
+        <source>Previous in alphabet</source>
+        <translation>Prethodna reč po abecedi</translation>
+    </message>
+    <message>
+        <source>Next in alphabet</source>
+        <translation>Sledeća reč po abecedi</translation>
+    </message>
+    <message>
+        <source>Term left</source>
+        <translation>Prethodni pojam</translation>
+    </message>
+    <message>
+        <source>Term right</source>
+        <translation>Sledeći pojam</translation>
+    </message>
+    <message>
+        <source>Help on Net</source>
+        <translation>Pomoć na internetu</translation>
+    </message>
+    <message>
+        <source>Speek</source>
+        <translation>Izgovori</translation>
+    </message>
+    <message>
+        <source>Close list</source>
+        <translation>Zatvori listu</translation>
+    </message>
+    <message>
+        <source>Switch to Serbian</source>
+        <translation>Prebaci na srpski</translation>
+    </message>
+    <message>
+        <source>Switch to English</source>
+        <translation>Prebaci na engleski</translation>
+    </message>
+    <message>
+        <source>Switch to German</source>
+        <translation>Prebaci na nemački</translation>
+    </message>
+    <message>
+        <source>Switch to French</source>
+        <translation>Prebaci na francuski</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Spusti u sistemsku paletu</translation>
+    </message>
+    <message>
+        <source>Show (restore)</source>
+        <translation>Prikaži (vrati)</translation>
+    </message>
+    <message>
+        <source>Close Tessaro</source>
+        <translation>Zatvori Tessaro</translation>
+    </message>
+    <message>
+        <source>Monitor clipboard</source>
+        <translation>Prati ostavu</translation>
+    </message>
+    <message>
+        <source>Hide on lost focus</source>
+        <translation>Sakrij pri gubitku fokusa</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Postavi sliku</translation>
+    </message>
+    <message>
+        <source>Unset picture</source>
+        <translation>Ukloni sliku</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiraj sliku</translation>
+    </message>
+    <message>
+        <source>Replace picture</source>
+        <translation>Zameni sliku</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Nalepi sliku</translation>
+    </message>
+    <message>
+        <source>Clear cash</source>
+        <translation>Očisti keš</translation>
+    </message>
+    <message>
+        <source>Refresh word</source>
+        <translation>Osveži reč</translation>
+    </message>
+    <message>
+        <source>Set search criteria</source>
+        <translation>Postavi kriterijume pretrage</translation>
+    </message>
+    <message>
+        <source>Previous Searched Term</source>
+        <translation>Prethodni traženi pojam</translation>
+    </message>
+    <message>
+        <source>Next Searched Term</source>
+        <translation>Sledeći traženi pojam</translation>
+    </message>
+    <message>
+        <source>Cross translation</source>
+        <translation>Unakrsni prevod</translation>
+    </message>
+    <message>
+        <source>Show/Hide Picture</source>
+        <translation>Prikaži/sakrij sliku</translation>
+    </message>
+    <message>
+        <source>Apply Pending Updates</source>
+        <translation>Primeni ažuriranja na čekanju</translation>
+    </message>
+    <message>
+        <source>Search containing</source>
+        <translation>Pretraži: sadrži</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Prethodna strana</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Sledeća strana</translation>
+    </message>
+    <message>
+        <source>Clear search results</source>
+        <translation>Obriši rezultate pretrage</translation>
+    </message>
+    <message>
+        <source>Search matched</source>
+        <translation>Pretraži: poklapa se</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::DictionarySession</name>
+    <message>
+        <source>The lookup failed.</source>
+        <translation>Traženje reči nije uspelo.</translation>
+    </message>
+    <message>
+        <source>The dictionary service&apos;s reply could not be read: %1</source>
+        <translation>Odgovor rečničkog servisa ne može da se pročita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::HeaderPainter</name>
+    <message>
+        <source>Lumio Dictionary By Brevant</source>
+        <translation>Rečnik Lumio – Brevant</translation>
+    </message>
+    <message>
+        <source>Type word to start (ESC to clear); Left, Right - switch terms; Up, Down translation select</source>
+        <translation>Otkucajte reč (ESC briše); Levo, Desno – drugi pojam; Gore, Dole – izbor prevoda</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::LoginWindow</name>
+    <message>
+        <source>To use this dictionary you need active Internet connection!</source>
+        <translation>Za ovaj rečnik potrebna je aktivna veza sa internetom!</translation>
+    </message>
+    <message>
+        <source>Version %1.%2 (Build %3.%4)</source>
+        <translation>Verzija %1.%2 (izgradnja %3.%4)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::LookupWiring</name>
+    <message>
+        <source>&quot;%1&quot; could not be had from the dictionary service:
+%2</source>
+        <translation>„%1“ ne može da se dobije od rečničkog servisa:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::MainWindow</name>
+    <message>
+        <source>Show/Hide Illustration (Alt+Space)</source>
+        <translation>Prikaži/sakrij ilustraciju (Alt+Space)</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Edits for active language</source>
+        <translation>Izmene za aktivni jezik</translation>
+    </message>
+    <message>
+        <source>Edits for translations</source>
+        <translation>Izmene prevoda</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pretraga</translation>
+    </message>
+    <message>
+        <source>Change active language</source>
+        <translation>Promeni aktivni jezik</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Kretanje</translation>
+    </message>
+    <message>
+        <source>Lumio by Brevant</source>
+        <translation>Lumio – Brevant</translation>
+    </message>
+    <message>
+        <source>Tessaro Dictionary</source>
+        <translation>Rečnik Tessaro</translation>
+    </message>
+</context>
+</TS>
