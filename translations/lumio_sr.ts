@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Serbian</source>
+        <translation>српски</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>енглески</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>немачки</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>француски</translation>
+    </message>
+    <message>
+        <source>verb</source>
+        <translation>глагол</translation>
+    </message>
+    <message>
+        <source>noun</source>
+        <translation>именица</translation>
+    </message>
+    <message>
+        <source>masculine</source>
+        <translation>мушки род</translation>
+    </message>
+    <message>
+        <source>feminine</source>
+        <translation>женски род</translation>
+    </message>
+    <message>
+        <source>adjective</source>
+        <translation>придев</translation>
+    </message>
+    <message>
+        <source>adverb</source>
+        <translation>прилог</translation>
+    </message>
+    <message>
+        <source>preposition</source>
+        <translation>предлог</translation>
+    </message>
+    <message>
+        <source>pronoun</source>
+        <translation>заменица</translation>
+    </message>
+    <message>
+        <source>conjunction</source>
+        <translation>везник</translation>
+    </message>
+    <message>
+        <source>exclamation</source>
+        <translation>узвик</translation>
+    </message>
+    <message>
+        <source>abbreviation</source>
+        <translation>скраћеница</translation>
+    </message>
+    <message>
+        <source>contraction</source>
+        <translation>сажети облик</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>префикс</translation>
+    </message>
+    <message>
+        <source>plural</source>
+        <translation>множина</translation>
+    </message>
+    <message>
+        <source>feminine or noun</source>
+        <translation>женски род или именица</translation>
+    </message>
+    <message>
+        <source>male or female</source>
+        <translation>мушки или женски род</translation>
+    </message>
+    <message>
+        <source>male or neutral</source>
+        <translation>мушки или средњи род</translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <translation>израз</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>пример</translation>
+    </message>
+    <message>
+        <source>article</source>
+        <translation>члан</translation>
+    </message>
+    <message>
+        <source>unresolved</source>
+        <translation>неразрешено</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Мени</translation>
+    </message>
+    <message>
+        <source>Lumio dictionary</source>
+        <translation>Речник Lumio</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Одреднице</translation>
+    </message>
+    <message>
+        <source>Entries of %1</source>
+        <translation>Одреднице за %1</translation>
+    </message>
+    <message>
+        <source>Translations</source>
+        <translation>Преводи</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Објашњење</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Резултати претраге</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Предлози</translation>
+    </message>
+    <message>
+        <source>Typed word</source>
+        <translation>Откуцана реч</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Edit entry</source>
@@ -183,6 +322,25 @@
         <source>Search matched</source>
         <translation>Претражи: поклапа се</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увећај</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Умањи</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Стварна величина</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>total %1, page %2 of %3</source>
+        <translation>укупно %1, страна %2 од %3</translation>
+    </message>
 </context>
 <context>
     <name>lumio::DictionarySession</name>
@@ -271,6 +429,10 @@
     <message>
         <source>Tessaro Dictionary</source>
         <translation>Речник Tessaro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Увећање</translation>
     </message>
 </context>
 </TS>

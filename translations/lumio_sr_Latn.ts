@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr_Latn">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Serbian</source>
+        <translation>srpski</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>engleski</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>nemački</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francuski</translation>
+    </message>
+    <message>
+        <source>verb</source>
+        <translation>glagol</translation>
+    </message>
+    <message>
+        <source>noun</source>
+        <translation>imenica</translation>
+    </message>
+    <message>
+        <source>masculine</source>
+        <translation>muški rod</translation>
+    </message>
+    <message>
+        <source>feminine</source>
+        <translation>ženski rod</translation>
+    </message>
+    <message>
+        <source>adjective</source>
+        <translation>pridev</translation>
+    </message>
+    <message>
+        <source>adverb</source>
+        <translation>prilog</translation>
+    </message>
+    <message>
+        <source>preposition</source>
+        <translation>predlog</translation>
+    </message>
+    <message>
+        <source>pronoun</source>
+        <translation>zamenica</translation>
+    </message>
+    <message>
+        <source>conjunction</source>
+        <translation>veznik</translation>
+    </message>
+    <message>
+        <source>exclamation</source>
+        <translation>uzvik</translation>
+    </message>
+    <message>
+        <source>abbreviation</source>
+        <translation>skraćenica</translation>
+    </message>
+    <message>
+        <source>contraction</source>
+        <translation>sažeti oblik</translation>
+    </message>
+    <message>
+        <source>prefix</source>
+        <translation>prefiks</translation>
+    </message>
+    <message>
+        <source>plural</source>
+        <translation>množina</translation>
+    </message>
+    <message>
+        <source>feminine or noun</source>
+        <translation>ženski rod ili imenica</translation>
+    </message>
+    <message>
+        <source>male or female</source>
+        <translation>muški ili ženski rod</translation>
+    </message>
+    <message>
+        <source>male or neutral</source>
+        <translation>muški ili srednji rod</translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <translation>izraz</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>article</source>
+        <translation>član</translation>
+    </message>
+    <message>
+        <source>unresolved</source>
+        <translation>nerazrešeno</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meni</translation>
+    </message>
+    <message>
+        <source>Lumio dictionary</source>
+        <translation>Rečnik Lumio</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Odrednice</translation>
+    </message>
+    <message>
+        <source>Entries of %1</source>
+        <translation>Odrednice za %1</translation>
+    </message>
+    <message>
+        <source>Translations</source>
+        <translation>Prevodi</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Objašnjenje</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Rezultati pretrage</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Predlozi</translation>
+    </message>
+    <message>
+        <source>Typed word</source>
+        <translation>Otkucana reč</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Edit entry</source>
@@ -183,6 +322,25 @@
         <source>Search matched</source>
         <translation>Pretraži: poklapa se</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Uvećaj</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Umanji</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Stvarna veličina</translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message>
+        <source>total %1, page %2 of %3</source>
+        <translation>ukupno %1, strana %2 od %3</translation>
+    </message>
 </context>
 <context>
     <name>lumio::DictionarySession</name>
@@ -271,6 +429,10 @@
     <message>
         <source>Tessaro Dictionary</source>
         <translation>Rečnik Tessaro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Uvećanje</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,31 @@ constexpr std::array<const char *, LanguageCount> LanguageNames{
     QT_TRANSLATE_NOOP("Accessibility", "Serbian"), QT_TRANSLATE_NOOP("Accessibility", "English"),
     QT_TRANSLATE_NOOP("Accessibility", "German"), QT_TRANSLATE_NOOP("Accessibility", "French")};
 
+// The word types' English names, in the order of WordTypes, marked for
+// lupdate: a screen reader reads them in the interface's language.
+constexpr std::array<const char *, WordTypeCount> WordTypeNames{
+    QT_TRANSLATE_NOOP("Accessibility", "verb"),
+    QT_TRANSLATE_NOOP("Accessibility", "noun"),
+    QT_TRANSLATE_NOOP("Accessibility", "masculine"),
+    QT_TRANSLATE_NOOP("Accessibility", "feminine"),
+    QT_TRANSLATE_NOOP("Accessibility", "adjective"),
+    QT_TRANSLATE_NOOP("Accessibility", "adverb"),
+    QT_TRANSLATE_NOOP("Accessibility", "preposition"),
+    QT_TRANSLATE_NOOP("Accessibility", "pronoun"),
+    QT_TRANSLATE_NOOP("Accessibility", "conjunction"),
+    QT_TRANSLATE_NOOP("Accessibility", "exclamation"),
+    QT_TRANSLATE_NOOP("Accessibility", "abbreviation"),
+    QT_TRANSLATE_NOOP("Accessibility", "contraction"),
+    QT_TRANSLATE_NOOP("Accessibility", "prefix"),
+    QT_TRANSLATE_NOOP("Accessibility", "plural"),
+    QT_TRANSLATE_NOOP("Accessibility", "feminine or noun"),
+    QT_TRANSLATE_NOOP("Accessibility", "male or female"),
+    QT_TRANSLATE_NOOP("Accessibility", "male or neutral"),
+    QT_TRANSLATE_NOOP("Accessibility", "expression"),
+    QT_TRANSLATE_NOOP("Accessibility", "example"),
+    QT_TRANSLATE_NOOP("Accessibility", "article"),
+    QT_TRANSLATE_NOOP("Accessibility", "unresolved")};
+
 } // namespace
 
 QString spokenLanguageName(int language) {
@@ -24,9 +49,9 @@ QString spokenLanguageName(int language) {
 }
 
 QString spokenWordType(QChar code) {
-  for (const WordTypeRow &row : WordTypes) {
-    if (row.code == code.unicode())
-      return QCoreApplication::translate("Accessibility", row.names[English]);
+  for (std::size_t i = 0; i < WordTypes.size(); ++i) {
+    if (WordTypes[i].code == code.unicode())
+      return QCoreApplication::translate("Accessibility", WordTypeNames[i]);
   }
   return {};
 }

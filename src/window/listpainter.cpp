@@ -5,6 +5,7 @@
 #include "window/fonts.h"
 #include "window/listpictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -86,8 +87,10 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
     const int pages = search->pages();
     if (page < pages - 1 && pages > 1)
       p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow(ratio));
-    const QString count =
-        QStringLiteral("total %1, page %2 of %3").arg(search->count()).arg(page + 1).arg(pages);
+    const QString count = QCoreApplication::translate("List", "total %1, page %2 of %3")
+                              .arg(search->count())
+                              .arg(page + 1)
+                              .arg(pages);
     canvas.textOut(content.windowWidth - canvas.textWidth(count) - 20, HeaderTop, count, ListGray);
     canvas.textOut(18, HeaderTop, search->capWord(), ListGray);
     if (page > 0)

@@ -20,7 +20,8 @@ namespace lumio {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Accessibility", text); }
+// The program's own words here; lupdate finds them by this context.
+QString spoken(const char *text) { return QCoreApplication::translate("Accessibility", text); }
 
 // What a list shows: its rows' names, the selected row (-1 for none) and
 // the selected row's description.
@@ -73,7 +74,7 @@ public:
     switch (t) {
     case QAccessible::Name:
     case QAccessible::Value: return text_();
-    case QAccessible::Description: return tr(label_);
+    case QAccessible::Description: return spoken(label_);
     default: return {};
     }
   }
@@ -181,13 +182,16 @@ public:
   enum Part { TypedText, Entries, Translations, Explanation, Suggestions, Menu, PartCount };
 
   explicit DictionaryWindowInterface(MainWindow *window)
-      : QAccessibleWidget(window, QAccessible::Window, tr("Lumio dictionary")), window_(window) {
+      : QAccessibleWidget(window, QAccessible::Window,
+                          QCoreApplication::translate("Accessibility", "Lumio dictionary")),
+        window_(window) {
     DictionarySession *session = &window->session();
     entries_ = new ListPart(window, this,
                             [session] {
                               return session->enteredWord().isEmpty()
-                                         ? tr("Entries")
-                                         : tr("Entries of %1").arg(session->enteredWord());
+                                         ? QCoreApplication::translate("Accessibility", "Entries")
+                                         : QCoreApplication::translate("Accessibility", "Entries of %1")
+                                               .arg(session->enteredWord());
                             },
                             {[session] {
                                QStringList names;
@@ -215,8 +219,8 @@ public:
     suggestions_ = new ListPart(window, this,
                                 [window] {
                                   return window->searchList() && window->searchList()->count() > 0
-                                             ? tr("Search results")
-                                             : tr("Suggestions");
+                                             ? QCoreApplication::translate("Accessibility", "Search results")
+                                             : QCoreApplication::translate("Accessibility", "Suggestions");
                                 },
                                 {[window] { return suggestionWords(window); }, [] { return -1; },
                                  // The key that picks the row.
@@ -340,7 +344,7 @@ public:
   }
   QString text(QAccessible::Text t) const override {
     switch (t) {
-    case QAccessible::Name: return tr("Typed word");
+    case QAccessible::Name: return QCoreApplication::translate("Accessibility", "Typed word");
     case QAccessible::Value: return typed();
     default: return QAccessibleWidget::text(t);
     }

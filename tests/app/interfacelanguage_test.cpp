@@ -4,6 +4,7 @@
 #include "app/interfacelanguage.h"
 #include "app/loginwindow.h"
 #include "session/dictionarysession.h"
+#include "session/spokentext.h"
 #include "support/handmadewords.h"
 #include "support/process.h"
 #include "window/commandtable.h"
@@ -108,23 +109,23 @@ TEST(InterfaceLanguage, TheEnvironmentChoosesTheLanguageOfTheMenus) {
     const char *tray;
   };
   const Case cases[] = {
-      {{{"LANG", "C"}}, "", "Change active language|Navigate", "Tessaro Dictionary"},
-      {{}, "", "Change active language|Navigate", "Tessaro Dictionary"},
-      {{{"LANG", "C"}, {"LANGUAGE", "de"}}, "de", "Aktive Sprache wechseln|Navigieren", "Tessaro-Wörterbuch"},
-      {{{"LANGUAGE", "fr"}}, "fr", "Changer la langue active|Naviguer", "Dictionnaire Tessaro"},
-      {{{"LANGUAGE", "sr"}}, "sr", "Промени активни језик|Кретање", "Речник Tessaro"},
-      {{{"LANGUAGE", "sr@latin"}}, "sr_Latn", "Promeni aktivni jezik|Kretanje", "Rečnik Tessaro"},
-      {{{"LANG", "sr_RS.UTF-8"}}, "sr", "Промени активни језик|Кретање", "Речник Tessaro"},
-      {{{"LANG", "sr_RS.UTF-8@latin"}}, "sr_Latn", "Promeni aktivni jezik|Kretanje", "Rečnik Tessaro"},
+      {{{"LANG", "C"}}, "", "Change active language|Zoom", "Tessaro Dictionary"},
+      {{}, "", "Change active language|Zoom", "Tessaro Dictionary"},
+      {{{"LANG", "C"}, {"LANGUAGE", "de"}}, "de", "Aktive Sprache wechseln|Zoom", "Tessaro-Wörterbuch"},
+      {{{"LANGUAGE", "fr"}}, "fr", "Changer la langue active|Zoom", "Dictionnaire Tessaro"},
+      {{{"LANGUAGE", "sr"}}, "sr", "Промени активни језик|Увећање", "Речник Tessaro"},
+      {{{"LANGUAGE", "sr@latin"}}, "sr_Latn", "Promeni aktivni jezik|Uvećanje", "Rečnik Tessaro"},
+      {{{"LANG", "sr_RS.UTF-8"}}, "sr", "Промени активни језик|Увећање", "Речник Tessaro"},
+      {{{"LANG", "sr_RS.UTF-8@latin"}}, "sr_Latn", "Promeni aktivni jezik|Uvećanje", "Rečnik Tessaro"},
       {{{"LANG", "C"}, {"LC_MESSAGES", "fr_FR.UTF-8"}},
        "fr",
-       "Changer la langue active|Naviguer",
+       "Changer la langue active|Zoom",
        "Dictionnaire Tessaro"},
       {{{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}},
        "de",
-       "Aktive Sprache wechseln|Navigieren",
+       "Aktive Sprache wechseln|Zoom",
        "Tessaro-Wörterbuch"},
-      {{{"LANGUAGE", "pt_BR"}}, "", "Change active language|Navigate", "Tessaro Dictionary"},
+      {{{"LANGUAGE", "pt_BR"}}, "", "Change active language|Zoom", "Tessaro Dictionary"},
   };
   for (const Case &c : cases) {
     QStringList names;
@@ -142,7 +143,7 @@ TEST(InterfaceLanguage, TheEnvironmentChoosesTheLanguageOfTheMenus) {
 TEST(InterfaceLanguage, UnderTheCLocaleEveryTextIsTheEnglishOfTheSource) {
   std::map<QString, QString> probe = probeWith({{QStringLiteral("LANG"), QStringLiteral("C")}});
   EXPECT_EQ(probe[QStringLiteral("menu")],
-            "Change active language|Navigate|Search containing|Search matched|Clear cash|Refresh word|"
+            "Change active language|Zoom|Navigate|Search containing|Search matched|Clear cash|Refresh word|"
             "Monitor clipboard|Hide on lost focus|Help on Net|Minimize to tray|Close Tessaro");
   EXPECT_EQ(probe[QStringLiteral("tray")], "Tessaro Dictionary");
   EXPECT_EQ(probe[QStringLiteral("title")], "Lumio Dictionary By Brevant");
@@ -218,6 +219,28 @@ TEST_F(TranslatedWindowTest, EveryTextHasATranslationInEveryLanguage) {
           << spec.name;
     }
     EXPECT_NE(QCoreApplication::translate(HeaderTextContext, HintText), QString::fromLatin1(HintText));
+  }
+}
+
+TEST_F(TranslatedWindowTest, ScreenReadersAndTheListSpeakTheInterfaceLanguage) {
+  struct Case {
+    const char *translation, *entry, *language, *zoom, *pages;
+  };
+  const Case cases[] = {
+      {"", "Haus, noun", "German", "Zoom in", "total 12, page 1 of 3"},
+      {"de", "Haus, Substantiv", "Deutsch", "Vergrößern", "insgesamt 12, Seite 1 von 3"},
+      {"fr", "Haus, nom", "allemand", "Agrandir", "12 au total, page 1 sur 3"},
+      {"sr", "Haus, именица", "немачки", "Увећај", "укупно 12, страна 1 од 3"},
+      {"sr_Latn", "Haus, imenica", "nemački", "Uvećaj", "ukupno 12, strana 1 od 3"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.translation);
+    ASSERT_TRUE(installTranslation(*QCoreApplication::instance(), QString::fromLatin1(c.translation)));
+    EXPECT_EQ(spokenWord(test::Entry(QStringLiteral("Haus"), u'n').word), QString::fromUtf8(c.entry));
+    EXPECT_EQ(spokenLanguageName(German), QString::fromUtf8(c.language));
+    EXPECT_EQ(QCoreApplication::translate(CommandCaptionContext, "Zoom in"), QString::fromUtf8(c.zoom));
+    EXPECT_EQ(QCoreApplication::translate("List", "total %1, page %2 of %3").arg(12).arg(1).arg(3),
+              QString::fromUtf8(c.pages));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "session/spokentext.h"
 
+#include "dictionary/languages.h"
+#include "dictionary/wordtypes.h"
+
 #include "support/handmadewords.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +67,14 @@ TEST(SpokenExplanationTest, DisplayLineEndsBecomeLineFeeds) {
   EXPECT_EQ(spokenExplanation(QStringLiteral("1. a building\r\n2. a family\r\n\r\n")),
             QStringLiteral("1. a building\n2. a family"));
   EXPECT_EQ(spokenExplanation(QString()), QString());
+}
+
+TEST(SpokenWordType, EveryTypeReadsAsItsEnglishName) {
+  // Untranslated (the tests run in English), every type reads as the word
+  // type table names it.
+  for (const WordTypeRow &row : WordTypes)
+    EXPECT_EQ(spokenWordType(QChar(row.code)), QString::fromUtf8(row.names[English])) << row.abbreviation;
+  EXPECT_EQ(spokenWordType(u'Z'), QString());
 }
 
 } // namespace
