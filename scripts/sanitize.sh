@@ -37,12 +37,13 @@ for kind in "${kinds[@]}"; do
   tsan)
     build=${LUMIO_TSAN_BUILD_DIR:-$root/build-tsan}
     configure "$build" "thread"
-    cmake --build "$build" -j "$jobs" --target service_tests window_tests server_tests
+    cmake --build "$build" -j "$jobs" --target service_tests window_tests server_tests settings_tests
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
     "$build/tests/service_tests"
     "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*'
     "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
+    "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
     ;;
   *)
     echo "usage: $0 [asan|tsan]..." >&2

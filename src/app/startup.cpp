@@ -15,6 +15,7 @@
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
+#include "settings/lastwordwriter.h"
 #include "settings/settings.h"
 #include "window/clipboardmonitor.h"
 #include "window/clipboardwiring.h"
@@ -158,13 +159,18 @@ int runLumio(int argc, char *argv[]) {
   // flag), then its last word in the header.
   session.changeLanguage(isLanguage(settings.activeLanguage) ? settings.activeLanguage : English);
 
+  // Every lookup stores the active language's last word; the file is
+  // written beside the window's thread, which never waits for the disk.
+  LastWordWriter lastWordWriter(settings.fileName());
   QObject::connect(&lookup, &WordLookup::lastWordChanged, &lookup, [&](int lang, const QString &word) {
     settings.lastWords[lang] = word;
     settings.activeLanguage = session.activeLanguage();
-    settings.saveSettingsWord();
+    if (const int active = settings.activeLanguage; isLanguage(active))
+      lastWordWriter.save(active, settings.lastWords[size_t(active)]);
   });
   QObject::connect(&window, &MainWindow::closing, &window, [&] {
     lookup.shutdown(); // running fetches end, the reply cache is emptied
+    lastWordWriter.flush();
     settings.activeLanguage = session.activeLanguage();
     settings.saveSettings();
     glyphs.clear();

@@ -107,7 +107,12 @@ class ListPart : public PaintedPart {
 public:
   ListPart(MainWindow *window, QAccessibleInterface *parent, std::function<QString()> name, ListSource source)
       : PaintedPart(window, parent), name_(std::move(name)), source_(std::move(source)) {}
-  ~ListPart() override { trim(0); }
+  // Gone with the window's tree: nothing is reported, and the window, which
+  // may be half destroyed, is not touched.
+  ~ListPart() override {
+    for (const QAccessible::Id id : std::as_const(rows_))
+      QAccessible::deleteAccessibleInterface(id);
+  }
 
   QAccessible::Role role() const override { return QAccessible::List; }
   QString text(QAccessible::Text t) const override {
