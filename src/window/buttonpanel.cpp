@@ -35,15 +35,12 @@ ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
 
 void ButtonPanel::setZoom(qreal zoom) {
   zoom_ = zoom;
-  const auto zoomed = [zoom](int x, int y, int width, int height) {
-    return QRect(qRound(x * zoom), qRound(y * zoom), qRound(width * zoom), qRound(height * zoom));
-  };
-  setGeometry(zoomed(263, 0, 42, 42));
-  menuButton_->setGeometry(zoomed(1, 2, 39, 19));
+  setGeometry(zoomedRect(QRect(263, 0, 42, 42), zoom));
+  menuButton_->setGeometry(zoomedRect(QRect(1, 2, 39, 19), zoom));
   menuButton_->setIconSize(QSize(FlagWidth, FlagHeight) * zoom);
   busyIndicator_->setZoom(zoom);
-  busyIndicator_->move(zoomed(21, 24, 0, 0).topLeft());
-  jumpIndicator_->setGeometry(zoomed(3, 24, 16, 16));
+  busyIndicator_->move(zoomedRect(QRect(21, 24, 0, 0), zoom).topLeft());
+  jumpIndicator_->setGeometry(zoomedRect(QRect(3, 24, 16, 16), zoom));
   showLanguage(language_);
   showJumpPicture(jumpPicture_);
 }

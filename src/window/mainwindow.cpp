@@ -48,10 +48,7 @@ void MainWindow::createControls() {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
 
-  listSurface_ = makeSurface(QSize(WindowWidth, 100), surfaceRatio(), QImage::Format_RGB32);
-  listSurface_.fill(Qt::white);
-  headerSurface_ = makeSurface(HeaderRect.size(), surfaceRatio(), QImage::Format_RGB32);
-  contentSurface_ = QImage();
+  // The header and list surfaces are made by applyZoom, at the window's ratio.
   for (int language = 0; language < int(flags_.size()); ++language)
     flags_[language] = languageFlag(language);
 
@@ -412,11 +409,6 @@ void MainWindow::showPicture() {
 
 qreal MainWindow::surfaceRatio() const { return devicePixelRatioF() * zoom_; }
 
-QRect MainWindow::zoomed(const QRect &rect) const {
-  return QRect(qRound(rect.x() * zoom_), qRound(rect.y() * zoom_), qRound(rect.width() * zoom_),
-               qRound(rect.height() * zoom_));
-}
-
 void MainWindow::setZoom(int percent) {
   if (percent == zoomPercent_)
     return;
@@ -428,27 +420,27 @@ void MainWindow::setZoom(int percent) {
 void MainWindow::applyZoom() {
   for (PaintBox *box : {headerCanvas_, pictureButton_, contentCanvas_})
     box->setZoom(zoom_);
-  headerCanvas_->setGeometry(zoomed(HeaderRect));
-  pictureButton_->setGeometry(zoomed(QRect(246, 24, 16, 16)));
-  panel_->setZoom(zoom_);
-  setFixedWidth(zoomed(QRect(0, 0, WindowWidth, 0)).width());
-  followSurfaceRatio();
+  headerCanvas_->setGeometry(zoomedRect(HeaderRect, zoom_));
+  pictureButton_->setGeometry(zoomedRect(QRect(246, 24, 16, 16), zoom_));
+  setFixedWidth(zoomedRect(QRect(0, 0, WindowWidth, 0), zoom_).width());
   setContentHeight(contentHeight_);
-  showPicture();
+  followSurfaceRatio();
 }
 
+// Everything drawn at the surface ratio is drawn again when it changed: a
+// new zoom, or a screen of another scale.
 void MainWindow::followSurfaceRatio() {
   const qreal ratio = surfaceRatio();
-  if (headerSurface_.devicePixelRatio() == ratio && listSurface_.devicePixelRatio() == ratio)
+  if (!headerSurface_.isNull() && headerSurface_.devicePixelRatio() == ratio)
     return;
   headerSurface_ = makeSurface(HeaderRect.size(), ratio, QImage::Format_RGB32);
   drawHeader();
   listSurface_ = makeSurface(QSize(WindowWidth, 100), ratio, QImage::Format_RGB32);
   listSurface_.fill(Qt::white);
   listDrawn_.reset();
-  // The panel's pictures follow a screen of another scale too.
   panel_->setZoom(zoom_);
-  if (!contentSurface_.isNull())
+  showPicture();
+  if (!contentSurface_.isNull() || pictureMode())
     updateLayout();
 }
 
@@ -484,8 +476,8 @@ void MainWindow::ensureContentDrawn() {
 void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
   height = std::max(height, 0);
   contentHeight_ = height;
-  const QRect window = zoomed(QRect(0, 0, WindowWidth, height + HeaderHeight));
-  const QRect content = zoomed(QRect(0, HeaderHeight, WindowWidth, height));
+  const QRect window = zoomedRect(QRect(0, 0, WindowWidth, height + HeaderHeight), zoom_);
+  const QRect content = zoomedRect(QRect(0, HeaderHeight, WindowWidth, height), zoom_);
   contentCanvas_->resize(content.size());
   if (window.size() != size()) {
     resize(window.size());

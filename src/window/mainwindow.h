@@ -285,7 +285,6 @@ private:
   // scale).
   void applyZoom();
   void followSurfaceRatio();
-  QRect zoomed(const QRect &rect) const;
   void zoomExecute(int direction);
   void showPicture();
   // updateLayout lays the content out at once but paints the layout when it

@@ -25,6 +25,11 @@ QSize surfacePixelSize(QSize logical, qreal ratio) {
   return QSize(pixels(logical.width()), pixels(logical.height()));
 }
 
+QRect zoomedRect(const QRect &rect, qreal zoom) {
+  return QRect(qRound(rect.x() * zoom), qRound(rect.y() * zoom), qRound(rect.width() * zoom),
+               qRound(rect.height() * zoom));
+}
+
 QImage makeSurface(QSize logical, qreal ratio, QImage::Format format) {
   QImage surface(surfacePixelSize(logical, ratio), format);
   surface.setDevicePixelRatio(ratio);

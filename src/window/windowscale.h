@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 
 #include <array>
@@ -27,6 +28,9 @@ QSize surfacePixelSize(QSize logical, qreal ratio);
 // A surface of that many pixels that draws in logical pixels (its device
 // pixel ratio is ratio); its pixels are not yet set.
 QImage makeSurface(QSize logical, qreal ratio, QImage::Format format);
+// A rectangle in layout pixels as it lies in a window zoomed by zoom.
+QRect zoomedRect(const QRect &rect, qreal zoom);
+
 // Whether surface is one makeSurface(logical, ratio, ...) made.
 bool surfaceFits(const QImage &surface, QSize logical, qreal ratio);
 
