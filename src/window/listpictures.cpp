@@ -91,15 +91,13 @@ QImage drawRowMark(int row, qreal ratio) {
 // ratio the window has been shown at.
 QImage rowMark(int row, qreal ratio) {
   using Marks = std::array<QImage, 5>;
-  static QList<std::pair<qreal, Marks>> drawn;
+  static PicturesByRatio<Marks> drawn;
   if (row < 0 || row > 4)
     return {};
-  for (const auto &[at, marks] : drawn)
-    if (at == ratio)
-      return marks[size_t(row)];
-  drawn.append({ratio, Marks{drawRowMark(0, ratio), drawRowMark(1, ratio), drawRowMark(2, ratio),
-                             drawRowMark(3, ratio), drawRowMark(4, ratio)}});
-  return drawn.back().second[size_t(row)];
+  return drawn.at(ratio, [](qreal r) {
+    return Marks{drawRowMark(0, r), drawRowMark(1, r), drawRowMark(2, r), drawRowMark(3, r),
+                 drawRowMark(4, r)};
+  })[size_t(row)];
 }
 
 QImage previousPageArrow(qreal ratio) { return triangle(true, ratio); }

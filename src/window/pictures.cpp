@@ -115,15 +115,13 @@ QImage drawIllustrationPicture(qreal ratio) {
 QImage languageFlag(int language, qreal ratio) {
   // Drawn once for each ratio the window has been shown at.
   using Flags = std::array<QImage, 4>;
-  static QList<std::pair<qreal, Flags>> drawn;
+  static PicturesByRatio<Flags> drawn;
   if (language < 0 || language >= 4)
     return {};
-  for (const auto &[at, flags] : drawn)
-    if (at == ratio)
-      return flags[size_t(language)];
-  drawn.append({ratio, Flags{withEdge(serbianFlag(ratio)), withEdge(britishFlag(ratio)),
-                             withEdge(germanFlag(ratio)), withEdge(frenchFlag(ratio))}});
-  return drawn.back().second[size_t(language)];
+  return drawn.at(ratio, [](qreal r) {
+    return Flags{withEdge(serbianFlag(r)), withEdge(britishFlag(r)), withEdge(germanFlag(r)),
+                 withEdge(frenchFlag(r))};
+  })[size_t(language)];
 }
 
 QImage searchPicture(qreal ratio) {
@@ -141,12 +139,8 @@ QImage searchPicture(qreal ratio) {
 QImage illustrationPicture(qreal ratio) {
   // Drawn once for each ratio: the picture button paints it with every
   // window paint.
-  static QList<std::pair<qreal, QImage>> drawn;
-  for (const auto &[at, picture] : drawn)
-    if (at == ratio)
-      return picture;
-  drawn.append({ratio, drawIllustrationPicture(ratio)});
-  return drawn.back().second;
+  static PicturesByRatio<QImage> drawn;
+  return drawn.at(ratio, drawIllustrationPicture);
 }
 
 } // namespace lumio

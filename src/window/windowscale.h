@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 
 #include <array>
+#include <utility>
 
 namespace lumio {
 
@@ -33,6 +35,23 @@ QRect zoomedRect(const QRect &rect, qreal zoom);
 
 // Whether surface is one makeSurface(logical, ratio, ...) made.
 bool surfaceFits(const QImage &surface, QSize logical, qreal ratio);
+
+// Pictures drawn once for each ratio the window is shown at: the one of
+// ratio, drawn by draw(ratio) the first time it is asked for. For the
+// window's thread only.
+template <typename Pictures> class PicturesByRatio {
+public:
+  template <typename Draw> const Pictures &at(qreal ratio, Draw draw) {
+    for (const auto &[drawnAt, pictures] : drawn_)
+      if (drawnAt == ratio)
+        return pictures;
+    drawn_.append({ratio, draw(ratio)});
+    return drawn_.back().second;
+  }
+
+private:
+  QList<std::pair<qreal, Pictures>> drawn_;
+};
 
 // A picture drawn for a zoomed window, as a pixmap for Qt's own controls
 // (labels, buttons), which are sized in zoomed logical pixels: as large on
