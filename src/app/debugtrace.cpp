@@ -5,48 +5,99 @@
 #include "window/mainwindow.h"
 #include "window/paintbox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace lumio {
 
 namespace {
 
-// Looks the words up one by one; the next starts when the last one's
-// fetches have ended.
+// Looks the words up one by one, as a person does: the word is typed, the
+// window shows it, and then it is entered. The figures cover the lookups
+// alone, from each word entered to its entries painted; the typing before
+// them is timed apart (the keystrokes that a person makes seconds earlier).
 class WordDriver : public QObject {
 public:
   WordDriver(MainWindow &window, WordLookup &lookup, QStringList words)
       : QObject(&window), window_(window), lookup_(lookup), words_(std::move(words)) {
-    connect(&lookup_, &WordLookup::allFetchesDone, this, &WordDriver::scheduleNext);
+    connect(&lookup_, &WordLookup::allFetchesDone, this, &WordDriver::stepAfterPaint);
+    window.contentCanvas()->installEventFilter(this);
   }
 
-  void scheduleNext() { QTimer::singleShot(0, this, &WordDriver::next); }
+  void start() { stepAfterPaint(); }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint && entering_)
+      ++paints_;
+    return false;
+  }
+
+  bool event(QEvent *event) override {
+    if (event->type() != NextStep)
+      return QObject::event(event);
+    stepPosted_ = false;
+    step();
+    return true;
+  }
 
 private:
-  void next() {
-    if (done_ == 0) {
-      startWall_ = seconds(CLOCK_MONOTONIC);
-      startProcessor_ = seconds(CLOCK_PROCESS_CPUTIME_ID);
-    }
-    if (done_ >= words_.size()) {
-      if (done_++ == words_.size()) {
-        const double wall = seconds(CLOCK_MONOTONIC) - startWall_;
-        const double processor = seconds(CLOCK_PROCESS_CPUTIME_ID) - startProcessor_;
-        std::fprintf(stderr, "lumio: %lld lookups done in %.3f ms, %.3f ms of processor time\n",
-                     static_cast<long long>(words_.size()), wall * 1000, processor * 1000);
-      }
+  static constexpr auto NextStep = QEvent::Type(QEvent::User + 1);
+
+  struct Clocks {
+    double wall = 0;
+    double processor = 0;
+  };
+
+  // The window paints on a posted update request of low priority; an event
+  // of a lower one is handled after it.
+  void stepAfterPaint() {
+    if (std::exchange(stepPosted_, true))
+      return;
+    QCoreApplication::postEvent(this, new QEvent(NextStep), Qt::LowEventPriority - 1);
+  }
+
+  void step() {
+    if (entering_) {
+      if (lookup_.threadCount() > 0)
+        return; // allFetchesDone steps on
+      add(looking_, since_);
+      entering_ = false;
+      ++done_;
+    } else if (typing_) {
+      add(typed_, since_);
+      typing_ = false;
+      entering_ = true;
+      since_ = now();
+      window_.session().enterWord(words_[done_]);
+      stepAfterPaint();
       return;
     }
-    const QString &word = words_[done_++];
-    window_.session().setTypedText(word);
-    window_.session().enterWord(word);
-    if (lookup_.threadCount() == 0)
-      scheduleNext();
+    if (done_ < words_.size()) {
+      typing_ = true;
+      since_ = now();
+      window_.session().setTypedText(words_[done_]);
+      stepAfterPaint();
+      return;
+    }
+    std::fprintf(stderr,
+                 "lumio: %lld lookups done in %.3f ms, %.3f ms of processor time, %d paints; "
+                 "typed in %.3f ms, %.3f ms of processor time\n",
+                 static_cast<long long>(words_.size()), looking_.wall * 1000, looking_.processor * 1000,
+                 paints_, typed_.wall * 1000, typed_.processor * 1000);
+  }
+
+  static Clocks now() { return {seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID)}; }
+
+  static void add(Clocks &sum, const Clocks &since) {
+    const Clocks until = now();
+    sum.wall += until.wall - since.wall;
+    sum.processor += until.processor - since.processor;
   }
 
   static double seconds(clockid_t clock) {
@@ -59,8 +110,13 @@ private:
   WordLookup &lookup_;
   QStringList words_;
   qsizetype done_ = 0;
-  double startWall_ = 0;
-  double startProcessor_ = 0;
+  bool typing_ = false;
+  bool entering_ = false;
+  bool stepPosted_ = false;
+  Clocks since_;
+  Clocks looking_; // from each word entered to its entries painted
+  Clocks typed_;   // from each word typed to the typed word painted
+  int paints_ = 0; // of the content, while the words were entered
 };
 
 class FirstPaintTrace : public QObject {
@@ -78,7 +134,7 @@ protected:
     if (traceTime_)
       traceStartup("header painted");
     if (!words_.isEmpty())
-      (new WordDriver(window_, lookup_, words_))->scheduleNext();
+      (new WordDriver(window_, lookup_, words_))->start();
     return false;
   }
 

@@ -15,13 +15,18 @@ class WordLookup;
 //                            the start before it (traceStartup).
 //   LUMIO_TRACE_WORDS=<file> after that first paint, looks up every word of
 //                            the file (one per line) in the active language,
-//                            one after another, as the typing rule enters a
-//                            word but without its two-second wait; a word
-//                            that must be fetched is waited for. Writes
-//                            "lumio: <n> lookups done in <ms>, <ms> of
-//                            processor time" to stderr at the end: the
-//                            wall time from the first word entered and the
-//                            whole program's processor time in it.
+//                            one after another: types it and lets the window
+//                            paint it, then enters it as the typing rule
+//                            does but without its two-second wait; a word
+//                            that must be fetched is waited for, and so is
+//                            the window's paint of it. Writes "lumio: <n>
+//                            lookups done in <ms>, <ms> of processor time,
+//                            <n> paints; typed in <ms>, <ms> of processor
+//                            time" to stderr at the end: the wall time and
+//                            the whole program's processor time summed over
+//                            the words from entered to painted, how often
+//                            the content was painted in that time, and the
+//                            same times for the typing before each word.
 //
 // Neither changes what the program does while its variable is unset.
 void installDebugTrace(MainWindow &window, WordLookup &lookup);
