@@ -130,9 +130,9 @@ void MainWindow::followSession() {
   DictionarySession *session = &session_;
   // Direct: the window shows each step before the session goes on.
   const auto direct = Qt::DirectConnection;
-  connect(session, &DictionarySession::typedTextChanged, this, &MainWindow::repaintHeader, direct);
-  connect(session, &DictionarySession::enteredWordChanged, this, &MainWindow::repaintHeader, direct);
-  connect(session, &DictionarySession::selectionChanged, this, &MainWindow::repaintHeader, direct);
+  connect(session, &DictionarySession::typedTextChanged, this, &MainWindow::updateHeader, direct);
+  connect(session, &DictionarySession::enteredWordChanged, this, &MainWindow::updateHeader, direct);
+  connect(session, &DictionarySession::selectionChanged, this, &MainWindow::updateHeader, direct);
   connect(
       session, &DictionarySession::contentCleared, this, [this] { setContentHeight(0); }, direct);
   connect(session, &DictionarySession::contentChanged, this, &MainWindow::updateLayout, direct);
@@ -155,7 +155,7 @@ void MainWindow::followSession() {
   connect(session, &DictionarySession::lookupFailed, this, &MainWindow::showMessage, direct);
 }
 
-void MainWindow::initialize() { repaintHeader(); }
+void MainWindow::initialize() { updateHeader(); }
 
 void MainWindow::onActivated() {
   session_.restartTypingPause();
@@ -204,7 +204,7 @@ void MainWindow::markTranslation(quint8 kind, int index) {
     if (int(strip.kind) == kind && strip.index == index)
       p.drawRect(strip.left, strip.top, strip.right - strip.left - 1, 15);
   p.end();
-  contentCanvas_->repaint();
+  contentCanvas_->update();
 }
 
 void MainWindow::showMessage(const QString &text) {
@@ -240,7 +240,7 @@ void MainWindow::contentMousePressed(QMouseEvent *event) {
   } else {
     session_.selectEntry(hit.index);
   }
-  contentCanvas_->repaint();
+  contentCanvas_->update();
 }
 
 void MainWindow::contentMouseMoved(QMouseEvent *event) {
@@ -519,9 +519,11 @@ void MainWindow::drawHeader() {
   paintHeader(headerSurface_, text);
 }
 
-void MainWindow::repaintHeader() {
+void MainWindow::updateHeader() {
   drawHeader();
-  headerCanvas_->repaint();
+  // Painted on screen with whatever else changed, when the window's thread
+  // is next idle: one flush for every change a key or a reply brings.
+  headerCanvas_->update();
 }
 
 void MainWindow::paintContent(QPainter &painter) {

@@ -278,7 +278,7 @@ private:
   // the suggestions.
   void drawList();
   void setCanvasCursor(Qt::CursorShape shape);
-  void repaintHeader();
+  void updateHeader();
   void resizeTranslateSurface(int height, SurfaceFollows follows);
   // Places the controls for the zoom; makes the surfaces anew and draws
   // them when the surface ratio changed (a zoom, or a screen of another
