@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMIO_BENCH_BUILD:-$root/build-bench}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"${LUMIO_BENCH_JOBS:-2}" --target lumio lumio-service lumio-fixture-db client_bench \
+cmake --build "$build" -j"${LUMIO_BENCH_JOBS:-2}" --target lumio lumio-service lumio-fixture-db client_bench bare_window \
   service_bench
 
 db=${LUMIO_BENCH_DB:-}
