@@ -196,9 +196,12 @@ void DictionarySession::onReplyArrived(int language, const QStringList &words) {
       continue;
     words_.lookUpArrived(language, word);
     selectEntry(-1);
-    if (!model().entries.isEmpty())
+    // Selecting the first entry settles its picture (and lays the content
+    // out); without entries the picture is settled here.
+    if (model().entries.isEmpty())
+      updatePicture();
+    else
       selectEntry(0);
-    updatePicture();
     return;
   }
 }
