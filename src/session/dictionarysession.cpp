@@ -156,9 +156,12 @@ void DictionarySession::enterWord(const QString &word) {
     selectEntry(-1);
     setTranslationSelection(-1, -1);
     pendingFailure_.clear();
+    holdLayout_ = true;
     words_.lookUp(activeLanguage_, word);
+    holdLayout_ = false;
     state_.working = false;
     if (!pendingFailure_.isEmpty()) {
+      layOutIfHeld();
       emit lookupFailed(std::exchange(pendingFailure_, QString()));
       return;
     }
@@ -166,6 +169,7 @@ void DictionarySession::enterWord(const QString &word) {
   }
   if (!model().entries.isEmpty())
     selectEntry(0);
+  layOutIfHeld();
 }
 
 void DictionarySession::onLookupFailed(const QString &text) {
@@ -179,7 +183,18 @@ void DictionarySession::onLookupFailed(const QString &text) {
 void DictionarySession::onEntriesChanged() {
   if (model().entries.isEmpty())
     setTranslationSelection(-1, -1);
+  // New entries are laid out once, with their first entry selected, and
+  // not first without a selection (which would size the window twice).
+  if (holdLayout_) {
+    layoutHeld_ = true;
+    return;
+  }
   emit contentChanged();
+}
+
+void DictionarySession::layOutIfHeld() {
+  if (std::exchange(layoutHeld_, false))
+    emit contentChanged();
 }
 
 void DictionarySession::onEntriesCleared() {
@@ -194,7 +209,9 @@ void DictionarySession::onReplyArrived(int language, const QStringList &words) {
   for (const QString &word : words) {
     if (!sameEnteredWord(state_.enteredWord, word))
       continue;
+    holdLayout_ = true;
     words_.lookUpArrived(language, word);
+    holdLayout_ = false;
     selectEntry(-1);
     // Selecting the first entry settles its picture (and lays the content
     // out); without entries the picture is settled here.
@@ -202,6 +219,7 @@ void DictionarySession::onReplyArrived(int language, const QStringList &words) {
       updatePicture();
     else
       selectEntry(0);
+    layOutIfHeld();
     return;
   }
 }
@@ -218,8 +236,10 @@ void DictionarySession::selectEntry(int entry) {
   words_.loadTranslations(entry);
   // The picture step lays the content out after it has chosen the picture;
   // without pictures it is laid out here.
-  if (!downloads_)
+  if (!downloads_) {
+    layoutHeld_ = false;
     emit contentChanged();
+  }
   updatePicture();
   emit selectionChanged();
 }
@@ -396,6 +416,7 @@ void DictionarySession::updatePicture() {
     downloads_->start(step.view.imageTag, step.downloadUrl, step.fileName);
   if (step.loadFile)
     emit pictureFileChanged(step.fileName);
+  layoutHeld_ = false; // the window lays the content out when the picture settles
   emit pictureSettled();
 }
 

@@ -150,6 +150,9 @@ private:
   void onEntriesCleared();
   void onReplyArrived(int language, const QStringList &words);
   void onLookupFailed(const QString &text);
+  // Lays the content out when a lookup changed its entries and nothing has
+  // laid them out since.
+  void layOutIfHeld();
   // clearWord without its own change signal (the caller reports the change).
   void emptyWord();
 
@@ -168,6 +171,8 @@ private:
   QTimer *typingTimer_ = nullptr;
   QString pendingFailure_;          // a failure reported while enterWord's lookup runs
   bool enteredWordCleared_ = false; // the entered word's entries were cleared since its lookup
+  bool holdLayout_ = false;         // a lookup runs whose entries are laid out after a selection
+  bool layoutHeld_ = false;         // its entries changed and are not laid out yet
   PictureView pictureView_;
 };
 

@@ -95,6 +95,48 @@ TEST_F(LookupWiringTest, BusyIndicatorFollowsTheFetches) {
   EXPECT_TRUE(busyIndicator->isHidden());
 }
 
+// Counts the window's resizes.
+class ResizeCounter : public QObject {
+public:
+  explicit ResizeCounter(QWidget *window) { window->installEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    count += event->type() == QEvent::Resize ? 1 : 0;
+    return false;
+  }
+};
+
+// A word's entries are laid out once, with the first entry selected: the
+// window takes its new height in one step, whether the reply was in the
+// cache or arrives from the service.
+TEST_F(LookupWiringTest, AWordSizesTheWindowOnce) {
+  test::FixtureServer service;
+  ASSERT_TRUE(service.start());
+  service.setReplyFile(QStringLiteral("EN"), QStringLiteral("lamp"),
+                       QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-light.json"));
+  lookup.setService(service.url(), {}, {});
+  window.show(); // a hidden window takes its resizes at once when shown
+  ResizeCounter resizes(&window);
+
+  for (const QString &word : {QStringLiteral("light"), QStringLiteral("lamp")}) {
+    SCOPED_TRACE(word.toStdString());
+    session.setTypedText(word); // the typing empties the content: one resize, to the header
+    resizes.count = 0;
+    QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
+    session.enterWord(word);
+    if (lookup.threadCount() > 0) {
+      ASSERT_TRUE(done.wait(20000));
+    }
+    ASSERT_EQ(session.selectedEntry(), 0);
+    EXPECT_EQ(resizes.count, 1);
+    EXPECT_EQ(window.contentHeight(), window.contentLayout().height() + window.listHeight());
+    EXPECT_GT(window.contentHeight(), 90) << "the translations of the first entry are shown";
+  }
+  window.hide();
+}
+
 TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
   test::FixtureServer service;
   ASSERT_TRUE(service.start());
