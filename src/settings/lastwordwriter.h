@@ -14,10 +14,9 @@ namespace lumio {
 
 // Writes a language's last word to the settings file on a thread of its
 // own, as Settings::saveSettingsWord does, so that a lookup never waits
-// for the disk (the settings store locks its file and syncs it, twice per
-// write). Of the words given for one language while a write runs, only the
-// newest is written. flush() waits until every word given is written; the
-// destructor flushes.
+// for the disk (each write syncs the file). Of the words given for one
+// language while a write runs, only the newest is written. flush() waits until every word given is written;
+// the destructor flushes.
 class LastWordWriter {
 public:
   explicit LastWordWriter(const QString &settingsFile);

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "protocol/md5.h"
+#include "settings/inivalue.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <mutex>
 
 namespace lumio {
 
@@ -36,6 +38,12 @@ const QString DefaultStartupUser = QStringLiteral("guest@lumio.local");
 const QString DefaultStartupPassword = QStringLiteral("lumioguest"); // only its digest is used
 const QString DefaultSpeechUrl = QStringLiteral("http://127.0.0.1:8720/v2/Http.svc/Speak");
 const QString DefaultSpeechAppId = QStringLiteral("lumio-local");
+
+// The threads of this program that write the file take turns: a last word
+// replaced in place must not fall between a full save's read and its write.
+// (Other programs are kept away by QSettings' lock file; only one copy of
+// this program runs.)
+std::mutex fileWrites;
 
 // Opens the store read-write. Every write goes through QSaveFile (a
 // temporary file beside the target, renamed over it when complete;
@@ -146,6 +154,7 @@ void Settings::loadSettings() {
 }
 
 bool Settings::saveSettings() {
+  const std::lock_guard turn(fileWrites);
   createPrivateFile(filePath_);
   const auto store = openStore(filePath_);
   for (const int language : {Serbian, German, English, French}) {
@@ -164,6 +173,13 @@ bool Settings::saveSettings() {
 bool Settings::saveSettingsWord() {
   if (!isLanguage(activeLanguage) || lastWords[activeLanguage].isEmpty())
     return true;
+  const std::lock_guard turn(fileWrites);
+  // A word stored before is replaced in its line; the first one of a
+  // language goes through the store.
+  const IniReplace replaced = replaceIniValue(
+      filePath_, QLatin1String("Last"), Languages[activeLanguage].lastWordName, lastWords[activeLanguage]);
+  if (replaced != IniReplace::Missing)
+    return replaced == IniReplace::Replaced;
   createPrivateFile(filePath_);
   const auto store = openStore(filePath_);
   store->setValue(lastWordKey(activeLanguage), lastWords[activeLanguage]);

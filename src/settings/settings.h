@@ -33,7 +33,9 @@ public:
   // Writes the "Last" and "Settings" groups; empty last words leave their
   // stored values untouched. False when the file could not be written.
   bool saveSettings();
-  // Writes the active language's last word when it is not empty.
+  // Writes the active language's last word when it is not empty: a word
+  // stored before is replaced in its line (one sync, no lock file), the
+  // first one of a language through the store.
   bool saveSettingsWord();
   // Removes what a save killed at the wrong moment leaves beside the file:
   // the save's complete temporary is named on disk ("lumio.conf.XXXXXX")

@@ -1,0 +1,111 @@
+#include "inivalue.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace lumio {
+
+namespace {
+
+bool isHexDigit(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+} // namespace
+
+QByteArray iniEscapedValue(const QString &value) {
+  // A string that begins with "@" would read as a typed value ("@Variant(").
+  const QString text = value.startsWith(u'@') ? u'@' + value : value;
+  QByteArray result;
+  result.reserve(text.size() * 3 / 2 + 2);
+  bool needsQuotes = false;
+  bool escapeNextIfDigit = false; // after "\x1f", a digit would be read as part of it
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == u';' || c == u',' || c == u'=')
+      needsQuotes = true;
+    if (escapeNextIfDigit && isHexDigit(c)) {
+      result += "\\x" + QByteArray::number(c, 16);
+      continue;
+    }
+    escapeNextIfDigit = false;
+    switch (c) {
+    case u'\0':
+      result += "\\0";
+      escapeNextIfDigit = true;
+      break;
+    case u'\a': result += "\\a"; break;
+    case u'\b': result += "\\b"; break;
+    case u'\f': result += "\\f"; break;
+    case u'\n': result += "\\n"; break;
+    case u'\r': result += "\\r"; break;
+    case u'\t': result += "\\t"; break;
+    case u'\v': result += "\\v"; break;
+    case u'"':
+    case u'\\':
+      result += '\\';
+      result += char(c);
+      break;
+    default:
+      if (c <= 0x1f) {
+        result += "\\x" + QByteArray::number(c, 16);
+        escapeNextIfDigit = true;
+      } else if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        result += QStringView(text).mid(i, 2).toUtf8();
+        ++i;
+      } else {
+        result += QStringView(text).mid(i, 1).toUtf8();
+      }
+    }
+  }
+  if (needsQuotes || (!result.isEmpty() && (result.front() == ' ' || result.back() == ' '))) {
+    result.prepend('"');
+    result += '"';
+  }
+  return result;
+}
+
+IniReplace replaceIniValue(const QString &filePath, QLatin1String section, QLatin1String key,
+                           const QString &value) {
+  QFile file(filePath);
+  if (!file.exists())
+    return IniReplace::Missing;
+  if (!file.open(QIODevice::ReadOnly))
+    return IniReplace::Failed;
+  const QByteArray text = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return IniReplace::Failed;
+  file.close();
+
+  const QByteArray header = '[' + QByteArray(section.data(), section.size()) + ']';
+  const QByteArray prefix = QByteArray(key.data(), key.size()) + '=';
+  bool inSection = false;
+  qsizetype valueStart = -1;
+  qsizetype valueEnd = -1;
+  for (qsizetype lineStart = 0; lineStart < text.size();) {
+    qsizetype lineEnd = text.indexOf('\n', lineStart);
+    if (lineEnd < 0)
+      lineEnd = text.size();
+    const QByteArrayView line = QByteArrayView(text).sliced(lineStart, lineEnd - lineStart);
+    if (line.startsWith('['))
+      inSection = line == header || line == header + '\r';
+    else if (inSection && line.startsWith(prefix)) {
+      valueStart = lineStart + prefix.size();
+      valueEnd = line.endsWith('\r') ? lineEnd - 1 : lineEnd;
+      break;
+    }
+    lineStart = lineEnd + 1;
+  }
+  if (valueStart < 0)
+    return IniReplace::Missing;
+
+  QSaveFile saved(filePath);
+  if (!saved.open(QIODevice::WriteOnly))
+    return IniReplace::Failed;
+  saved.write(QByteArrayView(text).first(valueStart).toByteArray());
+  saved.write(iniEscapedValue(value));
+  saved.write(QByteArrayView(text).sliced(valueEnd).toByteArray());
+  return saved.commit() ? IniReplace::Replaced : IniReplace::Failed;
+}
+
+} // namespace lumio
