@@ -58,6 +58,8 @@ void MainWindow::createControls() {
   headerCanvas_ = new PaintBox(QStringLiteral("headerCanvas"), this);
   headerCanvas_->setPaintHandler([this](QPainter &p) {
     followSurfaceRatio();
+    if (headerDirty_)
+      drawHeader();
     p.drawImage(0, 0, headerSurface_);
     if (!headerPainted_) {
       headerPainted_ = true;
@@ -510,6 +512,7 @@ void MainWindow::resizeTranslateSurface(int height, SurfaceFollows follows) {
 }
 
 void MainWindow::drawHeader() {
+  headerDirty_ = false;
   HeaderText text;
   const int selected = session_.selectedEntry();
   text.typedText = session_.typedText();
@@ -520,9 +523,10 @@ void MainWindow::drawHeader() {
 }
 
 void MainWindow::updateHeader() {
-  drawHeader();
-  // Painted on screen with whatever else changed, when the window's thread
-  // is next idle: one flush for every change a key or a reply brings.
+  // Drawn and painted on screen with whatever else changed, when the
+  // window's thread is next idle: once for every change a key or a reply
+  // brings, however many steps of it touch the header.
+  headerDirty_ = true;
   headerCanvas_->update();
 }
 

@@ -300,6 +300,7 @@ private:
   bool dragging_ = false;
   bool headerPainted_ = false;
   bool contentDirty_ = false; // contentSurface_ waits for ensureContentDrawn
+  bool headerDirty_ = false;  // headerSurface_ waits for the header's paint
   int contentHeight_ = 0;     // below the header, unzoomed
   int zoomPercent_ = 100;
   qreal zoom_ = 1;
