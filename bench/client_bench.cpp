@@ -300,7 +300,10 @@ void KeyPress(benchmark::State &state) {
     else if (session.typedText().size() >= 20)
       session.setTypedText(QString());
     state.ResumeTiming();
-    timed(state, into, [&] { session.typeCharacter(u'e'); });
+    timed(state, into, [&] {
+      session.typeCharacter(u'e');
+      QCoreApplication::sendPostedEvents(); // the header painted, as the event loop does next
+    });
   }
   reportMedian(state, into);
 }
