@@ -130,7 +130,8 @@ void MainWindow::createControls() {
 
 void MainWindow::followSession() {
   DictionarySession *session = &session_;
-  // Direct: the window shows each step before the session goes on.
+  // Direct: the window takes in each step before the session goes on; what
+  // changed reaches the screen in one paint when the thread is next idle.
   const auto direct = Qt::DirectConnection;
   connect(session, &DictionarySession::typedTextChanged, this, &MainWindow::updateHeader, direct);
   connect(session, &DictionarySession::enteredWordChanged, this, &MainWindow::updateHeader, direct);
