@@ -82,29 +82,31 @@ IniReplace replaceIniValue(const QString &filePath, QLatin1String section, QLati
   bool inSection = false;
   qsizetype valueStart = -1;
   qsizetype valueEnd = -1;
-  for (qsizetype lineStart = 0; lineStart < text.size();) {
+  for (qsizetype lineStart = 0; lineStart < text.size() && valueStart < 0;) {
     qsizetype lineEnd = text.indexOf('\n', lineStart);
     if (lineEnd < 0)
       lineEnd = text.size();
-    const QByteArrayView line = QByteArrayView(text).sliced(lineStart, lineEnd - lineStart);
-    if (line.startsWith('['))
-      inSection = line == header || line == header + '\r';
-    else if (inSection && line.startsWith(prefix)) {
+    QByteArrayView line = QByteArrayView(text).sliced(lineStart, lineEnd - lineStart);
+    if (line.endsWith('\r'))
+      line.chop(1);
+    if (line.startsWith('[')) {
+      inSection = line == header;
+    } else if (inSection && line.startsWith(prefix)) {
       valueStart = lineStart + prefix.size();
-      valueEnd = line.endsWith('\r') ? lineEnd - 1 : lineEnd;
-      break;
+      valueEnd = lineStart + line.size();
     }
     lineStart = lineEnd + 1;
   }
   if (valueStart < 0)
     return IniReplace::Missing;
 
+  // A failed write makes the commit fail, and the file stays as it was.
   QSaveFile saved(filePath);
   if (!saved.open(QIODevice::WriteOnly))
     return IniReplace::Failed;
-  saved.write(QByteArrayView(text).first(valueStart).toByteArray());
+  saved.write(text.constData(), valueStart);
   saved.write(iniEscapedValue(value));
-  saved.write(QByteArrayView(text).sliced(valueEnd).toByteArray());
+  saved.write(text.constData() + valueEnd, text.size() - valueEnd);
   return saved.commit() ? IniReplace::Replaced : IniReplace::Failed;
 }
 

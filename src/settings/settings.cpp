@@ -19,7 +19,8 @@ namespace lumio {
 
 namespace {
 
-const QString LastGroup = QStringLiteral("Last/");
+constexpr QLatin1String LastSection("Last");
+const QString LastGroup = LastSection + u'/';
 const QString SettingsGroup = QStringLiteral("Settings/");
 const QString ServiceGroup = QStringLiteral("Service/");
 
@@ -40,9 +41,8 @@ const QString DefaultSpeechUrl = QStringLiteral("http://127.0.0.1:8720/v2/Http.s
 const QString DefaultSpeechAppId = QStringLiteral("lumio-local");
 
 // The threads of this program that write the file take turns: a last word
-// replaced in place must not fall between a full save's read and its write.
-// (Other programs are kept away by QSettings' lock file; only one copy of
-// this program runs.)
+// replaced in its line (without QSettings' lock file) must not fall between
+// a full save's read and its write. Only one copy of the program runs.
 std::mutex fileWrites;
 
 // Opens the store read-write. Every write goes through QSaveFile (a
@@ -176,8 +176,8 @@ bool Settings::saveSettingsWord() {
   const std::lock_guard turn(fileWrites);
   // A word stored before is replaced in its line; the first one of a
   // language goes through the store.
-  const IniReplace replaced = replaceIniValue(
-      filePath_, QLatin1String("Last"), Languages[activeLanguage].lastWordName, lastWords[activeLanguage]);
+  const IniReplace replaced = replaceIniValue(filePath_, LastSection, Languages[activeLanguage].lastWordName,
+                                              lastWords[activeLanguage]);
   if (replaced != IniReplace::Missing)
     return replaced == IniReplace::Replaced;
   createPrivateFile(filePath_);
