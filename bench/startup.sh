@@ -48,13 +48,19 @@ service_ns_between() { awk 'NR == FNR { before[$1] = $2; next } { sum += $2 - be
 # The steps of the start the program reports (LUMIO_TRACE_STARTUP), in order.
 steps=("main" "application made" "logged in, glyphs loaded" "window made" "header painted")
 
+# exec_timed T0FILE PROGRAM: writes the time (seconds) to T0FILE, then
+# becomes PROGRAM.
+exec_timed() { exec bash -c 'date +%s.%N >"$0"; exec "$1"' "$1" "$2"; }
+
+# The median of the numbers on standard input, one per line.
+
 # Distinct shared objects a process has mapped.
 libraries_of() { grep -o '/[^ ]*\.so[.0-9]*$' "/proc/$1/maps" | sort -u | wc -l; }
 
 # One start of the bare window; prints "<ms to first paint> <libraries>".
 bare_once() {
   local log=$work/bare.$1.log pid
-  bash -c 'date +%s.%N >"$0"; exec "$1"' "$work/bare-t0.$1" "$build/bench/bare_window" >"$log" 2>&1 &
+  exec_timed "$work/bare-t0.$1" "$build/bench/bare_window" >"$log" 2>&1 &
   pid=$!
   wait_for 20 grep -q 'bare: painted' "$log" || { echo "the bare window did not paint" >&2; cat "$log" >&2; exit 1; }
   local libraries
@@ -76,7 +82,7 @@ run_once() {
     >"$home/.config/brevant/lumio.conf"
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
     XDG_RUNTIME_DIR=$home/run LUMIO_TRACE_STARTUP=1 LUMIO_TRACE_WORDS=$words \
-    bash -c 'date +%s.%N >"$0"; exec "$1"' "$work/t0.$1" "$build/src/app/lumio" >"$log" 2>&1 &
+    exec_timed "$work/t0.$1" "$build/src/app/lumio" >"$log" 2>&1 &
   lumio_pid=$!
   # Polling starts late: its own processes would compete with the start.
   sleep 1
@@ -135,6 +141,6 @@ for field in 1 2 3 4; do
 done
 for i in "${!steps[@]}"; do
   # A build without the step trace reports none.
-  printf '%s\n' "${results[@]}" | awk -v f=$((i + 3)) 'NF >= f { print $f }' | sort -n |
-    awk -v n="$runs" -v step="${steps[$i]}" 'NR == int((n + 1) / 2) { printf "median step: %-26s %6.1f ms\n", step, $1 }'
+  printf '%s\n' "${results[@]}" | awk -v f=$((i + 3)) 'NF >= f { print $f }' | median |
+    awk -v step="${steps[$i]}" '{ printf "median step: %-26s %6.1f ms\n", step, $1 }'
 done
