@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -21,20 +23,40 @@ namespace {
 // window shows it, and then it is entered. The figures cover the lookups
 // alone, from each word entered to its entries painted; the typing before
 // them is timed apart (the keystrokes that a person makes seconds earlier).
+//
+// A lookup ends when its fetch has ended and, if the reply left content to
+// show, the content has been painted since the reply arrived. That paint
+// comes from the window's update request, or from the window system's
+// expose event when the window grew, which can come later.
 class WordDriver : public QObject {
 public:
   WordDriver(MainWindow &window, WordLookup &lookup, QStringList words)
       : QObject(&window), window_(window), lookup_(lookup), words_(std::move(words)) {
+    // Connected after the session: the reply has changed the content when
+    // this runs, and its paint is still to come.
+    connect(&lookup_, &WordLookup::replyArrived, this, [this] { paintedSinceReply_ = false; });
     connect(&lookup_, &WordLookup::allFetchesDone, this, &WordDriver::stepAfterPaint);
     window.contentCanvas()->installEventFilter(this);
+    // A reply whose content is never painted would stop the run: after this
+    // long the lookup ends anyway, and the run reports it.
+    paintTimeout_.setSingleShot(true);
+    paintTimeout_.setInterval(2000);
+    connect(&paintTimeout_, &QTimer::timeout, this, [this] {
+      ++unpainted_;
+      paintedSinceReply_ = true;
+      stepAfterPaint();
+    });
   }
 
   void start() { stepAfterPaint(); }
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Paint && entering_)
+    if (event->type() == QEvent::Paint && entering_) {
       ++paints_;
+      paintedSinceReply_ = true;
+      stepAfterPaint();
+    }
     return false;
   }
 
@@ -66,6 +88,12 @@ private:
     if (entering_) {
       if (lookup_.threadCount() > 0)
         return; // allFetchesDone steps on
+      if (!paintedSinceReply_ && showsContent()) {
+        if (!paintTimeout_.isActive())
+          paintTimeout_.start();
+        return; // the content's paint steps on
+      }
+      paintTimeout_.stop();
       add(looking_, since_);
       entering_ = false;
       ++done_;
@@ -85,11 +113,18 @@ private:
       stepAfterPaint();
       return;
     }
+    if (unpainted_ > 0)
+      std::fprintf(stderr, "lumio: %d replies were not painted within 2 s\n", unpainted_);
     std::fprintf(stderr,
                  "lumio: %lld lookups done in %.3f ms, %.3f ms of processor time, %d paints; "
                  "typed in %.3f ms, %.3f ms of processor time\n",
                  static_cast<long long>(words_.size()), looking_.wall * 1000, looking_.processor * 1000,
                  paints_, typed_.wall * 1000, typed_.processor * 1000);
+  }
+
+  bool showsContent() const {
+    const QWidget *content = window_.contentCanvas();
+    return content->isVisible() && content->height() > 0;
   }
 
   static Clocks now() { return {seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID)}; }
@@ -117,6 +152,9 @@ private:
   Clocks looking_; // from each word entered to its entries painted
   Clocks typed_;   // from each word typed to the typed word painted
   int paints_ = 0; // of the content, while the words were entered
+  bool paintedSinceReply_ = false;
+  QTimer paintTimeout_;
+  int unpainted_ = 0; // lookups that ended on the timeout
 };
 
 class FirstPaintTrace : public QObject {
