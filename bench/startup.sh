@@ -53,6 +53,7 @@ steps=("main" "application made" "logged in, glyphs loaded" "window made" "heade
 exec_timed() { exec bash -c 'date +%s.%N >"$0"; exec "$1"' "$1" "$2"; }
 
 # The median of the numbers on standard input, one per line.
+median() { sort -n | awk -v n="$runs" 'NR == int((n + 1) / 2) { print }'; }
 
 # Distinct shared objects a process has mapped.
 libraries_of() { grep -o '/[^ ]*\.so[.0-9]*$' "/proc/$1/maps" | sort -u | wc -l; }
@@ -125,7 +126,6 @@ for i in $(seq 1 "$runs"); do
     "$i" "$ms" "${bare%% *}" "$(awk -v kb="$kb" 'BEGIN { print kb / 1024 }')" "$(cat "$work/libraries.$i")" \
     "$word_ms" "$word_cpu" "$service_cpu" "$typing_ms"
 done
-median() { sort -n | awk -v n="$runs" 'NR == int((n + 1) / 2) { print }'; }
 program_start=$(printf '%s\n' "${results[@]}" | awk '{ print $1 }' | median)
 bare_start=$(printf '%s\n' "${bares[@]}" | awk '{ print $1 }' | median)
 printf 'median: header painted after %.1f ms\n' "$program_start"
