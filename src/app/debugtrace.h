@@ -27,6 +27,10 @@ class WordLookup;
 //                            the words from entered to painted, how often
 //                            the content was painted in that time, and the
 //                            same times for the typing before each word.
+//                            A word whose content was not painted within
+//                            2 s of its reply ends the wait; their number
+//                            is written first ("lumio: <n> replies were
+//                            not painted within 2 s").
 //
 // Neither changes what the program does while its variable is unset.
 void installDebugTrace(MainWindow &window, WordLookup &lookup);
