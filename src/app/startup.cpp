@@ -45,6 +45,16 @@ void preferX11OnWayland() {
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Qt's X11 backing store keeps the window's pixels in a shared-memory segment,
+// and makes a new one whenever the window outgrows it or shrinks to half of
+// it. This window does both with every word: it shrinks to the header band at
+// the first key and grows with the entries. For a window this small, sending
+// the changed pixels over the connection costs less than two new segments and
+// their round trips per word. The variable is read when the application
+// connects to the X server, and dropped again after it so that no program
+// started from here inherits it.
+constexpr char NoSharedMemoryVariable[] = "QT_XCB_NO_MITSHM";
+
 void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::Warning) {
   QMessageBox box(icon, QStringLiteral("Lumio"), text, QMessageBox::Ok);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -95,7 +105,12 @@ int runLumio(int argc, char *argv[]) {
   if (lock.alreadyRunning())
     return 0;
   preferX11OnWayland();
+  const bool keepSharedMemoryChoice = qEnvironmentVariableIsSet(NoSharedMemoryVariable);
+  if (!keepSharedMemoryChoice)
+    qputenv(NoSharedMemoryVariable, "1");
   QApplication app(argc, argv);
+  if (!keepSharedMemoryChoice)
+    qunsetenv(NoSharedMemoryVariable);
   traceStartup("application made");
   // The interface in the user's language, before any window is made.
   installSystemTranslation(app);
