@@ -13,24 +13,43 @@ namespace {
 // The document builder, refusing values nested deeper than MaxReplyNesting
 // while they are read: writing a value out again (or copying it) recurses
 // once per level, so a reply of a million "[" would overflow the stack.
+// The values of top-level members that skip accepts are read without being
+// built and stand as null in the document.
 class BoundedDomBuilder {
 public:
-  explicit BoundedDomBuilder(Json &result) : dom_(result, true) {}
+  BoundedDomBuilder(Json &result, const MemberSkip &skip) : dom_(result, true), skip_(skip) {}
 
-  bool null() { return dom_.null(); }
-  bool boolean(bool value) { return dom_.boolean(value); }
-  bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
-  bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
-  bool number_float(Json::number_float_t value, const Json::string_t &text) {
-    return dom_.number_float(value, text);
+  bool null() { return skipping() ? skipScalar() : dom_.null(); }
+  bool boolean(bool value) { return skipping() ? skipScalar() : dom_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) {
+    return skipping() ? skipScalar() : dom_.number_integer(value);
   }
-  bool string(Json::string_t &value) { return dom_.string(value); }
-  bool binary(Json::binary_t &value) { return dom_.binary(value); }
-  bool key(Json::string_t &value) { return dom_.key(value); }
-  bool start_object(std::size_t size) { return enter() && dom_.start_object(size); }
-  bool end_object() { return leave() && dom_.end_object(); }
-  bool start_array(std::size_t size) { return enter() && dom_.start_array(size); }
-  bool end_array() { return leave() && dom_.end_array(); }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    return skipping() ? skipScalar() : dom_.number_unsigned(value);
+  }
+  bool number_float(Json::number_float_t value, const Json::string_t &text) {
+    return skipping() ? skipScalar() : dom_.number_float(value, text);
+  }
+  bool string(Json::string_t &value) { return skipping() ? skipScalar() : dom_.string(value); }
+  bool binary(Json::binary_t &value) { return skipping() ? skipScalar() : dom_.binary(value); }
+  bool key(Json::string_t &value) {
+    if (skipping())
+      return true;
+    skipNext_ = depth_ == 1 && skip_ && skip_(value);
+    return dom_.key(value);
+  }
+  bool start_object(std::size_t size) {
+    if (!enter())
+      return false;
+    return skipping() ? skipStart() : dom_.start_object(size);
+  }
+  bool end_object() { return skippedDepth_ > 0 ? skipEnd() : leave() && dom_.end_object(); }
+  bool start_array(std::size_t size) {
+    if (!enter())
+      return false;
+    return skipping() ? skipStart() : dom_.start_array(size);
+  }
+  bool end_array() { return skippedDepth_ > 0 ? skipEnd() : leave() && dom_.end_array(); }
   bool parse_error(std::size_t position, const std::string &token, const nlohmann::detail::exception &e) {
     return dom_.parse_error(position, token, e);
   }
@@ -48,18 +67,51 @@ private:
     return true;
   }
 
+  // Inside a skipped value, or at the start of one.
+  bool skipping() const { return skipNext_ || skippedDepth_ > 0; }
+  // A skipped value that is a single token.
+  bool skipScalar() {
+    if (skippedDepth_ > 0)
+      return true;
+    skipNext_ = false;
+    return dom_.null();
+  }
+  // The opening of a skipped array or object (depth_ already counts it), or
+  // of one nested in it.
+  bool skipStart() {
+    if (skipNext_) {
+      skipNext_ = false;
+      skippedDepth_ = depth_;
+    }
+    return true;
+  }
+  // A closing inside a skipped value; the last one stands for it as null.
+  bool skipEnd() {
+    const bool last = depth_ == skippedDepth_;
+    leave();
+    if (!last)
+      return true;
+    skippedDepth_ = 0;
+    return dom_.null();
+  }
+
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
+  const MemberSkip &skip_;
   int depth_ = 0;
   bool tooDeep_ = false;
+  bool skipNext_ = false; // the next value belongs to a skipped member
+  int skippedDepth_ = 0;  // the depth of the skipped array or object being read, or 0
 };
 
 } // namespace
 
 Json parseFirstValue(const QString &text) { return parseFirstValue(text.toUtf8()); }
 
-Json parseFirstValue(const QByteArray &utf8) {
+Json parseFirstValue(const QByteArray &utf8) { return parseFirstValue(utf8, MemberSkip()); }
+
+Json parseFirstValue(const QByteArray &utf8, const MemberSkip &skip) {
   Json result;
-  BoundedDomBuilder builder(result);
+  BoundedDomBuilder builder(result, skip);
   bool parsed = false;
   try {
     // Not strict: the parser stops after the first complete value.

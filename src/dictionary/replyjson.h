@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace lumio::reply {
 
@@ -31,6 +33,12 @@ inline constexpr int MaxReplyNesting = 256;
 Json parseFirstValue(const QString &text);
 // The same for text already in UTF-8.
 Json parseFirstValue(const QByteArray &utf8);
+// The same, except that the value of every member of the top-level object
+// whose name skip accepts is read (so still checked, nesting included) but
+// kept as null: for members whose value the caller takes from the text
+// itself (topLevelMemberSpans). Building a value costs more than reading it.
+using MemberSkip = std::function<bool(const std::string &name)>;
+Json parseFirstValue(const QByteArray &utf8, const MemberSkip &skip);
 
 // Where the value of each member of the JSON object at the start of utf8
 // lies in utf8, as (offset, length), by the member's name as written; for a

@@ -102,6 +102,11 @@ QString asciiLine(QByteArrayView json) {
   return QString::fromLatin1(line);
 }
 
+// An entry's id as a member name: the translation document's name.
+bool isEntryId(const std::string &name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The translation document of an entry as one line of ASCII: the reply's
 // own text of it, which saves writing the parsed document out again.
 QString translationLine(const std::string &id, const Json &translations, const QByteArray &utf8,
@@ -112,8 +117,7 @@ QString translationLine(const std::string &id, const Json &translations, const Q
   return QString::fromStdString(id + '=' + translations.dump(-1, ' ', true));
 }
 
-void readWord(const Json &document, const QByteArray &utf8, WordReply &reply) {
-  const MemberSpans spans = topLevelMemberSpans(utf8);
+void readWord(const Json &document, const QByteArray &utf8, const MemberSpans &spans, WordReply &reply) {
   reply.previous = stringValue(member(document, "previous"));
   reply.next = stringValue(member(document, "next"));
   const ArrayItems words = countedItems(document, "count", "words");
@@ -163,12 +167,18 @@ WordReply parseWordReply(const QString &text) {
   WordReply reply;
   try {
     const QByteArray utf8 = text.toUtf8();
-    const Json document = parseFirstValue(utf8);
+    // The entries' translation documents, most of a reply, are kept as the
+    // reply's own text of them: they are read but not built, unless the
+    // text is one whose members cannot be found in it.
+    const MemberSpans spans = topLevelMemberSpans(utf8);
+    const Json document = parseFirstValue(utf8, [&spans](const std::string &name) {
+      return isEntryId(name) && spans.contains(QByteArray::fromStdString(name));
+    });
     if (!document.is_object())
       throw ReplyError("the reply is not a JSON object");
     reply.result = stringValue(member(document, "result"));
     if (reply.result == QLatin1String("ok"))
-      readWord(document, utf8, reply);
+      readWord(document, utf8, spans, reply);
     reply.valid = true;
   } catch (const ReplyError &e) {
     WordReply failed;

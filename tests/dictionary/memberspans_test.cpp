@@ -48,6 +48,32 @@ TEST(topLevelMemberSpans, WhatTheScanDoesNotFollowGivesNone) {
   }
 }
 
+// Members the reader takes from the text are read, and refused when they
+// are no JSON, but stand as null in the document.
+TEST(parseFirstValue, SkippedMembersAreReadNotBuilt) {
+  const reply::MemberSkip digits = [](const std::string &name) {
+    return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+  };
+  const struct {
+    const char *text;
+    const char *document; // empty: refused
+  } cases[] = {
+      {R"({"a":1,"7":{"x":[1,{"8":2}]},"b":"s"})", R"({"a":1,"7":null,"b":"s"})"},
+      {R"({"7":"text","8":-2.5,"9":true,"a":[1]})", R"({"7":null,"8":null,"9":null,"a":[1]})"},
+      {R"({"7":[[],[[]]],"a":{"7":3}})", R"({"7":null,"a":{"7":3}})"}, // only the top level
+      {R"({"7":{"x":[1,2,]},"a":1})", ""},
+      {R"({"7":{"x":tru},"a":1})", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    if (*c.document == '\0') {
+      EXPECT_THROW(reply::parseFirstValue(QByteArray(c.text), digits), reply::ReplyError);
+    } else {
+      EXPECT_EQ(reply::parseFirstValue(QByteArray(c.text), digits), reply::Json::parse(c.document));
+    }
+  }
+}
+
 // The translation lines taken from the reply's own text read as the same
 // documents as lines written out from the parsed reply would.
 TEST(topLevelMemberSpans, TranslationLinesAreTheRepliesOwnDocuments) {
