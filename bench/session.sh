@@ -2,13 +2,22 @@
 # database checked, a work folder removed at exit with every process started,
 # and the X server and the stand-in service on free ports.
 # Needs: build, db, session_name.
+#
+# The work folder, which holds the program's home, lies in LUMIO_BENCH_TMPDIR
+# (default /tmp). The home's file system weighs on the lookups: the program
+# makes a file for every reply and writes the settings with each word. On
+# ext4 without a journal (as on our VMs) every new file is made only after
+# skipping each inode freed in the last one to six minutes, one lookup each,
+# and every run removes its replies when it closes: back-to-back runs there
+# slow each other down. A tmpfs folder (/dev/shm) measures the program apart
+# from its disk.
 
 for program in "$build/src/app/lumio" "$build/server/lumio-service"; do
   [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
 done
 [ -f "$db" ] || { echo "missing database $db" >&2; exit 1; }
 
-work=$(mktemp -d "/tmp/lumio-$session_name.XXXXXX")
+work=$(mktemp -d "${LUMIO_BENCH_TMPDIR:-/tmp}/lumio-$session_name.XXXXXX")
 pids=()
 lumio_pid=""
 cleanup() {
