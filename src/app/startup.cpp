@@ -105,11 +105,11 @@ int runLumio(int argc, char *argv[]) {
   if (lock.alreadyRunning())
     return 0;
   preferX11OnWayland();
-  const bool keepSharedMemoryChoice = qEnvironmentVariableIsSet(NoSharedMemoryVariable);
-  if (!keepSharedMemoryChoice)
+  const bool noSharedMemorySetByUser = qEnvironmentVariableIsSet(NoSharedMemoryVariable);
+  if (!noSharedMemorySetByUser)
     qputenv(NoSharedMemoryVariable, "1");
   QApplication app(argc, argv);
-  if (!keepSharedMemoryChoice)
+  if (!noSharedMemorySetByUser)
     qunsetenv(NoSharedMemoryVariable);
   traceStartup("application made");
   // The interface in the user's language, before any window is made.
