@@ -20,8 +20,10 @@ void outlineRect(QPainter &painter, int left, int top, int right, int bottom) {
   const QPen pen = painter.pen();
   if (pen.style() == Qt::SolidLine && pen.widthF() <= 1 && pen.brush().style() == Qt::SolidPattern &&
       painter.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)) {
-    // The same pixels as drawRect with this pen, as four filled strips: the
-    // line rasteriser costs more than the fills on long frames.
+    // Four filled strips: the line rasteriser costs more than the fills on
+    // long frames. At ratio 1 they are the pixels drawRect with this pen
+    // covers; on a scaled surface they scale with it (two pixels wide at
+    // ratio 2, where the pen draws one).
     const QColor colour = pen.color();
     const int width = right - left;
     const int height = bottom - top;
