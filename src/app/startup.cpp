@@ -30,6 +30,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <malloc.h>
+
 #include <memory>
 #include <optional>
 
@@ -54,6 +56,20 @@ void preferX11OnWayland() {
 // connects to the X server, and dropped again after it so that no program
 // started from here inherits it.
 constexpr char NoSharedMemoryVariable[] = "QT_XCB_NO_MITSHM";
+
+// Every word shrinks the window to its header band and grows it again, and
+// with it the window's pixels and the content's surface: a few hundred
+// kilobytes each, freed and allocated anew per word. By default the C library
+// hands blocks of that size back to the system when they are freed (unmapped,
+// or trimmed off the heap's top), so each new one starts as untouched pages
+// that fault in one by one as they are painted. Kept in the heap, the freed
+// pixels serve the next word's surfaces as they are.
+void keepFreedPixelsForReuse() {
+  constexpr int MapThreshold = 4 << 20;  // larger blocks still get pages of their own
+  constexpr int TrimThreshold = 8 << 20; // free heap top kept before it is returned
+  mallopt(M_MMAP_THRESHOLD, MapThreshold);
+  mallopt(M_TRIM_THRESHOLD, TrimThreshold);
+}
 
 void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::Warning) {
   QMessageBox box(icon, QStringLiteral("Lumio"), text, QMessageBox::Ok);
@@ -105,6 +121,7 @@ int runLumio(int argc, char *argv[]) {
   if (lock.alreadyRunning())
     return 0;
   preferX11OnWayland();
+  keepFreedPixelsForReuse();
   const bool noSharedMemorySetByUser = qEnvironmentVariableIsSet(NoSharedMemoryVariable);
   if (!noSharedMemorySetByUser)
     qputenv(NoSharedMemoryVariable, "1");
