@@ -4,30 +4,38 @@
 #include "protocol/requests.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <cstdio>
 
 namespace lumio {
 
-WordFetchThread::WordFetchThread(Transport &transport, const QString &endpoint, const QString &name,
-                                 const QString &search, const QString &lang, const Account &account,
-                                 BusyFileClaim claim, QObject *parent)
-    : QThread(parent), url(endpoint), fileName(name), word(search), languageCode(lang), transport_(transport),
+WordFetch::WordFetch(Transport &transport, const QString &endpoint, const QString &name,
+                     const QString &search, const QString &lang, const Account &account, BusyFileClaim claim)
+    : url(endpoint), fileName(name), word(search), languageCode(lang), transport_(transport),
       account_(account), claim_(std::move(claim)) {}
 
-WordFetchThread::~WordFetchThread() {
-  requestInterruption();
-  wait();
-  done_.observe(); // the members the thread wrote are destroyed after this
+WordFetch::~WordFetch() {
+  done_.observe(); // the members the worker wrote are destroyed after this
 }
 
-void WordFetchThread::run() {
-  failure_ = fetch();
+void WordFetch::run() {
+  // Either cancel() sees the thread and interrupts it, or this sees the
+  // cancellation: both flags are sequentially consistent.
+  thread_.store(QThread::currentThread());
+  failure_ = cancelled_.load() ? QStringLiteral("the fetch was cancelled") : fetch();
+  thread_.store(nullptr);
   claim_.release();
   done_.publish();
 }
 
-QString WordFetchThread::fetch() {
+void WordFetch::cancel() {
+  cancelled_.store(true);
+  if (QThread *thread = thread_.load())
+    thread->requestInterruption();
+}
+
+QString WordFetch::fetch() {
   // The reply is read from memory; only a reply that reads is stored, beside
   // the word file first and renamed over it in one step. It is not synced:
   // the cache lives only as long as the program runs.
@@ -43,7 +51,7 @@ QString WordFetchThread::fetch() {
   reply_ = parseWordReply(text_);
   if (!reply_.valid)
     return QStringLiteral("the service's reply is unreadable: %1").arg(reply_.failure);
-  if (isInterruptionRequested())
+  if (cancelled_.load())
     return QStringLiteral("the fetch was cancelled");
 
   const QString part = fileName + QStringLiteral(".part");

@@ -2,6 +2,7 @@
 
 #include "busyfiles.h"
 #include "datafolders.h"
+#include "workdone.h"
 
 #include "dictionary/languages.h"
 #include "dictionary/numberentries.h"
@@ -15,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <functional>
 
 namespace lumio {
 
@@ -25,6 +28,10 @@ namespace {
 // Automatic fetches of one word file before the lookup gives up on it.
 constexpr int FetchAttempts = 2;
 
+// Every fetch starts at once (this many at a time is far more than anyone
+// types): each has its own time-outs, and none should wait behind a slow one.
+constexpr int MaxFetchThreads = 64;
+
 bool isBlankOrControl(QChar c) { return c.unicode() <= 32; }
 
 bool trimsToNothing(const QString &word) { return std::all_of(word.begin(), word.end(), isBlankOrControl); }
@@ -32,7 +39,12 @@ bool trimsToNothing(const QString &word) { return std::all_of(word.begin(), word
 } // namespace
 
 WordLookup::WordLookup(Transport &transport, const QString &dataRoot, QObject *parent)
-    : WordSource(parent), transport_(transport), dataRoot_(dataRoot) {}
+    : WordSource(parent), transport_(transport), dataRoot_(dataRoot) {
+  // Queued: the fetch's results are taken in on this object's thread, when
+  // it next handles its events. A fetch cancelled since is no longer found
+  // by its serial.
+  connect(this, &WordLookup::fetchRan, this, &WordLookup::fileLoaded, Qt::QueuedConnection);
+}
 
 WordLookup::~WordLookup() { stopFetches(); }
 
@@ -201,7 +213,7 @@ void WordLookup::shutdown() {
 void WordLookup::startFetch(const QString &name, const QString &word, const QString &lang) {
   // One fetch per file: a word whose file is on its way waits for it.
   for (Fetch &fetch : fetches_) {
-    if (fetch.thread->fileName == name) {
+    if (fetch.work->fileName == name) {
       if (!fetch.words.contains(word))
         fetch.words.append(word);
       return;
@@ -212,37 +224,46 @@ void WordLookup::startFetch(const QString &name, const QString &word, const QStr
     return;
 
   fetchStarted();
-  auto thread = std::make_unique<WordFetchThread>(transport_, serviceUrl_, name, word, lang, account_,
-                                                  std::move(claim));
-  WordFetchThread *started = thread.get();
-  connect(
-      started, &QThread::finished, this, [this, started] { fileLoaded(started); }, Qt::QueuedConnection);
-  fetches_.push_back({std::move(thread), {word}});
-  started->start();
+  if (!workers_) {
+    workers_ = std::make_unique<QThreadPool>();
+    workers_->setMaxThreadCount(MaxFetchThreads);
+  }
+  const quint64 serial = ++lastSerial_;
+  auto work =
+      std::make_unique<WordFetch>(transport_, serviceUrl_, name, word, lang, account_, std::move(claim));
+  WordFetch *started = work.get();
+  fetches_.push_back({serial, std::move(work), {word}});
+  std::function<void()> job = [this, started, serial] {
+    JobHandOver::takeOver();
+    started->run();
+    emit fetchRan(serial, QPrivateSignal());
+  };
+  JobHandOver::handOver();
+  workers_->start(std::move(job));
 }
 
-void WordLookup::fileLoaded(WordFetchThread *thread) {
+void WordLookup::fileLoaded(quint64 serial) {
   const auto it = std::find_if(fetches_.begin(), fetches_.end(),
-                               [thread](const Fetch &fetch) { return fetch.thread.get() == thread; });
+                               [serial](const Fetch &fetch) { return fetch.serial == serial; });
   if (it == fetches_.end())
     return;
   const Fetch fetch = std::move(*it);
   fetches_.erase(it);
-  thread->wait();
+  const WordFetch *done = fetch.work.get();
   fetchEnded();
 
-  if (thread->succeeded()) {
-    failures_.remove(thread->fileName);
+  if (done->succeeded()) {
+    failures_.remove(done->fileName);
   } else {
-    Failures &failures = failures_[thread->fileName];
+    Failures &failures = failures_[done->fileName];
     failures.count += 1;
-    failures.reason = thread->failure();
+    failures.reason = done->failure();
   }
 
   // A fetch whose key is a number is stored but not shown.
-  if (!wordId(QFileInfo(thread->fileName).fileName())) {
-    arrived_ = thread;
-    emit replyArrived(languageIndexOf(thread->languageCode), fetch.words);
+  if (!wordId(QFileInfo(done->fileName).fileName())) {
+    arrived_ = done;
+    emit replyArrived(languageIndexOf(done->languageCode), fetch.words);
     arrived_ = nullptr;
   }
   if (threadCount_ == 0)
@@ -272,9 +293,8 @@ void WordLookup::checkReplyText(const QString &text) {
 
 void WordLookup::stopFetches() {
   for (Fetch &fetch : fetches_)
-    fetch.thread->requestInterruption();
-  for (Fetch &fetch : fetches_)
-    fetch.thread->wait();
+    fetch.work->cancel();
+  workers_.reset(); // waits for the running fetches and ends the threads they interrupted
   fetches_.clear();
   threadCount_ = 0;
   if (busyShown_) {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QThreadPool;
+
 namespace lumio {
 
 // The lookup of words: owns the word model and the reply cache under
@@ -83,10 +85,13 @@ signals:
   void wordFileRejected(const QString &fileName, const QString &reason);
   // A fetch completion ran and no fetch is running any more.
   void allFetchesDone();
+  // A fetch's work has ended, on its worker thread.
+  void fetchRan(quint64 serial, QPrivateSignal);
 
 private:
   struct Fetch {
-    std::unique_ptr<WordFetchThread> thread;
+    quint64 serial = 0; // names the fetch in its completion
+    std::unique_ptr<WordFetch> work;
     QStringList words; // the words looked up that wait for this file
   };
   struct Failures {
@@ -97,7 +102,7 @@ private:
   void lookup(int language, const QString &word, bool automatic);
   void showNoEntries();
   void startFetch(const QString &name, const QString &word, const QString &lang);
-  void fileLoaded(WordFetchThread *thread);
+  void fileLoaded(quint64 serial);
   void fetchStarted();
   void fetchEnded();
   void checkReplyText(const QString &text);
@@ -108,7 +113,7 @@ private:
   Transport &transport_;
   const QString dataRoot_;
   QString serviceUrl_;
-  WordFetchThread::Account account_;
+  WordFetch::Account account_;
   int language_ = -1; // of the word in the model
   QString lastResult_;
   WordModel model_;
@@ -116,10 +121,16 @@ private:
   int threadCount_ = 0;
   bool busyShown_ = false;
   std::vector<Fetch> fetches_;
+  quint64 lastSerial_ = 0;
+  // The fetches' threads, kept between words: a thread made and ended for
+  // every word costs its stack's mapping, page faults and unmapping, with
+  // the other cores' TLB flushes that come with it. Made on first use;
+  // dropped, and its threads ended, when fetches are cancelled.
+  std::unique_ptr<QThreadPool> workers_;
   QHash<QString, Failures> failures_; // by cache file name
   // The fetch whose arrival is being reported: its reply, already read, is
   // shown without reading its file again.
-  const WordFetchThread *arrived_ = nullptr;
+  const WordFetch *arrived_ = nullptr;
 };
 
 } // namespace lumio

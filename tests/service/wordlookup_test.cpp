@@ -600,4 +600,29 @@ TEST_F(LookupTest, ShutdownCancelsAStalledFetchAndLeavesNoReply) {
   EXPECT_EQ(record.fetchesDone, 0);
 }
 
+// The cancelled fetch interrupted the thread it ran on; a lookup after the
+// cancellation runs on a thread of its own and is not cut short, however
+// long the service takes.
+TEST_F(LookupTest, AFetchAfterACancellingShutdownCompletes) {
+  server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
+  server.holdReplies();
+  enter("lime");
+  ASSERT_TRUE(server.waitForHeld(1));
+  lookup->shutdown();
+  server.releaseReplies();
+  // Whatever of the cancelled fetch might still run has ended by now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  server.holdReplies();
+  enter("lime");
+  ASSERT_TRUE(server.waitForHeld(1));
+  // Past the transport's quarter-second checks for an interruption.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  server.releaseReplies();
+  ASSERT_TRUE(waitForFetches());
+  EXPECT_TRUE(record.failures.isEmpty()) << record.failures.join(u'\n').toStdString();
+  EXPECT_TRUE(QFile::exists(cacheFile("en", "LIME")));
+  EXPECT_FALSE(lookup->model().entries.isEmpty());
+}
+
 } // namespace
