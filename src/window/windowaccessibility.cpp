@@ -386,7 +386,10 @@ private:
 
 QAccessibleInterface *windowInterfaceFactory(const QString &, QObject *object) {
   if (auto *window = qobject_cast<MainWindow *>(object)) {
-    if (auto *follower = window->findChild<WindowAccessibility *>(QString(), Qt::FindDirectChildrenOnly))
+    // Qt asks for the interface itself whenever it shows the window, screen
+    // reader or not; a question while accessibility is off comes from no reader.
+    auto *follower = window->findChild<WindowAccessibility *>(QString(), Qt::FindDirectChildrenOnly);
+    if (follower && QAccessible::isActive())
       follower->setQueried();
     return new DictionaryWindowInterface(window);
   }

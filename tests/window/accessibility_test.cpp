@@ -51,6 +51,15 @@ protected:
   }
 
   void SetUp() override {
+    showWindow();
+    if (HasFatalFailure())
+      return;
+    // The offscreen platform has no screen reader: the window is told that
+    // one reads it, as a reader's questions tell it.
+    accessibility->setQueried();
+  }
+
+  void showWindow() {
     installFontSubstitutions();
     model.translationLanguages = {Serbian, German, French};
     session.setActiveLanguage(English);
@@ -68,7 +77,7 @@ protected:
     ASSERT_TRUE(tree);
     // The offscreen platform has no accessibility to report to: the
     // window's events are recorded where they leave it.
-    WindowAccessibility *accessibility = window.findChild<WindowAccessibility *>();
+    accessibility = window.findChild<WindowAccessibility *>();
     ASSERT_TRUE(accessibility);
     accessibility->setEventSink([this](QAccessibleEvent *event) { record(event); });
   }
@@ -120,8 +129,23 @@ protected:
   DictionarySession session{words};
   MainWindow window{session};
   QAccessibleInterface *tree = nullptr;
+  WindowAccessibility *accessibility = nullptr;
   QList<Reported> events;
 };
+
+// Qt asks for the window's interface itself when it shows the window; with
+// no screen reader there, the window's changes are neither followed nor
+// reported.
+class UnreadWindowTest : public AccessibilityTest {
+protected:
+  void SetUp() override { showWindow(); }
+};
+
+TEST_F(UnreadWindowTest, NothingIsReportedWithoutAScreenReader) {
+  showHouse();
+  session.typeCharacter(u's');
+  EXPECT_TRUE(events.isEmpty()) << events.size() << " events";
+}
 
 TEST_F(AccessibilityTest, TreeReadsTheTypedWordEntriesTranslationsAndExplanation) {
   ASSERT_TRUE(window.keyReceiver()->hasFocus());
