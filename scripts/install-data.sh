@@ -10,6 +10,7 @@ packages=(
   dict-freedict-eng-srp dict-freedict-srp-eng
   apertium-hbs-eng apertium-fr-es lttoolbox lttoolbox-dev
   unicode-cldr-core fonts-noto-color-emoji
+  hunspell-de-de hunspell-fr hunspell-en-us hunspell-sr
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"

@@ -6,6 +6,7 @@
 #include "dictdfile.h"
 #include "dictionary/languages.h"
 #include "glyphsheet.h"
+#include "hunspellforms.h"
 #include "lexicon.h"
 #include "sourceimport.h"
 #include "wordforms.h"
@@ -39,6 +40,7 @@ enum SourceId : std::uint16_t {
   Cldr,
   NotoEmoji,
   DrawnPictures,
+  HunspellForms,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -62,6 +64,10 @@ std::vector<SourceInfo> sourceTable() {
       {"noto-color-emoji", "Noto Color Emoji pictures", "OFL-1.1",
        "https://github.com/googlefonts/noto-emoji"},
       {"drawn-pictures", "Pictures drawn by lumio-service for the test fixture", "same as Lumio", ""},
+      {"hunspell",
+       "Inflected forms from the Hunspell dictionaries of German (igerman98), English (SCOWL), "
+       "French (Dicollecte) and Serbian",
+       "GPL-2.0-or-later (de), SCOWL (en), MPL-2.0 (fr), LGPL-3.0 (sr)", "https://hunspell.github.io/"},
   };
 }
 
@@ -75,6 +81,7 @@ const std::vector<std::filesystem::path> &subFolders() {
                                                           "apertium",
                                                           "apertium-hbs-eng",
                                                           "apertium-fr-es",
+                                                          "hunspell",
                                                           "truetype/noto",
                                                           "noto"};
   return folders;
@@ -291,6 +298,28 @@ std::vector<WordForm> germanForms(const std::vector<Article> &articles, const Le
   return forms;
 }
 
+// The forms a language's Hunspell dictionary makes of the lexicon's words.
+void addHunspellForms(std::uint8_t language, const SourceFiles &files, const Lexicon &lexicon,
+                      std::vector<WordForm> &forms, Progress &progress) {
+  static const std::array<const char *, 4> names{"sr_Latn_RS", "en_US", "de_DE", "fr"};
+  const std::string name = names[language];
+  const auto affix = files.find(name + ".aff");
+  const auto dictionary = files.find(name + ".dic");
+  if (!affix || !dictionary) {
+    progress.note("  no Hunspell forms of " + name + ": not installed");
+    return;
+  }
+  const HunspellLemmaTest isLemma = [&](const std::string &word) {
+    return !lexicon.entriesOf(language, word).empty();
+  };
+  try {
+    auto more = readHunspellForms(*affix, *dictionary, isLemma);
+    forms.insert(forms.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  } catch (const std::exception &e) {
+    progress.note("  no Hunspell forms of " + name + ": " + e.what());
+  }
+}
+
 std::array<std::vector<WordForm>, 4> readWordForms(const SourceFiles &files, const ImportOptions &options,
                                                    const std::vector<Article> &germanArticles,
                                                    const Lexicon &lexicon, Progress &progress) {
@@ -304,6 +333,8 @@ std::array<std::vector<WordForm>, 4> readWordForms(const SourceFiles &files, con
     forms[analyser.language] = analyserForms(analyser, files, options, progress);
   makeLemmasSerbian(forms[Serbian], files, progress);
   forms[German] = germanForms(germanArticles, lexicon);
+  for (std::uint8_t language = 0; language < 4; ++language)
+    addHunspellForms(language, files, lexicon, forms[language], progress);
   std::ostringstream counts;
   for (size_t language = 0; language < 4; ++language)
     counts << (language ? ", " : "") << LanguageCodes[language].data() << " " << forms[language].size();
@@ -340,8 +371,12 @@ void printSummary(std::ostream &out, const LexiconCounts &counts, const WrittenC
 Account guestAccount() { return {"guest@lumio.local", "06fcb407b8d7586c216857eaae12b504"}; }
 
 std::vector<std::filesystem::path> defaultSourceDirs() {
-  return {"/usr/share/dictd", "/usr/share/apertium/apertium-hbs-eng", "/usr/share/apertium/apertium-fr-es",
-          "/usr/share/unicode/cldr/common/annotations", "/usr/share/fonts/truetype/noto"};
+  return {"/usr/share/dictd",
+          "/usr/share/apertium/apertium-hbs-eng",
+          "/usr/share/apertium/apertium-fr-es",
+          "/usr/share/unicode/cldr/common/annotations",
+          "/usr/share/fonts/truetype/noto",
+          "/usr/share/hunspell"};
 }
 
 void runImport(const ImportOptions &options, std::ostream &out) {

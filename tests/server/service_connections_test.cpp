@@ -3,6 +3,7 @@
 // and the database behind it: /health, a new file renamed over the served
 // one, the access log and SIGHUP of the running program.
 #include "httpservice.h"
+#include "schema.h"
 #include "sqlitedb.h"
 #include "store.h"
 
@@ -331,8 +332,8 @@ TEST_F(ServiceDatabaseTest, HealthTellsTheDatabaseAndANewFileRenamedOverItIsServ
   const json before = healthOf(service, status);
   ASSERT_EQ(status, 200);
   EXPECT_EQ(before.at("result"), "ok");
-  EXPECT_EQ(before.at("schema"), 3);
-  EXPECT_EQ(before.at("data"), 2);
+  EXPECT_EQ(before.at("schema"), SchemaVersion);
+  EXPECT_EQ(before.at("data"), DataVersion);
   for (const char *language : {"YU", "EN", "DE", "FR"})
     EXPECT_GT(before.at("entries").at(language).get<int>(), 0) << language;
 

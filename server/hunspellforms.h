@@ -1,0 +1,23 @@
+#pragma once
+
+#include "wordforms.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumio::server {
+
+// The inflected forms the suffix rules of a Hunspell dictionary (.aff and
+// .dic) make of its words: Jahr/P -> Jahren, scheinen/X -> scheint,
+// datoteka -> datoteke. Only the words for which isLemma holds are expanded
+// (the importer's headwords), each rule once (no second suffix), and every
+// form is kept only when Hunspell's own stemming of it gives the word back,
+// so that a rule read wrongly cannot make a false form.
+using HunspellLemmaTest = std::function<bool(const std::string &word)>;
+std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
+                                        const std::filesystem::path &dictionary,
+                                        const HunspellLemmaTest &isLemma);
+
+} // namespace lumio::server

@@ -1,0 +1,51 @@
+// Inflected forms from Hunspell dictionaries' suffix rules (tests/data/hunspell).
+#include "hunspellforms.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace lumio::server {
+namespace {
+
+const std::filesystem::path HunspellDir = LUMIO_TEST_DATA_DIR "/hunspell";
+
+std::set<std::string> formsOf(const std::string &name, const std::set<std::string> &lemmas) {
+  const auto forms = readHunspellForms(HunspellDir / (name + ".aff"), HunspellDir / (name + ".dic"),
+                                       [&](const std::string &word) { return lemmas.count(word) > 0; });
+  std::set<std::string> pairs;
+  for (const WordForm &f : forms)
+    pairs.insert(f.form + ":" + f.lemma);
+  return pairs;
+}
+
+TEST(HunspellFormsTest, SuffixRulesMakeTheFormsOfTheLexiconsWords) {
+  const struct {
+    const char *dictionary;
+    std::set<std::string> lemmas;
+    std::set<std::string> forms;
+  } cases[] = {
+      // Nouns' plurals and cases, determiners' and adjectives' endings under
+      // their conditions, verbs' present tense with the stem's end stripped.
+      {"de_DE",
+       {"Jahr", "ein", "andere", "scheinen", "handeln"},
+       {"Jahre:Jahr", "Jahren:Jahr", "eine:ein", "einen:ein", "einem:ein", "anderer:andere", "anderen:andere",
+        "anderem:andere", "scheint:scheinen", "scheinst:scheinen", "handelt:handeln"}},
+      // A word for compounds only makes none.
+      {"de_DE", {"Bahn"}, {}},
+      // Numbered flags, rules without a condition.
+      {"sr_Latn_RS",
+       {"datoteka", "biti"},
+       {"datoteke:datoteka", "datoteci:datoteka", "datoteku:datoteka", "bio:biti", "bila:biti", "biće:biti",
+        "budi:biti"}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(formsOf(c.dictionary, c.lemmas), c.forms) << c.dictionary;
+}
+
+TEST(HunspellFormsTest, AMissingDictionaryIsAnError) {
+  EXPECT_THROW(formsOf("xx_XX", {"a"}), std::runtime_error);
+}
+
+} // namespace
+} // namespace lumio::server
