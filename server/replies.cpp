@@ -123,6 +123,11 @@ void append(std::vector<EntryRow> &entries, std::vector<EntryRow> &&more) {
   entries.insert(entries.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+// How many times better known than a headword a lemma of which it is a
+// form must be to lead its reply: are (3) and be (27), ist (4) and sein
+// (11) lead, saw (19) and see (29), left (33) and leave (37) not.
+constexpr std::int64_t LemmaLeadFactor = 2;
+
 // The entries of another key, after those found, while there is room.
 void appendEntriesOf(StoreSession &store, int language, const std::string &key, Lookup &found) {
   if (found.entries.size() < size_t(MaxEntries))
@@ -136,7 +141,28 @@ Lookup lookUp(StoreSession &store, int language, const QString &key) {
   const std::string keyText = key.toStdString();
   found.entries = store.entriesOfKey(language, keyText, MaxEntries);
   const bool isHeadword = !found.entries.empty(); // ging is a word and a form of gehen
-  for (const Lemma &lemma : store.lemmasOf(language, keyText, MaxLemmas)) {
+  const std::vector<Lemma> lemmas = store.lemmasOf(language, keyText, MaxLemmas);
+  if (isHeadword && !lemmas.empty()) {
+    // A form that is a rarer headword too (are: the unit; ist: "-ist")
+    // shows the entries of its far better known lemmas first (be; sein),
+    // its own after them.
+    const std::int64_t ownKnown = store.knownOfKey(language, keyText);
+    std::vector<EntryRow> leading;
+    for (const Lemma &lemma : lemmas) {
+      if (store.knownOfKey(language, lemma.key) < LemmaLeadFactor * std::max<std::int64_t>(ownKnown, 1))
+        continue;
+      // The lemma's own word only: not its key's other words (be!, B/E, Haus…).
+      for (EntryRow &entry : store.entriesOfKey(language, lemma.key, MaxEntries))
+        if (entry.word == lemma.word)
+          leading.push_back(std::move(entry));
+    }
+    if (!leading.empty()) {
+      leading.resize(std::min(leading.size(), size_t(MaxEntries) - found.entries.size()));
+      append(leading, std::move(found.entries));
+      found.entries = std::move(leading);
+    }
+  }
+  for (const Lemma &lemma : lemmas) {
     found.suggestions.push_back(lemma.word);
     if (!isHeadword)
       appendEntriesOf(store, language, lemma.key, found);

@@ -104,6 +104,8 @@ StoreSession::StoreSession(const std::string &path, std::shared_ptr<SharedIndexe
                             "AND sort_key < ? ORDER BY sort_key, word LIMIT ?")),
       folded_(db_.prepare("SELECT DISTINCT key FROM headword WHERE lang = ? AND folded = ? LIMIT ?")),
       lemmas_(db_.prepare("SELECT lemma_key, lemma FROM form WHERE lang = ? AND key = ? LIMIT ?")),
+      known_(db_.prepare("SELECT count(*) FROM entry e JOIN translation t ON t.from_id = e.id "
+                         "WHERE e.lang = ? AND e.key = ? AND t.via_lang IS NULL")),
       // One word a key, the best known; no phrases, no parts of compounds
       // ("Wasser-", "Haus…"). SQLite takes the other columns from the row
       // of the maximum.
@@ -220,6 +222,13 @@ std::vector<Lemma> StoreSession::lemmasOf(int language, std::string_view key, in
     lemmas.push_back({lemmas_.text(0), lemmas_.text(1)});
   lemmas_.reset();
   return lemmas;
+}
+
+std::int64_t StoreSession::knownOfKey(int language, std::string_view key) {
+  known_.bind(1, language).bind(2, key);
+  const std::int64_t known = known_.step() ? known_.integer(0) : 0;
+  known_.reset();
+  return known;
 }
 
 namespace {

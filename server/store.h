@@ -97,6 +97,9 @@ public:
   std::vector<std::string> keysFoldedAs(int language, std::string_view folded, int limit);
   // The lemmas of which key is an inflected form (WENT: GO).
   std::vector<Lemma> lemmasOf(int language, std::string_view key, int limit);
+  // How well known the words of a key are: the direct translations of its
+  // entries (as the headwords' known counts them).
+  std::int64_t knownOfKey(int language, std::string_view key);
   // The single-word headwords whose keys are within two edits of key, the
   // nearest first, among them the best known.
   std::vector<std::string> wordsSpelledLike(int language, std::string_view key, int limit);
@@ -131,6 +134,7 @@ private:
   Statement starting_;
   Statement folded_;
   Statement lemmas_;
+  Statement known_;
   Statement spelling_;
   Statement headwordById_;
   Statement containingShort_;

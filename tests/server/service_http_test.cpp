@@ -515,8 +515,9 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
   const struct {
     const char *lang;
     const char *typed;
-    const char *word;    // every entry's spelling (any case), "" for no entries
-    const char *leading; // the first of "starts", "" for none
+    const char *word;     // every entry's spelling (any case), "" for no entries
+    const char *leading;  // the first of "starts", "" for none
+    const char *own = ""; // the spelling of entries after those of word, if any
   } cases[] = {
       // Forms of the analysers' readings; Serbian lemmas ekavian and Serbian.
       {"EN", "women", "woman", "woman"},
@@ -528,11 +529,14 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
       {"YU", "kruha", "hleb", "hleb"},
       {"FR", "chiens", "chien", "chien"},
       {"FR", "travaillé", "travailler", "travailler"},
-      // A form that is a headword too keeps its entries; its lemma leads.
-      {"EN", "hearts", "hearts", "heart"},
-      {"EN", "worked", "worked", "work"},
-      {"DE", "Häuser", "Häuser", "Haus"},
-      {"DE", "gearbeitet", "gearbeitet", "arbeiten"},
+      // A form that is a headword too keeps its entries; its lemma leads the
+      // starts, and where it is far better known (twice the translations)
+      // its entries lead the reply (are: be), the form's own after them.
+      {"EN", "hearts", "heart", "heart", "hearts"},
+      {"EN", "worked", "work", "work", "worked"},
+      {"DE", "Häuser", "Haus", "Haus", "Häuser"},
+      {"DE", "gearbeitet", "arbeiten", "arbeiten", "gearbeitet"},
+      {"DE", "Hunde", "Hunde", "Hund"}, // Hund: 18 translations, Hunde: 10
       // A form whose lemma is no headword finds nothing.
       {"EN", "mice", "", ""},
       // Mistyped: the nearest headwords; none within two edits, none at all.
@@ -549,8 +553,16 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
     const auto words = wordsOf(reply);
     if (*c.word) {
       ASSERT_FALSE(words.empty());
-      for (const std::string &word : words)
-        EXPECT_EQ(QString::fromStdString(word).toLower(), QString::fromUtf8(c.word).toLower());
+      // The entries of word, then those of own.
+      const QString own = QString::fromUtf8(c.own).toLower();
+      size_t i = 0;
+      while (i < words.size() &&
+             QString::fromStdString(words[i]).toLower() == QString::fromUtf8(c.word).toLower())
+        ++i;
+      EXPECT_GT(i, 0u);
+      EXPECT_EQ(i < words.size(), !own.isEmpty());
+      for (; i < words.size(); ++i)
+        EXPECT_EQ(QString::fromStdString(words[i]).toLower(), own);
     } else {
       EXPECT_TRUE(words.empty());
     }
