@@ -2,6 +2,7 @@
 
 #include "apertium.h"
 #include "cldrannotations.h"
+#include "closedclasses.h"
 #include "databasewriter.h"
 #include "dictdfile.h"
 #include "dictionary/languages.h"
@@ -41,6 +42,7 @@ enum SourceId : std::uint16_t {
   NotoEmoji,
   DrawnPictures,
   HunspellForms,
+  ClosedClasses,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -68,6 +70,10 @@ std::vector<SourceInfo> sourceTable() {
        "Inflected forms from the Hunspell dictionaries of German (igerman98), English (SCOWL), "
        "French (Dicollecte) and Serbian",
        "GPL-2.0-or-later (de), SCOWL (en), MPL-2.0 (fr), LGPL-3.0 (sr)", "https://hunspell.github.io/"},
+      {"closed-classes",
+       "Pronouns, articles, auxiliaries, prepositions, conjunctions and common adverbs in all four "
+       "languages, a table of lumio-service",
+       "same as Lumio", ""},
   };
 }
 
@@ -427,6 +433,11 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     std::ostringstream counts;
     counts << pending << " translations, " << lexicon.entries().size() << " entries with stubs";
     progress.step("matching", counts.str());
+  }
+  {
+    std::ostringstream counts;
+    counts << linkClosedClasses(lexicon, closedClassWords(), ClosedClasses) << " translations";
+    progress.step("closed classes", counts.str());
   }
   lexicon.finish();
   const size_t direct = lexicon.links().size();

@@ -500,6 +500,16 @@ void Lexicon::adoptTypes() {
   }
 }
 
+void Lexicon::rankFirst(std::uint16_t source) {
+  std::vector<bool> ranked(entries_.size() + 1, false);
+  for (const Link &l : links_)
+    if (l.source == source)
+      ranked[l.from] = true;
+  for (Link &l : links_)
+    if (l.source != source && ranked[l.from] && l.rank < 255)
+      ++l.rank;
+}
+
 void Lexicon::finish() {
   std::sort(links_.begin(), links_.end(), [](const Link &a, const Link &b) {
     return std::tie(a.from, a.to, a.rank) < std::tie(b.from, b.to, b.rank);

@@ -97,6 +97,10 @@ public:
   // first entry of the same word and language that has one.
   void adoptTypes();
 
+  // Puts the links of a source ahead of the other links of their entries,
+  // which move one rank down.
+  void rankFirst(std::uint16_t source);
+
   // Sorts the links by entry and to, and drops repeated pairs.
   void finish();
 

@@ -1,0 +1,182 @@
+#include "closedclasses.h"
+
+namespace lumio::server {
+
+namespace {
+
+// Serbian, English, German, French. Type codes as the importer's: o pronoun
+// or determiner, c article, v verb, p preposition, + conjunction, d adverb,
+// ! interjection.
+constexpr auto Table = std::to_array<ClosedClassWord>({
+    // Personal, reflexive, possessive, interrogative and indefinite pronouns.
+    {'o', {"ja", "I", "ich", "je"}},
+    {'o', {"ti", "you", "du", "tu"}},
+    {'o', {"on", "he", "er", "il"}},
+    {'o', {"ona", "she", "sie", "elle"}},
+    {'o', {"ono", "it", "es", "il"}},
+    {'o', {"mi", "we", "wir", "nous"}},
+    {'o', {"vi", "you", "ihr", "vous"}},
+    {'o', {"oni", "they", "sie", "ils"}},
+    {'o', {"mene", "me", "mich", "moi"}},
+    {'o', {"tebe", "you", "dich", "toi"}},
+    {'o', {"njega", "him", "ihn", "lui"}},
+    {'o', {"nju", "her", "sie", "elle"}},
+    {'o', {"nas", "us", "uns", "nous"}},
+    {'o', {"vas", "you", "euch", "vous"}},
+    {'o', {"njih", "them", "sie", "eux"}},
+    {'o', {"se", "oneself", "sich", "se"}},
+    {'o', {"sebe", "oneself", "sich", "soi"}},
+    {'o', {"moj", "my", "mein", "mon"}},
+    {'o', {"tvoj", "your", "dein", "ton"}},
+    {'o', {"njegov", "his", "sein", "son"}},
+    {'o', {"njen", "her", "ihr", "sa"}},
+    {'o', {"naš", "our", "unser", "notre"}},
+    {'o', {"vaš", "your", "euer", "votre"}},
+    {'o', {"njihov", "their", "ihr", "leur"}},
+    {'o', {"ko", "who", "wer", "qui"}},
+    {'o', {"šta", "what", "was", "quoi"}},
+    {'o', {"koji", "which", "welcher", "quel"}},
+    {'o', {"nešto", "something", "etwas", "quelque chose"}},
+    {'o', {"niko", "nobody", "niemand", "personne"}},
+    {'o', {"ništa", "nothing", "nichts", "rien"}},
+    {'o', {"sve", "everything", "alles", "tout"}},
+    // Determiners and articles (Serbian has none of the latter).
+    {'o', {"ovaj", "this", "dieser", "ce"}},
+    {'o', {"taj", "that", "jener", "ce"}},
+    {'o', {"svaki", "every", "jeder", "chaque"}},
+    {'o', {"svi", "all", "alle", "tous"}},
+    {'o', {"neki", "some", "einige", "quelques"}},
+    {'o', {"drugi", "other", "andere", "autre"}},
+    {'o', {"nijedan", "no", "kein", "aucun"}},
+    {'c', {"", "the", "der", "le"}},
+    {'c', {"", "the", "die", "la"}},
+    {'c', {"", "the", "das", "le"}},
+    {'c', {"", "the", "die", "les"}},
+    {'c', {"", "a", "ein", "un"}},
+    {'c', {"", "a", "eine", "une"}},
+    // Auxiliary and modal verbs.
+    {'v', {"biti", "be", "sein", "être"}},
+    {'v', {"imati", "have", "haben", "avoir"}},
+    {'v', {"hteti", "want", "wollen", "vouloir"}},
+    {'v', {"moći", "can", "können", "pouvoir"}},
+    {'v', {"morati", "must", "müssen", "devoir"}},
+    {'v', {"trebati", "should", "sollen", "devoir"}},
+    {'v', {"smeti", "may", "dürfen", "pouvoir"}},
+    {'v', {"postati", "become", "werden", "devenir"}},
+    {'v', {"činiti", "do", "tun", "faire"}},
+    // Prepositions.
+    {'p', {"u", "in", "in", "dans"}},
+    {'p', {"na", "on", "auf", "sur"}},
+    {'p', {"za", "for", "für", "pour"}},
+    {'p', {"od", "from", "von", "de"}},
+    {'p', {"iz", "from", "aus", "de"}},
+    {'p', {"sa", "with", "mit", "avec"}},
+    {'p', {"s", "with", "mit", "avec"}},
+    {'p', {"bez", "without", "ohne", "sans"}},
+    {'p', {"do", "until", "bis", "jusqu'à"}},
+    {'p', {"kod", "at", "bei", "chez"}},
+    {'p', {"pod", "under", "unter", "sous"}},
+    {'p', {"preko", "over", "über", "au-dessus de"}},
+    {'p', {"pre", "before", "vor", "avant"}},
+    {'p', {"posle", "after", "nach", "après"}},
+    {'p', {"između", "between", "zwischen", "entre"}},
+    {'p', {"oko", "around", "um", "autour de"}},
+    {'p', {"prema", "towards", "nach", "vers"}},
+    {'p', {"kroz", "through", "durch", "à travers"}},
+    {'p', {"o", "about", "über", "sur"}},
+    {'p', {"protiv", "against", "gegen", "contre"}},
+    {'p', {"pored", "beside", "neben", "à côté de"}},
+    {'p', {"iza", "behind", "hinter", "derrière"}},
+    {'p', {"ispred", "in front of", "vor", "devant"}},
+    {'p', {"tokom", "during", "während", "pendant"}},
+    {'p', {"zbog", "because of", "wegen", "à cause de"}},
+    {'p', {"umesto", "instead of", "statt", "au lieu de"}},
+    {'p', {"kao", "as", "als", "comme"}},
+    // Conjunctions.
+    {'+', {"i", "and", "und", "et"}},
+    {'+', {"ili", "or", "oder", "ou"}},
+    {'+', {"ali", "but", "aber", "mais"}},
+    {'+', {"jer", "because", "weil", "parce que"}},
+    {'+', {"ako", "if", "wenn", "si"}},
+    {'+', {"da", "that", "dass", "que"}},
+    {'+', {"kada", "when", "wenn", "quand"}},
+    {'+', {"dok", "while", "während", "pendant que"}},
+    {'+', {"nego", "than", "als", "que"}},
+    {'+', {"iako", "although", "obwohl", "bien que"}},
+    {'+', {"kao", "like", "wie", "comme"}},
+    // The commonest adverbs.
+    {'d', {"ne", "not", "nicht", "pas"}},
+    {'d', {"već", "already", "schon", "déjà"}},
+    {'d', {"još", "still", "noch", "encore"}},
+    {'d', {"samo", "only", "nur", "seulement"}},
+    {'d', {"takođe", "also", "auch", "aussi"}},
+    {'d', {"veoma", "very", "sehr", "très"}},
+    {'d', {"sada", "now", "jetzt", "maintenant"}},
+    {'d', {"onda", "then", "dann", "alors"}},
+    {'d', {"ovde", "here", "hier", "ici"}},
+    {'d', {"tamo", "there", "dort", "là"}},
+    {'d', {"uvek", "always", "immer", "toujours"}},
+    {'d', {"nikad", "never", "nie", "jamais"}},
+    {'d', {"često", "often", "oft", "souvent"}},
+    {'d', {"ponekad", "sometimes", "manchmal", "parfois"}},
+    {'d', {"više", "more", "mehr", "plus"}},
+    {'d', {"manje", "less", "weniger", "moins"}},
+    {'d', {"mnogo", "much", "viel", "beaucoup"}},
+    {'d', {"malo", "little", "wenig", "peu"}},
+    {'d', {"zašto", "why", "warum", "pourquoi"}},
+    {'d', {"kako", "how", "wie", "comment"}},
+    {'d', {"gde", "where", "wo", "où"}},
+    {'d', {"kada", "when", "wann", "quand"}},
+    {'d', {"danas", "today", "heute", "aujourd'hui"}},
+    {'d', {"sutra", "tomorrow", "morgen", "demain"}},
+    {'d', {"juče", "yesterday", "gestern", "hier"}},
+    {'d', {"tako", "so", "so", "ainsi"}},
+    {'d', {"zajedno", "together", "zusammen", "ensemble"}},
+    {'d', {"opet", "again", "wieder", "encore"}},
+    {'d', {"ipak", "yet", "doch", "pourtant"}},
+    {'d', {"možda", "maybe", "vielleicht", "peut-être"}},
+    {'d', {"dobro", "well", "gut", "bien"}},
+    {'d', {"skoro", "almost", "fast", "presque"}},
+    {'d', {"čak", "even", "sogar", "même"}},
+    {'d', {"zato", "therefore", "deshalb", "donc"}},
+    {'d', {"svuda", "everywhere", "überall", "partout"}},
+    {'d', {"ovako", "thus", "so", "ainsi"}},
+    {'!', {"da", "yes", "ja", "oui"}},
+    {'!', {"ne", "no", "nein", "non"}},
+});
+
+// The first real entry of a word with the type, else a new one.
+std::uint32_t entryFor(Lexicon &lexicon, std::uint8_t language, std::string_view word, char type,
+                       std::uint16_t source) {
+  for (std::uint32_t id : lexicon.entriesOf(language, std::string(word)))
+    if (lexicon.entry(id).type == type)
+      return id;
+  LexEntry entry;
+  entry.word = std::string(word);
+  entry.language = language;
+  entry.type = type;
+  entry.source = source;
+  return lexicon.addEntry(std::move(entry));
+}
+
+} // namespace
+
+std::span<const ClosedClassWord> closedClassWords() { return Table; }
+
+size_t linkClosedClasses(Lexicon &lexicon, std::span<const ClosedClassWord> table, std::uint16_t source) {
+  const size_t before = lexicon.links().size();
+  for (const ClosedClassWord &row : table) {
+    std::array<std::uint32_t, 4> ids{};
+    for (std::uint8_t language = 0; language < 4; ++language)
+      if (!row.words[language].empty())
+        ids[language] = entryFor(lexicon, language, row.words[language], row.type, source);
+    for (std::uint32_t from : ids)
+      for (std::uint32_t to : ids)
+        if (from && to && from != to)
+          lexicon.addLink(from, to, source, 0);
+  }
+  lexicon.rankFirst(source);
+  return lexicon.links().size() - before;
+}
+
+} // namespace lumio::server
