@@ -338,6 +338,8 @@ std::array<std::vector<WordForm>, 4> readWordForms(const SourceFiles &files, con
   for (const AnalyserFiles &analyser : analysers)
     forms[analyser.language] = analyserForms(analyser, files, options, progress);
   makeLemmasSerbian(forms[Serbian], files, progress);
+  for (WordForm &form : serbianIrregularForms())
+    forms[Serbian].push_back(std::move(form));
   forms[German] = germanForms(germanArticles, lexicon);
   for (std::uint8_t language = 0; language < 4; ++language)
     addHunspellForms(language, files, lexicon, forms[language], progress);

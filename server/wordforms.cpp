@@ -162,12 +162,38 @@ std::vector<WordForm> germanFormsOf(const Article &article, const LemmaTest &isL
   return {{std::string(form), *best, plural ? "n" : ""}};
 }
 
+namespace {
+
+struct IrregularForms {
+  const char *lemma;
+  const char *partOfSpeech;
+  const char *forms; // separated by blanks
+};
+
+template <size_t N> std::vector<WordForm> formsOfTable(const IrregularForms (&table)[N]) {
+  std::vector<WordForm> forms;
+  for (const auto &row : table)
+    for (auto form : splitTopLevel(row.forms, " "))
+      forms.push_back({std::string(form), row.lemma, row.partOfSpeech});
+  return forms;
+}
+
+} // namespace
+
+std::vector<WordForm> serbianIrregularForms() {
+  static const IrregularForms table[] = {
+      {"biti", "vbser",
+       "sam si je smo ste su nisam nisi nije nismo niste nisu jesam jesi jeste jesmo jesu bih bi bismo biste "
+       "budem budeš bude budemo budete budu bio bila bilo bili bile"},
+      {"hteti", "vaux", "ću ćeš će ćemo ćete neću nećeš neće nećemo nećete hoću hoćeš hoće hoćemo hoćete"},
+      {"imati", "vbhaver", "nemam nemaš nema nemamo nemate nemaju"},
+      {"moći", "vbmod", "mogu možeš može možemo možete"},
+  };
+  return formsOfTable(table);
+}
+
 std::vector<WordForm> germanIrregularForms() {
-  static const struct {
-    const char *lemma;
-    const char *partOfSpeech;
-    const char *forms;
-  } table[] = {
+  static const IrregularForms table[] = {
       {"sein", "vbser", "bin bist ist sind seid war warst waren wart gewesen sei seien wäre wären"},
       {"haben", "vbhaver", "habe hast hat habt hatte hattest hatten hattet gehabt hätte hätten"},
       {"werden", "vaux", "werde wirst wird werdet wurde wurdest wurden wurdet geworden würde würden"},
@@ -181,11 +207,7 @@ std::vector<WordForm> germanIrregularForms() {
       {"gut", "adj", "besser beste besten bester bestes"},
       {"viel", "adj", "mehr meiste meisten"},
   };
-  std::vector<WordForm> forms;
-  for (const auto &row : table)
-    for (auto form : splitTopLevel(row.forms, " "))
-      forms.push_back({std::string(form), row.lemma, row.partOfSpeech});
-  return forms;
+  return formsOfTable(table);
 }
 
 } // namespace lumio::server

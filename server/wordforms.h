@@ -48,4 +48,9 @@ std::vector<WordForm> germanFormsOf(const Article &article, const LemmaTest &isL
 // hatte: haben; kann: können) and gut, viel (besser, mehr).
 std::vector<WordForm> germanIrregularForms();
 
+// The forms of Serbian's auxiliary and modal verbs that the analysers do not
+// give as forms of their lemmas: the short and negated present (je, nije,
+// nisam: biti; će, neće: hteti; nema: imati), in Latin script.
+std::vector<WordForm> serbianIrregularForms();
+
 } // namespace lumio::server

@@ -529,6 +529,9 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
       {"YU", "kruha", "hleb", "hleb"},
       {"FR", "chiens", "chien", "chien"},
       {"FR", "travaillé", "travailler", "travailler"},
+      // Serbian's short and negated auxiliaries, from a table of our own.
+      {"YU", "nije", "biti", "biti"},
+      {"YU", "НЕЋЕ", "hteti", "hteti"},
       // A form that is a headword too keeps its entries; its lemma leads the
       // starts, and where it is far better known (twice the translations)
       // its entries lead the reply (are: be), the form's own after them.
