@@ -143,24 +143,27 @@ Lookup lookUp(StoreSession &store, int language, const QString &key) {
   const bool isHeadword = !found.entries.empty(); // ging is a word and a form of gehen
   const std::vector<Lemma> lemmas = store.lemmasOf(language, keyText, MaxLemmas);
   if (isHeadword && !lemmas.empty()) {
-    // A form that is a rarer headword too (are: the unit; ist: "-ist")
-    // shows the entries of its far better known lemmas first (be; sein),
-    // its own after them.
+    // A form that is a headword too shows its lemmas' entries beside its
+    // own, those of a far better known lemma first (are: be, then the unit;
+    // ist: sein, then "-ist"), the others after its own (Hunde: Hund).
     const std::int64_t ownKnown = store.knownOfKey(language, keyText);
     std::vector<EntryRow> leading;
+    std::vector<EntryRow> following;
     for (const Lemma &lemma : lemmas) {
-      if (store.knownOfKey(language, lemma.key) < LemmaLeadFactor * std::max<std::int64_t>(ownKnown, 1))
-        continue;
+      auto &entries =
+          store.knownOfKey(language, lemma.key) >= LemmaLeadFactor * std::max<std::int64_t>(ownKnown, 1)
+              ? leading
+              : following;
       // The lemma's own word only: not its key's other words (be!, B/E, Haus…).
       for (EntryRow &entry : store.entriesOfKey(language, lemma.key, MaxEntries))
         if (entry.word == lemma.word)
-          leading.push_back(std::move(entry));
+          entries.push_back(std::move(entry));
     }
-    if (!leading.empty()) {
-      leading.resize(std::min(leading.size(), size_t(MaxEntries) - found.entries.size()));
-      append(leading, std::move(found.entries));
-      found.entries = std::move(leading);
-    }
+    leading.resize(std::min(leading.size(), size_t(MaxEntries) - found.entries.size()));
+    append(leading, std::move(found.entries));
+    append(leading, std::move(following));
+    leading.resize(std::min(leading.size(), size_t(MaxEntries)));
+    found.entries = std::move(leading);
   }
   for (const Lemma &lemma : lemmas) {
     found.suggestions.push_back(lemma.word);

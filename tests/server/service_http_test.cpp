@@ -532,14 +532,14 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
       // Serbian's short and negated auxiliaries, from a table of our own.
       {"YU", "nije", "biti", "biti"},
       {"YU", "НЕЋЕ", "hteti", "hteti"},
-      // A form that is a headword too keeps its entries; its lemma leads the
-      // starts, and where it is far better known (twice the translations)
-      // its entries lead the reply (are: be), the form's own after them.
+      // A form that is a headword too keeps its entries, and its lemma leads
+      // the starts; the lemma's entries follow the form's own, or where it is
+      // far better known (twice the translations) lead them (are: be).
       {"EN", "hearts", "heart", "heart", "hearts"},
       {"EN", "worked", "work", "work", "worked"},
       {"DE", "Häuser", "Haus", "Haus", "Häuser"},
       {"DE", "gearbeitet", "arbeiten", "arbeiten", "gearbeitet"},
-      {"DE", "Hunde", "Hunde", "Hund"}, // Hund: 18 translations, Hunde: 10
+      {"DE", "Hunde", "Hunde", "Hund", "Hund"}, // Hund: 18 translations, Hunde: 10
       // A form whose lemma is no headword finds nothing.
       {"EN", "mice", "", ""},
       // Mistyped: the nearest headwords; none within two edits, none at all.
