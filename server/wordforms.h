@@ -45,7 +45,8 @@ std::vector<WordForm> germanFormsOf(const Article &article, const LemmaTest &isL
 
 // The forms of German's most used irregular words, which the Ding articles
 // do not list on their own: the auxiliary and modal verbs (bin, war: sein;
-// hatte: haben; kann: können) and gut, viel (besser, mehr).
+// hatte: haben; kann: können), the commonest strong verbs (kam: kommen;
+// geschieht: geschehen) and gut, viel (besser, mehr).
 std::vector<WordForm> germanIrregularForms();
 
 // The forms of Serbian's auxiliary and modal verbs that the analysers do not
