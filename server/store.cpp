@@ -1,5 +1,6 @@
 #include "store.h"
 
+#include "foldedkey.h"
 #include "schema.h"
 #include "typecodes.h"
 
@@ -104,8 +105,9 @@ StoreSession::StoreSession(const std::string &path, std::shared_ptr<SharedIndexe
                             "AND sort_key < ? ORDER BY sort_key, word LIMIT ?")),
       folded_(db_.prepare("SELECT DISTINCT key FROM headword WHERE lang = ? AND folded = ? LIMIT ?")),
       lemmas_(db_.prepare("SELECT lemma_key, lemma FROM form WHERE lang = ? AND key = ? LIMIT ?")),
-      known_(db_.prepare("SELECT count(*) FROM entry e JOIN translation t ON t.from_id = e.id "
-                         "WHERE e.lang = ? AND e.key = ? AND t.via_lang IS NULL")),
+      // Through the folded key's index: a few rows, where counting the
+      // translations of the key's entries read hundreds.
+      known_(db_.prepare("SELECT total(known) FROM headword WHERE lang = ? AND folded = ? AND key = ?")),
       // One word a key, the best known; no phrases, no parts of compounds
       // ("Wasser-", "Haus…"). SQLite takes the other columns from the row
       // of the maximum.
@@ -225,7 +227,9 @@ std::vector<Lemma> StoreSession::lemmasOf(int language, std::string_view key, in
 }
 
 std::int64_t StoreSession::knownOfKey(int language, std::string_view key) {
-  known_.bind(1, language).bind(2, key);
+  const std::string folded =
+      foldedKey(language, QString::fromUtf8(key.data(), qsizetype(key.size()))).toStdString();
+  known_.bind(1, language).bind(2, folded).bind(3, key);
   const std::int64_t known = known_.step() ? known_.integer(0) : 0;
   known_.reset();
   return known;

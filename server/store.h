@@ -98,7 +98,7 @@ public:
   // The lemmas of which key is an inflected form (WENT: GO).
   std::vector<Lemma> lemmasOf(int language, std::string_view key, int limit);
   // How well known the words of a key are: the direct translations of its
-  // entries (as the headwords' known counts them).
+  // entries (the headwords' known, summed).
   std::int64_t knownOfKey(int language, std::string_view key);
   // The single-word headwords whose keys are within two edits of key, the
   // nearest first, among them the best known.
