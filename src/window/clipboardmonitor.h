@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clipboardrule.h"
+#include "session/clipboardrule.h"
 
 #include <QObject>
 #include <QString>

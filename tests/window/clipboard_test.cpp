@@ -1,7 +1,7 @@
 // The clipboard monitor on the application's real clipboard (offscreen
 // platform): which copied texts are looked up, and what is kept of them.
+#include "session/clipboardrule.h"
 #include "window/clipboardmonitor.h"
-#include "window/clipboardrule.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

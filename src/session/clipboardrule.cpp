@@ -34,6 +34,18 @@ QString trimClipboardText(QStringView text) {
   return text.sliced(begin, end - begin).toString();
 }
 
+std::optional<QString> lookupTextOf(QStringView text) {
+  QString trimmed = trimClipboardText(text);
+  if (trimmed.isEmpty() || trimmed.size() > ClipboardRule::MaxTextLength)
+    return std::nullopt;
+  return trimmed;
+}
+
+std::optional<QString> lookupTextOf(const QMimeData *data) {
+  const std::optional<QString> text = plainText(data);
+  return text ? lookupTextOf(*text) : std::nullopt;
+}
+
 void ClipboardRule::start(const QMimeData *current) {
   lastClipboardText_ = plainText(current).value_or(QString());
 }
@@ -41,14 +53,11 @@ void ClipboardRule::start(const QMimeData *current) {
 std::optional<QString> ClipboardRule::changed(const QMimeData *data) {
   if (!monitorClipboard_)
     return std::nullopt;
-  const std::optional<QString> text = plainText(data);
-  if (!text)
+  std::optional<QString> text = lookupTextOf(data);
+  if (!text || *text == lastClipboardText_)
     return std::nullopt;
-  QString c = trimClipboardText(*text);
-  if (c.isEmpty() || c.size() > MaxTextLength || c == lastClipboardText_)
-    return std::nullopt;
-  lastClipboardText_ = c;
-  return c;
+  lastClipboardText_ = *text;
+  return text;
 }
 
 } // namespace lumio

@@ -20,6 +20,12 @@ bool isSecretClipboard(const QMimeData *data);
 // The text with blanks and control characters removed at both ends.
 QString trimClipboardText(QStringView text);
 
+// What of a copied or selected text is looked up: the text trimmed, when
+// that leaves 1 to 79 characters. The MIME form also refuses what is no
+// plain text or is marked secret.
+std::optional<QString> lookupTextOf(QStringView text);
+std::optional<QString> lookupTextOf(const QMimeData *data);
+
 // Which clipboard changes are looked up: plain text only (no pictures, no
 // files), not marked secret,
 // non-empty and shorter than 80 characters once trimmed, different from the
