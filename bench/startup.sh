@@ -8,7 +8,7 @@
 #     in startup-words.txt (LUMIO_TRACE_WORDS makes the program look them up
 #     one after another without the typing delay);
 #   - those lookups per word: none of them is cached, so each one is fetched
-#     from the service; the wall time from word entered to its entries
+#     from the service; the wall time from the Enter key to its entries
 #     painted, the program's processor time in it and the service's (the
 #     service's over the whole run, its login and glyph requests included);
 #     and the typing before each word (the word typed to the window painted);
@@ -136,7 +136,7 @@ printf 'median: libraries mapped after 100 lookups %d (bare Qt window %d)\n' "$(
   "$(printf '%s\n' "${bares[@]}" | awk '{ print $2 }' | median)"
 for field in 1 2 3 4; do
   cat "$work"/words.[0-9]* | awk -v f=$field '{ print $f }' | median | awk -v f=$field '{
-      split("uncached lookup per word (entered to painted),program processor per word,service processor per word,typing per word (typed to painted)", name, ",")
+      split("uncached lookup per word (Enter to painted),program processor per word,service processor per word,typing per word (typed to painted)", name, ",")
       printf "median: %-44s %6.2f ms\n", name[f], $1 }'
 done
 for i in "${!steps[@]}"; do

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,7 +22,7 @@ namespace lumio {
 namespace {
 
 // Looks the words up one by one, as a person does: the word is typed, the
-// window shows it, and then it is entered. The figures cover the lookups
+// window shows it, and then it is entered with the Enter key. The figures cover the lookups
 // alone, from each word entered to its entries painted; the typing before
 // them is timed apart (the keystrokes that a person makes seconds earlier).
 //
@@ -102,7 +104,9 @@ private:
       typing_ = false;
       entering_ = true;
       since_ = now();
-      window_.session().enterWord(words_[done_]);
+      // Entered as a person enters it: with the Enter key.
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QCoreApplication::sendEvent(window_.keyReceiver(), &enter);
       stepAfterPaint();
       return;
     }
@@ -155,6 +159,31 @@ private:
   bool paintedSinceReply_ = false;
   QTimer paintTimeout_;
   int unpainted_ = 0; // lookups that ended on the timeout
+};
+
+// Writes "lumio: entries painted <seconds>" at the first paint of the
+// content after the entered word changed, wherever the word came from.
+class EntriesPaintTrace : public QObject {
+public:
+  explicit EntriesPaintTrace(MainWindow &window) : QObject(&window), window_(window) {
+    connect(&window.session(), &DictionarySession::enteredWordChanged, this, [this] { waiting_ = true; });
+    window.contentCanvas()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    const QWidget *content = window_.contentCanvas();
+    if (event->type() == QEvent::Paint && waiting_ && content->isVisible() && content->height() > 0 &&
+        !window_.session().working()) {
+      waiting_ = false;
+      traceStartup("entries painted");
+    }
+    return false;
+  }
+
+private:
+  MainWindow &window_;
+  bool waiting_ = false;
 };
 
 class FirstPaintTrace : public QObject {
@@ -212,6 +241,8 @@ void installDebugTrace(MainWindow &window, WordLookup &lookup) {
   const QString wordFile = qEnvironmentVariable("LUMIO_TRACE_WORDS");
   if (!traceTime && wordFile.isEmpty())
     return;
+  if (traceTime)
+    new EntriesPaintTrace(window);
   new FirstPaintTrace(window, lookup, traceTime, wordFile.isEmpty() ? QStringList() : readWords(wordFile));
 }
 

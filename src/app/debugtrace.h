@@ -12,12 +12,16 @@ class WordLookup;
 //                            stderr when the header is first painted on
 //                            screen (CLOCK_REALTIME, nanosecond digits),
 //                            and "lumio: <moment> <seconds>" at the steps of
-//                            the start before it (traceStartup).
+//                            the start before it (traceStartup); later
+//                            "lumio: entries painted <seconds>" whenever
+//                            the entries of a newly entered word are first
+//                            painted, wherever the word came from.
 //   LUMIO_TRACE_WORDS=<file> after that first paint, looks up every word of
 //                            the file (one per line) in the active language,
 //                            one after another: types it and lets the window
-//                            paint it, then enters it as the typing rule
-//                            does but without its two-second wait; a word
+//                            paint it, then enters it with the Enter key,
+//                            as the typing rule would after its two-second
+//                            wait; a word
 //                            that must be fetched is waited for, and so is
 //                            the window's paint of it. Writes "lumio: <n>
 //                            lookups done in <ms>, <ms> of processor time,

@@ -9,15 +9,15 @@
 #include "session/translationnavigation.h"
 
 #include <QScopeGuard>
+#include <QStringView>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace lumio {
 
 namespace {
-
-constexpr int MaxTypedLength = 80;
 
 // ASCII letters compared without regard to case, all else exactly: a reply
 // fetched for "Light" answers "light" too.
@@ -57,6 +57,12 @@ DictionarySession::DictionarySession(WordSource &words, QObject *parent) : QObje
   typingTimer_->setInterval(500);
   connect(typingTimer_, &QTimer::timeout, this, &DictionarySession::onTypingTimer);
   typingTimer_->start();
+}
+
+bool DictionarySession::isWordText(QStringView text) {
+  if (text.isEmpty() || text.size() > MaxTypedLength || text.trimmed().isEmpty())
+    return false;
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 const WordModel &DictionarySession::model() const { return words_.model(); }
@@ -132,17 +138,29 @@ void DictionarySession::clearSearchResults() {
     search_->clear();
 }
 
+bool DictionarySession::typedTextIsNew() const {
+  const bool retyped = enteredWordCleared_ && !typedText_.isEmpty() && typedText_ == state_.enteredWord;
+  return typedText_ != state_.enteredWord || retyped;
+}
+
+void DictionarySession::enterTypedTextNow(quint32 tick) {
+  lastKeyTick_ = tick;
+  // The entered word typed again after its entries were cleared is looked
+  // up again: otherwise the window would stay empty.
+  if (typedText_ == state_.enteredWord)
+    state_.enteredWord.clear();
+  enterWord(typedText_);
+}
+
 void DictionarySession::onTypingTimer() {
   const quint32 tick = now();
-  // The entered word typed again after its entries were cleared ("lime",
-  // Backspace, "e") is looked up again: otherwise the window would stay empty.
-  const bool retyped = enteredWordCleared_ && !typedText_.isEmpty() && typedText_ == state_.enteredWord;
-  if ((typedText_ != state_.enteredWord || retyped) && twoSecondsPassed(tick, lastKeyTick_)) {
-    lastKeyTick_ = tick;
-    if (retyped)
-      state_.enteredWord.clear();
-    enterWord(typedText_);
-  }
+  if (typedTextIsNew() && twoSecondsPassed(tick, lastKeyTick_))
+    enterTypedTextNow(tick);
+}
+
+void DictionarySession::enterTypedText() {
+  if (typedTextIsNew())
+    enterTypedTextNow(now());
 }
 
 void DictionarySession::enterWord(const QString &word) {
@@ -363,6 +381,12 @@ void DictionarySession::lookUpCopiedText(const QString &text) {
   }
   state_.enteredWord.clear();
   enterWord(typedText_);
+}
+
+void DictionarySession::lookUpText(int language, const QString &text) {
+  if (isLanguage(language) && language != activeLanguage_)
+    switchLanguage(language, QString());
+  lookUpCopiedText(text);
 }
 
 bool DictionarySession::canReverseTranslation() const {

@@ -52,6 +52,13 @@ public:
   // and the typed text becomes that language's last word.
   void switchLanguage(int language, const QString &lastWord);
 
+  // The longest text that can be typed.
+  static constexpr int MaxTypedLength = 80;
+  // Whether a text from outside the window (the bus, the command line) can
+  // stand as a typed word: 1 to MaxTypedLength characters, not only blanks,
+  // no control characters.
+  static bool isWordText(QStringView text);
+
   // The typed text. A different text empties the word; with no active
   // language the write only selects the first language.
   QString typedText() const { return typedText_; }
@@ -61,6 +68,10 @@ public:
   void typeCharacter(QChar character);
   void eraseLastCharacter();
   void eraseTypedText();
+  // Enter: the typed text becomes the entered word at once, as the typing
+  // rule would make it after the pause. Nothing happens when nothing new
+  // was typed.
+  void enterTypedText();
 
   // The typing rule: every 500 ms the timer checks whether two seconds have
   // passed since the last key; then the typed text becomes the entered
@@ -106,6 +117,10 @@ public:
   bool jumpToWord(const QString &name);
   // A text copied in another program: typed, jumped to, entered.
   void lookUpCopiedText(const QString &text);
+  // A text from elsewhere on the desktop, in a language (-1: the active
+  // one), which becomes active as the language commands make it; then as a
+  // copied text.
+  void lookUpText(int language, const QString &text);
   // The selected translation's word, typed in its own language.
   void reverseTranslation();
   bool canReverseTranslation() const;
@@ -145,6 +160,11 @@ signals:
 
 private:
   quint32 now() const { return clock_ ? clock_() : monotonicTickCount(); }
+  // The typed text differs from the entered word, or was typed again after
+  // the entered word's entries were cleared ("lime", Backspace, "e"):
+  // entering it would look it up.
+  bool typedTextIsNew() const;
+  void enterTypedTextNow(quint32 tick);
   void clearSearchResults();
   void onEntriesChanged();
   void onEntriesCleared();

@@ -312,6 +312,13 @@ bool MainWindow::handleKey(QKeyEvent *event) {
     runCommand(action);
     return true;
   }
+  // Enter, as in every search field: the typed text is looked up now. It
+  // types no character.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    session_.enterTypedText();
+    return true;
+  }
   // Alt and the logo key make no characters; Delete is a key, not a character.
   if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier) || event->key() == Qt::Key_Delete)
     return false;

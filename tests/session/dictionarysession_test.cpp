@@ -84,6 +84,66 @@ TEST_F(DictionarySessionTest, TypingLooksTheWordUpOnceAfterTwoSeconds) {
   EXPECT_EQ(lookups.size(), 2);
 }
 
+// Enter looks the typed text up at once; the typing rule then has nothing
+// left to do, and Enter again with nothing new typed does nothing.
+TEST_F(DictionarySessionTest, EnterLooksTheTypedTextUpAtOnce) {
+  type(QStringLiteral("haus"));
+  clock += 100;
+  model.entries = {entry(QStringLiteral("haus"))};
+  session.enterTypedText();
+  EXPECT_EQ(lookups, QStringList({"EN:haus"}));
+  EXPECT_EQ(session.enteredWord(), "haus");
+  EXPECT_EQ(session.selectedEntry(), 0);
+
+  session.enterTypedText();
+  clock += 2000;
+  session.onTypingTimer();
+  EXPECT_EQ(lookups.size(), 1) << "nothing new was typed";
+
+  // Erased and typed again, the word is new once more (its entries were
+  // cleared); Enter looks it up as the pause would.
+  session.eraseLastCharacter();
+  type(QStringLiteral("s"));
+  session.enterTypedText();
+  EXPECT_EQ(lookups, QStringList({"EN:haus", "EN:haus"}));
+}
+
+TEST(WordTextTest, TextsFromOutsideTheWindow) {
+  const struct {
+    QString text;
+    bool word;
+  } cases[] = {
+      {QStringLiteral("Haus"), true},
+      {QStringLiteral("ice cream"), true},
+      {QStringLiteral("x").repeated(DictionarySession::MaxTypedLength), true},
+      {QString(), false},
+      {QStringLiteral("   "), false},
+      {QStringLiteral("x").repeated(DictionarySession::MaxTypedLength + 1), false},
+      {QStringLiteral("Haus\n"), false},
+      {QStringLiteral("a\tb"), false},
+      {QString(QChar(0x7f)), false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(DictionarySession::isWordText(c.text), c.word) << qPrintable(c.text);
+}
+
+// A text from the desktop in another language switches to it first, as the
+// language commands do, and is then entered at once like a copied text
+// (whose jump, and so the lookup, needs a service: the window's tests and
+// the end-to-end runs show the entries).
+TEST_F(DictionarySessionTest, ATextFromTheDesktopSwitchesLanguageAndIsEnteredAtOnce) {
+  QSignalSpy languages(&session, &DictionarySession::activeLanguageChanged);
+  session.lookUpText(German, QStringLiteral("Katze"));
+  EXPECT_EQ(session.activeLanguage(), German);
+  EXPECT_EQ(languages.count(), 1);
+  EXPECT_EQ(session.typedText(), "Katze");
+  EXPECT_EQ(session.enteredWord(), "Katze");
+
+  session.lookUpText(-1, QStringLiteral("Hund"));
+  EXPECT_EQ(session.activeLanguage(), German) << "-1 keeps the active language";
+  EXPECT_EQ(session.enteredWord(), "Hund");
+}
+
 // A failure while the entered word is looked up ends the rule: it is
 // reported once, and nothing is selected.
 TEST_F(DictionarySessionTest, AFailedLookupIsReportedOnceAndSelectsNothing) {

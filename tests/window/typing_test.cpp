@@ -1,5 +1,6 @@
 // Typing into the real window, with the real word lookup fetching from a
 // fixture service on 127.0.0.1 and a clock the test moves by hand.
+#include "dictionary/languages.h"
 #include "dictionary/wordkey.h"
 #include "service/datafolders.h"
 #include "service/servicetransport.h"
@@ -186,19 +187,48 @@ TEST_F(TypingTest, EightyCharactersAtMostAndBackspace) {
   EXPECT_EQ(session.typedText().size(), 90);
 }
 
+// Return and the keypad's Enter look the typed word up at once; the window
+// shows its entries without waiting for the pause.
+TEST_F(TypingTest, EnterLooksTheTypedWordUpAtOnce) {
+  for (const auto &[enter, modifiers] :
+       {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+        std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+    SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "keypad Enter");
+    server.setReply(QStringLiteral("EN"), QStringLiteral("light"), fixture("en-light.json"));
+    session.setTypedText(QString());
+    type(QStringLiteral("light"));
+    const int before = server.requestCount();
+    key(enter, modifiers);
+    EXPECT_EQ(session.typedText(), "light") << "Enter types nothing";
+    EXPECT_EQ(session.enteredWord(), "light");
+    waitForFetches();
+    EXPECT_EQ(server.requestCount(), before + (enter == Qt::Key_Return ? 1 : 0))
+        << "fetched once, then cached";
+    EXPECT_EQ(session.selectedEntry(), 0);
+    EXPECT_GT(window.height(), 42);
+
+    // Nothing new typed: Enter again does nothing.
+    key(enter, modifiers);
+    EXPECT_EQ(server.requestCount(), before + (enter == Qt::Key_Return ? 1 : 0));
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
   type(QStringLiteral("a b,1"));
   key(Qt::Key_Tab);
   key(Qt::Key_Return);
-  EXPECT_EQ(session.typedText(), "a b,1\t\r") << "blanks, punctuation and control characters are typed";
+  key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(session.typedText(), "a b,1\t")
+      << "blanks, punctuation and control characters are typed; Enter is not";
   // A character composed with a dead key comes from the input method.
   QInputMethodEvent composed;
   composed.setCommitString(QStringLiteral("é"));
   QApplication::sendEvent(window.keyReceiver(), &composed);
-  EXPECT_EQ(session.typedText(), "a b,1\t\ré");
+  EXPECT_EQ(session.typedText(), "a b,1\té");
   key(Qt::Key_Delete);
   key(Qt::Key_Right, Qt::AltModifier);
-  EXPECT_EQ(session.typedText(), "a b,1\t\ré") << "keys that make no character";
+  EXPECT_EQ(session.typedText(), "a b,1\té") << "keys that make no character";
 
   while (!session.typedText().isEmpty())
     key(Qt::Key_Backspace);
