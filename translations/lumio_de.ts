@@ -334,6 +334,10 @@
         <source>Actual size</source>
         <translation>Originalgröße</translation>
     </message>
+    <message>
+        <source>Keyboard shortcuts...</source>
+        <translation>Tastenkürzel...</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -351,6 +355,17 @@
     <message>
         <source>The dictionary service&apos;s reply could not be read: %1</source>
         <translation>Die Antwort des Wörterbuchdienstes ist nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::GlobalShortcuts</name>
+    <message>
+        <source>Look up selection</source>
+        <translation>Auswahl nachschlagen</translation>
+    </message>
+    <message>
+        <source>Show or hide Lumio</source>
+        <translation>Lumio zeigen oder verbergen</translation>
     </message>
 </context>
 <context>
@@ -433,6 +448,33 @@
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyboard shortcuts for Lumio:</source>
+        <translation>Die Tastenkürzel der Arbeitsumgebung für Lumio:</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no keyboard shortcuts of their own. Bind a key to the command
+
+    lumio --selection
+
+in the desktop&apos;s settings:
+- GNOME: Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts;
+- KDE Plasma: System Settings, Shortcuts, Add Command;
+- Xfce: Settings, Keyboard, Application Shortcuts;
+- sway or i3: bindsym $mod+l exec lumio --selection
+
+lumio --toggle shows or hides the window.</source>
+        <translation>Diese Arbeitsumgebung bietet Programmen keine eigenen Tastenkürzel. Legen Sie in ihren Einstellungen eine Taste auf den Befehl
+
+    lumio --selection
+
+- GNOME: Einstellungen, Tastatur, Tastenkürzel, Eigene Tastenkürzel;
+- KDE Plasma: Systemeinstellungen, Kurzbefehle, Befehl hinzufügen;
+- Xfce: Einstellungen, Tastatur, Anwendungstastenkürzel;
+- sway oder i3: bindsym $mod+l exec lumio --selection
+
+lumio --toggle zeigt oder verbirgt das Fenster.</translation>
     </message>
 </context>
 </TS>

@@ -334,6 +334,10 @@
         <source>Actual size</source>
         <translation>Taille réelle</translation>
     </message>
+    <message>
+        <source>Keyboard shortcuts...</source>
+        <translation>Raccourcis clavier...</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -351,6 +355,17 @@
     <message>
         <source>The dictionary service&apos;s reply could not be read: %1</source>
         <translation>La réponse du service de dictionnaire est illisible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::GlobalShortcuts</name>
+    <message>
+        <source>Look up selection</source>
+        <translation>Chercher la sélection</translation>
+    </message>
+    <message>
+        <source>Show or hide Lumio</source>
+        <translation>Afficher ou masquer Lumio</translation>
     </message>
 </context>
 <context>
@@ -433,6 +448,34 @@
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyboard shortcuts for Lumio:</source>
+        <translation>Les raccourcis clavier du bureau pour Lumio :</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no keyboard shortcuts of their own. Bind a key to the command
+
+    lumio --selection
+
+in the desktop&apos;s settings:
+- GNOME: Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts;
+- KDE Plasma: System Settings, Shortcuts, Add Command;
+- Xfce: Settings, Keyboard, Application Shortcuts;
+- sway or i3: bindsym $mod+l exec lumio --selection
+
+lumio --toggle shows or hides the window.</source>
+        <translation>Ce bureau n&apos;offre pas de raccourcis clavier propres aux programmes. Associez une touche à la commande
+
+    lumio --selection
+
+dans les paramètres du bureau :
+- GNOME : Paramètres, Clavier, Raccourcis clavier, Raccourcis personnalisés ;
+- KDE Plasma : Configuration du système, Raccourcis, Ajouter une commande ;
+- Xfce : Paramètres, Clavier, Raccourcis d&apos;applications ;
+- sway ou i3 : bindsym $mod+l exec lumio --selection
+
+lumio --toggle affiche ou masque la fenêtre.</translation>
     </message>
 </context>
 </TS>

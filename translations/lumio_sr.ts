@@ -334,6 +334,10 @@
         <source>Actual size</source>
         <translation>Стварна величина</translation>
     </message>
+    <message>
+        <source>Keyboard shortcuts...</source>
+        <translation>Пречице тастатуре...</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -351,6 +355,17 @@
     <message>
         <source>The dictionary service&apos;s reply could not be read: %1</source>
         <translation>Одговор речничког сервиса не може да се прочита: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::GlobalShortcuts</name>
+    <message>
+        <source>Look up selection</source>
+        <translation>Потражи изабрано</translation>
+    </message>
+    <message>
+        <source>Show or hide Lumio</source>
+        <translation>Прикажи или сакриј Лумио</translation>
     </message>
 </context>
 <context>
@@ -433,6 +448,33 @@
     <message>
         <source>Zoom</source>
         <translation>Увећање</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyboard shortcuts for Lumio:</source>
+        <translation>Пречице радног окружења за Лумио:</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no keyboard shortcuts of their own. Bind a key to the command
+
+    lumio --selection
+
+in the desktop&apos;s settings:
+- GNOME: Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts;
+- KDE Plasma: System Settings, Shortcuts, Add Command;
+- Xfce: Settings, Keyboard, Application Shortcuts;
+- sway or i3: bindsym $mod+l exec lumio --selection
+
+lumio --toggle shows or hides the window.</source>
+        <translation>Ово радно окружење не нуди програмима сопствене пречице тастатуре. У његовим подешавањима доделите тастер наредби
+
+    lumio --selection
+
+- GNOME: Подешавања, Тастатура, Пречице тастатуре, Прилагођене пречице;
+- KDE Plasma: Системске поставке, Пречице, Додај наредбу;
+- Xfce: Подешавања, Тастатура, Пречице програма;
+- sway или i3: bindsym $mod+l exec lumio --selection
+
+lumio --toggle приказује или сакрива прозор.</translation>
     </message>
 </context>
 </TS>

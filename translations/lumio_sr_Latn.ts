@@ -334,6 +334,10 @@
         <source>Actual size</source>
         <translation>Stvarna veličina</translation>
     </message>
+    <message>
+        <source>Keyboard shortcuts...</source>
+        <translation>Prečice tastature...</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -351,6 +355,17 @@
     <message>
         <source>The dictionary service&apos;s reply could not be read: %1</source>
         <translation>Odgovor rečničkog servisa ne može da se pročita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::GlobalShortcuts</name>
+    <message>
+        <source>Look up selection</source>
+        <translation>Potraži izabrano</translation>
+    </message>
+    <message>
+        <source>Show or hide Lumio</source>
+        <translation>Prikaži ili sakrij Lumio</translation>
     </message>
 </context>
 <context>
@@ -433,6 +448,33 @@
     <message>
         <source>Zoom</source>
         <translation>Uvećanje</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyboard shortcuts for Lumio:</source>
+        <translation>Prečice radnog okruženja za Lumio:</translation>
+    </message>
+    <message>
+        <source>This desktop offers programs no keyboard shortcuts of their own. Bind a key to the command
+
+    lumio --selection
+
+in the desktop&apos;s settings:
+- GNOME: Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts;
+- KDE Plasma: System Settings, Shortcuts, Add Command;
+- Xfce: Settings, Keyboard, Application Shortcuts;
+- sway or i3: bindsym $mod+l exec lumio --selection
+
+lumio --toggle shows or hides the window.</source>
+        <translation>Ovo radno okruženje ne nudi programima sopstvene prečice tastature. U njegovim podešavanjima dodelite taster naredbi
+
+    lumio --selection
+
+- GNOME: Podešavanja, Tastatura, Prečice tastature, Prilagođene prečice;
+- KDE Plasma: Sistemske postavke, Prečice, Dodaj naredbu;
+- Xfce: Podešavanja, Tastatura, Prečice programa;
+- sway ili i3: bindsym $mod+l exec lumio --selection
+
+lumio --toggle prikazuje ili sakriva prozor.</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,13 @@
 #include "startup.h"
 
 #include "app/debugtrace.h"
+#include "app/desktopwiring.h"
 #include "app/interfacelanguage.h"
 #include "app/localservice.h"
 #include "app/loginwindow.h"
 #include "app/singleinstance.h"
+#include "desktop/commandline.h"
+#include "desktop/runningcopy.h"
 #include "dictionary/languages.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
@@ -26,11 +29,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <lumio/version.h>
+
 #include <malloc.h>
+#include <stdio.h>
 
 #include <memory>
 #include <optional>
@@ -112,14 +119,45 @@ std::optional<Login> logIn(Settings &settings, Transport &transport, GlyphSet &g
   return login;
 }
 
+QStringList commandLineArguments(int argc, char *argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+int handToRunningCopy(int argc, char *argv[], const CommandLine &command) {
+  QCoreApplication app(argc, argv);
+  const QString failure = sessionBusConfigured()
+                              ? sendToRunningCopy(command, QDBusConnection::sessionBus())
+                              : QStringLiteral("Lumio runs already, and there is no session bus to reach it");
+  if (failure.isEmpty())
+    return 0;
+  fprintf(stderr, "lumio: %s\n", qPrintable(failure));
+  return 1;
+}
+
 } // namespace
 
 int runLumio(int argc, char *argv[]) {
   traceStartup("main");
-  // One copy per user: a second start ends at once, silently.
+  const CommandLine command = parseCommandLine(commandLineArguments(argc, argv));
+  switch (command.action) {
+  case CommandLine::Action::Help: fputs(qPrintable(commandLineHelp()), stdout); return 0;
+  case CommandLine::Action::Version: printf("lumio %s\n", VersionString); return 0;
+  case CommandLine::Action::Invalid:
+    fprintf(stderr, "lumio: %s\nTry 'lumio --help'.\n", qPrintable(command.error));
+    return 2;
+  default: break;
+  }
+  // One copy per user: a second start ends at once, silently, or hands its
+  // request to the copy that runs.
   SingleInstanceLock lock(QStringLiteral("Brevant Lumio"));
-  if (lock.alreadyRunning())
-    return 0;
+  if (lock.alreadyRunning()) {
+    if (command.action == CommandLine::Action::Start)
+      return 0;
+    return handToRunningCopy(argc, argv, command);
+  }
   preferX11OnWayland();
   keepFreedPixelsForReuse();
   const bool noSharedMemorySetByUser = qEnvironmentVariableIsSet(NoSharedMemoryVariable);
@@ -179,11 +217,18 @@ int runLumio(int argc, char *argv[]) {
   // on. Reading the clipboard loads Qt's image format plugins, so it waits
   // until the window is on screen.
   std::unique_ptr<ClipboardMonitor> clipboard;
+  // The desktop's ways in (the bus, its search, global shortcuts) serve once
+  // the window is on screen, and then the command line's request is done.
+  DesktopWiring desktop(window, session, {settings.serviceUrl, login->user, login->passMd5});
   QObject::connect(&window, &MainWindow::firstPainted, &window, [&] {
     if (clipboard)
       return;
     clipboard = std::make_unique<ClipboardMonitor>(QApplication::clipboard());
     connectClipboardMonitor(window, *clipboard);
+    if (!desktop.registerOnBus())
+      fprintf(stderr, "lumio: not on the session bus (%s): other programs cannot reach Lumio\n",
+              qPrintable(desktop.error()));
+    desktop.carryOut(command);
   });
   createWindowFolders(dataRoot);
 

@@ -86,6 +86,8 @@ QList<CommandSpec> makeTable() {
       {"ZoomIn", QT_TRANSLATE_NOOP("Command", "Zoom in"), key(ctrl | Qt::Key_Plus), 0, E::update},
       {"ZoomOut", QT_TRANSLATE_NOOP("Command", "Zoom out"), key(ctrl | Qt::Key_Minus), 0, E::update},
       {"ZoomReset", QT_TRANSLATE_NOOP("Command", "Actual size"), key(ctrl | Qt::Key_0), 0, E::update},
+      // The desktop's keys for Lumio, bound wherever a program has focus.
+      {"GlobalShortcuts", QT_TRANSLATE_NOOP("Command", "Keyboard shortcuts..."), {}, 0, E::Always},
   };
 }
 

@@ -112,12 +112,25 @@ public:
   // the window comes to the front (out of the notification area) and the
   // session looks it up.
   void lookUpCopiedText(const QString &text);
+  // A text from elsewhere on the desktop (the bus, the command line, the
+  // selection, the desktop's search) in a language (-1: the active one):
+  // as a copied text, after the language command of that language.
+  void lookUpText(int language, const QString &text);
+  // The window comes to the front, out of the notification area; it goes
+  // there; either, as it is now.
+  void bringForward();
+  void hideFromDesktop();
+  void toggleShown();
 
   // Every message the window shows goes through this function; by default
   // a modal message box. Reply texts are cut to their first 1,000
   // characters before they get here.
   void setMessageBox(std::function<void(const QString &text)> show) { messageBox_ = std::move(show); }
   void showMessage(const QString &text);
+  // What "Keyboard shortcuts..." ends in: the keys the desktop bound, or,
+  // where the desktop binds none for programs, how to bind a command.
+  void showGlobalShortcutsBound(const QStringList &shortcuts);
+  void showGlobalShortcutsHelp();
   // Opening a web address in the browser; by default the desktop's.
   void setUrlOpener(std::function<bool(const QUrl &url)> open) { openUrl_ = std::move(open); }
   // The information sound of the searches; by default the desktop's beep.
@@ -214,6 +227,8 @@ signals:
   void refreshWordRequested(int language, const QString &typed);
   void clearCacheRequested();
   void speakRequested(int language, const QString &text);
+  // "Keyboard shortcuts...": the desktop's global shortcuts for Lumio.
+  void globalShortcutsRequested();
   // The switches of the clipboard monitor and of hiding on lost focus.
   void monitorClipboardChanged(bool on);
   void hideOnLostFocusChanged(bool on);

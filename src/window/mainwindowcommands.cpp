@@ -119,6 +119,7 @@ void MainWindow::createCommands() {
       "aHideOnLostFocus", [this](QAction *) { switchExecute(false); },
       [this](QAction *action) { switchUpdate(action, false); });
   onCommand("ClearCache", [this](QAction *) { emit clearCacheRequested(); });
+  onCommand("GlobalShortcuts", [this](QAction *) { emit globalShortcutsRequested(); });
   onCommand("RefreshWord", [this](QAction *) {
     emit refreshWordRequested(session_.activeLanguage(), session_.typedText());
   });
@@ -238,6 +239,7 @@ void MainWindow::createMenus() {
                   rule,
                   "aMonitorClipboard",
                   "aHideOnLostFocus",
+                  "GlobalShortcuts",
                   rule,
                   "HelpContents",
                   rule,
@@ -405,6 +407,20 @@ void MainWindow::setSearchList(SearchList *search) {
   // Every search sounds once when it ends, and once more by its command.
   connect(search, &SearchList::searchEnded, this, &MainWindow::informationSound);
   connect(search, &SearchList::replyTextProblem, this, &MainWindow::showMessage);
+}
+
+void MainWindow::showGlobalShortcutsBound(const QStringList &shortcuts) {
+  showMessage(tr("The desktop's keyboard shortcuts for Lumio:") + u'\n' + shortcuts.join(u'\n'));
+}
+
+void MainWindow::showGlobalShortcutsHelp() {
+  showMessage(tr("This desktop offers programs no keyboard shortcuts of their own. Bind a key to the "
+                 "command\n\n    lumio --selection\n\nin the desktop's settings:\n"
+                 "- GNOME: Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts;\n"
+                 "- KDE Plasma: System Settings, Shortcuts, Add Command;\n"
+                 "- Xfce: Settings, Keyboard, Application Shortcuts;\n"
+                 "- sway or i3: bindsym $mod+l exec lumio --selection\n\n"
+                 "lumio --toggle shows or hides the window."));
 }
 
 } // namespace lumio

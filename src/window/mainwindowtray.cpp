@@ -82,17 +82,34 @@ void MainWindow::applicationDeactivated() {
   hideToTray();
 }
 
-void MainWindow::lookUpCopiedText(const QString &text) {
-  if (!isLanguage(session_.activeLanguage()) || text.isEmpty())
-    return;
-  if (isHidden() || isMinimized())
+void MainWindow::bringForward() {
+  if (isHidden() || isMinimized()) {
     showFromTray();
-  else {
+  } else {
     raise();
     activateWindow();
   }
+}
 
-  session_.lookUpCopiedText(text);
+void MainWindow::hideFromDesktop() {
+  if (!isHidden() && !isMinimized())
+    hideToTray();
+}
+
+void MainWindow::toggleShown() {
+  if (isHidden() || isMinimized())
+    showFromTray();
+  else
+    hideToTray();
+}
+
+void MainWindow::lookUpCopiedText(const QString &text) { lookUpText(-1, text); }
+
+void MainWindow::lookUpText(int language, const QString &text) {
+  if (!isLanguage(session_.activeLanguage()) || text.isEmpty())
+    return;
+  bringForward();
+  session_.lookUpText(language, text);
 }
 
 } // namespace lumio

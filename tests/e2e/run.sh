@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The screen-reader scenarios run in a D-Bus session of their own, which
 # ends with them.
 case "${1:-}" in
-screen_reader_*)
+screen_reader_* | desktop_*)
   [ -n "${LUMIO_E2E_SESSION_BUS:-}" ] || exec env LUMIO_E2E_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
   ;;
 esac
@@ -293,6 +293,86 @@ scenario_service_down_message() {
   focus_window "$box"
   xdotool key Return
   ends_cleanly "the message's Return"
+}
+
+# within_tenths N COMMAND...: the command succeeds within N tenths of a
+# second.
+within_tenths() {
+  local tenths=$1; shift
+  for _ in $(seq 1 "$tenths"); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  "$@"
+}
+
+# Enter looks the typed word up at once: long before the two seconds after
+# the last key that typing alone waits for, and without a character for it.
+scenario_enter_looks_up_at_once() {
+  start_all "Last/English=house"
+  shows_word || fail "the restored last word was not looked up"
+  keys BackSpace BackSpace BackSpace BackSpace BackSpace
+  type_text dog
+  keys Return
+  within_tenths 12 test -s "$DATA_ROOT/json/en/DOG" || fail "Enter did not look the word up at once"
+  within_tenths 12 taller_than 42 || fail "the entries were not shown at once"
+  caption_black || fail "the entries shown are not those of the typed word"
+  # Enter again with nothing new typed does nothing.
+  local before
+  before=$(settled_screenshot before-enter)
+  keys Return
+  sleep 0.5
+  content_same_as "$before" after-enter || fail "Enter with nothing new typed changed the window"
+}
+
+# Other programs reach the running window over the session bus: a second
+# start with a word or --selection, gapplication's actions, the properties.
+scenario_desktop_requests_reach_the_window() {
+  start_all "Last/English=house"
+  shows_word || fail "the restored last word was not looked up"
+  local lumio=$LUMIO_BUILD/src/app/lumio
+  timeout 10 "$lumio" --lang de Haus >>"$E2E_ROOT/lumio.log" 2>&1 || fail "lumio --lang de Haus did not end with 0"
+  wait_for 5 test -s "$DATA_ROOT/json/de/HAUS" || fail "the word from the command line was not looked up"
+  wait_for 5 caption_black || fail "the word from the command line was not shown"
+  [ "$(xdotool search --onlyvisible --name '^brevant lumio$' | wc -l)" -eq 1 ] || fail "two windows"
+  kill -0 "$LUMIO_PID" || fail "the first copy ended"
+
+  timeout 10 "$lumio" --toggle >>"$E2E_ROOT/lumio.log" 2>&1 || fail "lumio --toggle did not end with 0"
+  wait_for 5 is_hidden || fail "--toggle did not hide the window"
+  gapplication action io.github.brevant.lumio lookup "'Katze'" || fail "gapplication's lookup action failed"
+  wait_for 5 is_mapped || fail "the looked-up word did not bring the window back"
+  wait_for 5 test -s "$DATA_ROOT/json/de/KATZE" || fail "gapplication's word was not looked up"
+
+  # Selected, not copied, in another program.
+  printf 'Hund' | xclip -selection primary -i >/dev/null 2>&1
+  timeout 10 "$lumio" --selection >>"$E2E_ROOT/lumio.log" 2>&1 || fail "lumio --selection did not end with 0"
+  wait_for 5 test -s "$DATA_ROOT/json/de/HUND" || fail "the selection was not looked up"
+  local word language
+  word=$(gdbus call --session --dest io.github.brevant.lumio --object-path /io/github/brevant/lumio \
+    --method org.freedesktop.DBus.Properties.Get io.github.brevant.lumio.Dictionary Word)
+  [ "$word" = "(<'Hund'>,)" ] || fail "the bus reads the word $word"
+  language=$(gdbus call --session --dest io.github.brevant.lumio --object-path /io/github/brevant/lumio \
+    --method org.freedesktop.DBus.Properties.Get io.github.brevant.lumio.Dictionary Language)
+  [ "$language" = "(<'DE'>,)" ] || fail "the bus reads the language $language"
+  # What is no word is refused and changes nothing.
+  ! gdbus call --session --dest io.github.brevant.lumio --object-path /io/github/brevant/lumio \
+    --method io.github.brevant.lumio.Dictionary.Lookup DE "" >/dev/null 2>&1 || fail "an empty word was taken"
+  ! timeout 10 "$lumio" --frobnicate >/dev/null 2>&1 || fail "an unknown option was taken"
+}
+
+# Without a session bus a second start with a request says so in one line
+# and ends with 1; the first copy goes on alone.
+scenario_request_without_session_bus() {
+  unset DBUS_SESSION_BUS_ADDRESS
+  start_all "Last/English=house"
+  shows_word || fail "the restored last word was not looked up"
+  local status=0
+  timeout 10 "$LUMIO_BUILD/src/app/lumio" dog >"$E2E_ROOT/second.out" 2>"$E2E_ROOT/second.err" || status=$?
+  [ "$status" -eq 1 ] || fail "the second copy ended with $status"
+  [ "$(wc -l <"$E2E_ROOT/second.err")" -eq 1 ] || fail "the second copy said: $(cat "$E2E_ROOT/second.err")"
+  grep -q "no session bus" "$E2E_ROOT/second.err" || fail "the second copy said: $(cat "$E2E_ROOT/second.err")"
+  kill -0 "$LUMIO_PID" || fail "the first copy ended"
+  [ ! -e "$DATA_ROOT/json/en/DOG" ] || fail "the word was looked up after all"
 }
 
 # A screen reader's view (AT-SPI, through the session's accessibility bus):

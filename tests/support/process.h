@@ -29,4 +29,9 @@ ProcessResult runProgram(const QString &program, const QStringList &args,
 ProcessResult runForked(const QString &program, const QStringList &args,
                         const QHash<QString, QString> &setEnv = {}, int timeoutMs = 30000);
 
+// Runs program with args and waits for it, at most timeoutMs, while this
+// thread's events go on: for tools that call objects this process serves
+// (gdbus, gapplication).
+ProcessResult runServing(const QString &program, const QStringList &args, int timeoutMs = 10000);
+
 } // namespace lumio::test

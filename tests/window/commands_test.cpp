@@ -163,6 +163,7 @@ const StateCase stateCases[] = {
     {"ZoomIn", "EEEE"},
     {"ZoomOut", "dddd"}, // at the normal size, the smallest
     {"ZoomReset", "dddd"},
+    {"GlobalShortcuts", "EEEE"},
 };
 
 char stateLetter(const QAction *action) {
@@ -322,6 +323,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
                                          "-",
                                          "aMonitorClipboard",
                                          "aHideOnLostFocus",
+                                         "GlobalShortcuts",
                                          "-",
                                          "HelpContents",
                                          "-",

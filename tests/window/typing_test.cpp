@@ -214,6 +214,32 @@ TEST_F(TypingTest, EnterLooksTheTypedWordUpAtOnce) {
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
+// A word from elsewhere on the desktop brings the hidden window back and is
+// shown at once, in its language.
+TEST_F(TypingTest, AWordFromTheDesktopComesForwardInItsLanguage) {
+  server.setReply(QStringLiteral("DE"), QStringLiteral("HAUS"),
+                  R"({"result":"ok","previous":"HAUPT","next":"HAUT","count":1,"start":0,"starts":[],)"
+                  R"("words":[{"word":"Haus","type":"n","notes":null,"id":11,"explanation":"",)"
+                  R"("glyphs":null,"pict":null,"height":0,"width":0,"ext":""}],)"
+                  R"("11":{"t1c":1,"t1":[{"word":"kuća","type":"f","notes":null,"id":12,"e":null,)"
+                  R"("pict":null,"glyphs":null}],"t2c":0,"t2":[],"t3c":0,"t3":[]}})");
+  window.show();
+  window.hideFromDesktop();
+  EXPECT_TRUE(window.isHidden() || window.isMinimized());
+  window.lookUpText(German, QStringLiteral("Haus"));
+  EXPECT_FALSE(window.isHidden());
+  EXPECT_EQ(session.activeLanguage(), German);
+  EXPECT_EQ(session.typedText(), "Haus");
+  EXPECT_EQ(session.enteredWord(), "Haus");
+  EXPECT_EQ(server.requestCount(QStringLiteral("equal"), QStringLiteral("HAUS")), 1);
+  EXPECT_EQ(server.requestCount(), 1) << "the jump's reply is the word's";
+  EXPECT_EQ(session.selectedEntry(), 0);
+  window.toggleShown();
+  EXPECT_TRUE(window.isHidden() || window.isMinimized());
+  window.toggleShown();
+  EXPECT_FALSE(window.isHidden() || window.isMinimized());
+}
+
 TEST_F(TypingTest, EveryCharacterIsTypedButTheKeysOfCommands) {
   type(QStringLiteral("a b,1"));
   key(Qt::Key_Tab);

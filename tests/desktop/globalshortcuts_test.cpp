@@ -1,0 +1,137 @@
+// Global shortcuts through the desktop portal: python3-dbusmock stands in
+// for the portal on this test's own session bus, with the GlobalShortcuts
+// interface (globalshortcuts_portal.py), without it, or not at all.
+#include "desktop/globalshortcuts.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumio {
+namespace {
+
+const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+class PortalTest : public ::testing::Test {
+protected:
+  // Starts python3-dbusmock with these arguments and waits for its name.
+  void startPortal(const QStringList &arguments) {
+    portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    portal.setStandardOutputFile(QProcess::nullDevice());
+    portal.start(QStringLiteral("/usr/bin/python3"), QStringList{"-m", "dbusmock", "--session"} + arguments);
+    ASSERT_TRUE(portal.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(Portal).value(),
+                             10000);
+  }
+
+  void TearDown() override {
+    portal.terminate();
+    portal.waitForFinished();
+  }
+
+  QVariantList mockCall(const QString &method, const QVariantList &arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(Portal, PortalPath,
+                                                       QStringLiteral("org.freedesktop.DBus.Mock"), method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
+    return reply.arguments();
+  }
+
+  // How often the portal was called with a method.
+  int portalCalls(const QString &method) {
+    const QVariantList reply = mockCall(QStringLiteral("GetMethodCalls"), {method});
+    if (reply.isEmpty())
+      return -1;
+    const QDBusArgument calls = reply.first().value<QDBusArgument>();
+    int count = 0;
+    calls.beginArray();
+    while (!calls.atEnd()) {
+      calls.asVariant();
+      ++count;
+    }
+    calls.endArray();
+    return count;
+  }
+
+  QProcess portal;
+};
+
+TEST_F(PortalTest, ShortcutsAreBoundAndTheirKeysReported) {
+  startPortal({"--template", QStringLiteral(LUMIO_TEST_DATA_DIR "/portal/globalshortcuts_portal.py")});
+  GlobalShortcuts shortcuts(QDBusConnection::sessionBus());
+  QSignalSpy known(&shortcuts, &GlobalShortcuts::availabilityKnown);
+  shortcuts.start();
+  QTRY_COMPARE(known.count(), 1);
+  EXPECT_EQ(known[0][0], true);
+  QTRY_COMPARE(shortcuts.state(), GlobalShortcuts::State::Ready);
+
+  // The command of the menu: the desktop's dialog binds both.
+  QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
+  shortcuts.bind(QString());
+  QTRY_COMPARE(bound.count(), 1);
+  EXPECT_EQ(bound[0][0].toStringList(), QStringList({"Look up selection: Ctrl+Alt+L", "Show or hide Lumio"}));
+
+  // A key pressed anywhere on the desktop.
+  QSignalSpy lookups(&shortcuts, &GlobalShortcuts::lookupSelectionActivated);
+  QSignalSpy toggles(&shortcuts, &GlobalShortcuts::toggleActivated);
+  const auto press = [&](const char *shortcut, const QString &session) {
+    mockCall(QStringLiteral("EmitSignal"),
+             {QStringLiteral("org.freedesktop.portal.GlobalShortcuts"), QStringLiteral("Activated"),
+              QStringLiteral("osta{sv}"),
+              QVariantList{QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusObjectPath(session)))),
+                           QVariant::fromValue(QDBusVariant(QString::fromLatin1(shortcut))),
+                           QVariant::fromValue(QDBusVariant(qulonglong(0))),
+                           QVariant::fromValue(QDBusVariant(QVariantMap()))}});
+  };
+  press(GlobalShortcuts::LookupSelection, shortcuts.sessionHandle());
+  QTRY_COMPARE(lookups.count(), 1);
+  press(GlobalShortcuts::Toggle, shortcuts.sessionHandle());
+  QTRY_COMPARE(toggles.count(), 1);
+  // Another session's key is not Lumio's.
+  press(GlobalShortcuts::Toggle, QStringLiteral("/org/freedesktop/portal/desktop/session/1_99/other"));
+  QTest::qWait(200);
+  EXPECT_EQ(toggles.count(), 1);
+
+  // The next run binds again what the desktop keeps, without a dialog of
+  // its own to report.
+  GlobalShortcuts nextRun(QDBusConnection::sessionBus());
+  QSignalSpy reported(&nextRun, &GlobalShortcuts::bound);
+  nextRun.start();
+  QTRY_COMPARE(nextRun.state(), GlobalShortcuts::State::Ready);
+  QTRY_COMPARE(portalCalls(QStringLiteral("BindShortcuts")), 2);
+  EXPECT_EQ(reported.count(), 0);
+}
+
+// A portal without the interface (Debian 12's, on a desktop whose back end
+// lacks it), and no portal at all: the menu command then explains.
+TEST_F(PortalTest, WithoutTheInterfaceNothingIsOffered) {
+  startPortal({Portal, PortalPath, QStringLiteral("org.freedesktop.portal.Settings")});
+  GlobalShortcuts shortcuts(QDBusConnection::sessionBus());
+  QSignalSpy known(&shortcuts, &GlobalShortcuts::availabilityKnown);
+  shortcuts.start();
+  QTRY_COMPARE(known.count(), 1);
+  EXPECT_EQ(known[0][0], false);
+  EXPECT_FALSE(shortcuts.available());
+  QSignalSpy failed(&shortcuts, &GlobalShortcuts::bindingFailed);
+  shortcuts.bind(QString());
+  EXPECT_EQ(failed.count(), 1);
+}
+
+TEST(NoPortalTest, NothingIsOffered) {
+  GlobalShortcuts shortcuts(QDBusConnection::sessionBus());
+  QSignalSpy known(&shortcuts, &GlobalShortcuts::availabilityKnown);
+  shortcuts.start();
+  QTRY_COMPARE(known.count(), 1);
+  EXPECT_EQ(known[0][0], false);
+}
+
+} // namespace
+} // namespace lumio
