@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every benchmark in one command: a Release build in its own folder, then
-# the client benchmarks, the service benchmark (when a database is given)
-# and the start-up runs. Figures only; nothing is asserted.
+# the client benchmarks, the service benchmark (when a database is given),
+# the start-up runs and the runs from the desktop (bench/desktop.sh).
+# Figures only; nothing is asserted.
 #
 #   bench/run.sh                          # fixture database
 #   LUMIO_BENCH_DB=/path/lumio.db bench/run.sh   # a full database
@@ -27,3 +28,5 @@ else
 fi
 echo "== start-up"
 "$root/bench/startup.sh" "$build" "${db:-$build/server/lumio-fixture.db}"
+echo "== from the desktop"
+"$root/bench/desktop.sh" "$build" "${db:-$build/server/lumio-fixture.db}"

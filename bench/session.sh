@@ -53,3 +53,13 @@ start_service() {
   url=$(grep -o 'http://[0-9.:]*/lumio/json.php' "$work/service.log")
   site=${url%/lumio/json.php}
 }
+
+# make_home FOLDER: a fresh home for the program in the work folder, its
+# settings naming the service; FOLDER's path in home for what follows.
+make_home() {
+  home=$work/$1
+  mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"
+  chmod 700 "$home/run"
+  printf '[Service]\nServiceUrl=%s\nSiteUrl=%s\nSpeechUrl=%s/v2/Http.svc/Speak\n' "$url" "$site" "$site" \
+    >"$home/.config/brevant/lumio.conf"
+}

@@ -35,11 +35,7 @@ PY
 start_x
 start_service
 
-home=$work/home
-mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"
-chmod 700 "$home/run"
-printf '[Service]\nServiceUrl=%s\nSiteUrl=%s\nSpeechUrl=%s/v2/Http.svc/Speak\n' "$url" "$site" "$site" \
-  >"$home/.config/brevant/lumio.conf"
+make_home home
 log=$work/lumio.log
 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
   XDG_RUNTIME_DIR=$home/run LUMIO_TRACE_STARTUP=1 LUMIO_TRACE_WORDS=$work/words.txt \

@@ -75,12 +75,9 @@ bare_once() {
 # One run in a fresh home; prints "<ms to header> <peak RSS in kB>" and the
 # milliseconds each step took after the one before (the first from exec).
 run_once() {
-  local home=$work/home.$1 log=$work/lumio.$1.log
-  mkdir -p "$home/.config/brevant" "$home/.cache" "$home/.local/share" "$home/run"
-  chmod 700 "$home/run"
+  local home log=$work/lumio.$1.log
+  make_home "home.$1"
   service_threads >"$work/service-before.$1"
-  printf '[Service]\nServiceUrl=%s\nSiteUrl=%s\nSpeechUrl=%s/v2/Http.svc/Speak\n' "$url" "$site" "$site" \
-    >"$home/.config/brevant/lumio.conf"
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
     XDG_RUNTIME_DIR=$home/run LUMIO_TRACE_STARTUP=1 LUMIO_TRACE_WORDS=$words \
     exec_timed "$work/t0.$1" "$build/src/app/lumio" >"$log" 2>&1 &
