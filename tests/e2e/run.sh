@@ -3,11 +3,25 @@
 # (LUMIO_BUILD: the build folder). Each scenario fails when the behaviour it
 # names breaks.
 here=$(cd "$(dirname "$0")" && pwd)
-# The screen-reader scenarios run in a D-Bus session of their own, which
-# ends with them.
+# The screen-reader and desktop scenarios run in a D-Bus session of their
+# own, which ends with them; the desktop's bus also starts programs from a
+# folder of service files of the scenario's (LUMIO_E2E_SERVICE_DIR).
 case "${1:-}" in
-screen_reader_* | desktop_*)
+screen_reader_*)
   [ -n "${LUMIO_E2E_SESSION_BUS:-}" ] || exec env LUMIO_E2E_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+  ;;
+desktop_*)
+  if [ -z "${LUMIO_E2E_SESSION_BUS:-}" ]; then
+    bus_dir=$(mktemp -d /tmp/lumio-e2e-bus.XXXXXX)
+    mkdir "$bus_dir/services"
+    printf '<busconfig>\n  <include>/usr/share/dbus-1/session.conf</include>\n  <servicedir>%s</servicedir>\n</busconfig>\n' \
+      "$bus_dir/services" >"$bus_dir/session.conf"
+    status=0
+    env LUMIO_E2E_SESSION_BUS=1 LUMIO_E2E_SERVICE_DIR="$bus_dir/services" \
+      dbus-run-session --config-file="$bus_dir/session.conf" -- bash "$0" "$@" || status=$?
+    rm -rf "$bus_dir"
+    exit $status
+  fi
   ;;
 esac
 source "$here/harness.sh"
@@ -358,6 +372,45 @@ scenario_desktop_requests_reach_the_window() {
   ! gdbus call --session --dest io.github.brevant.lumio --object-path /io/github/brevant/lumio \
     --method io.github.brevant.lumio.Dictionary.Lookup DE "" >/dev/null 2>&1 || fail "an empty word was taken"
   ! timeout 10 "$lumio" --frobnicate >/dev/null 2>&1 || fail "an unknown option was taken"
+}
+
+# Not running yet, Lumio starts for a word on the command line and looks it
+# up; closed again, the session bus starts it through its service file when
+# its name is called, and the call is done.
+scenario_desktop_starts_on_demand() {
+  setup_home
+  start_x
+  start_tray
+  start_service
+  write_settings "Last/English=house"
+  "$LUMIO_BUILD/src/app/lumio" --lang de Katze >>"$E2E_ROOT/lumio.log" 2>&1 &
+  LUMIO_PID=$!
+  wait_for 10 window_id >/dev/null || fail "the window did not appear"
+  WINDOW=$(window_id)
+  wait_for 5 test -s "$DATA_ROOT/json/de/KATZE" || fail "the word of the command line was not looked up"
+  wait_for 5 caption_black || fail "the word of the command line was not shown"
+  keys alt+F4
+  ends_cleanly "Alt+F4"
+
+  # The service file as the package installs it, naming this build's
+  # program in this scenario's home and display.
+  local launcher=$E2E_ROOT/lumio-on-demand
+  printf '#!/bin/sh\nexec env HOME="%s" XDG_CONFIG_HOME="%s" XDG_CACHE_HOME="%s" XDG_DATA_HOME="%s" XDG_RUNTIME_DIR="%s" DISPLAY="%s" QT_QPA_PLATFORM=xcb "%s" "$@" >>"%s" 2>&1\n' \
+    "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$DISPLAY" \
+    "$LUMIO_BUILD/src/app/lumio" "$E2E_ROOT/lumio.log" >"$launcher"
+  chmod +x "$launcher"
+  sed "s|@CMAKE_INSTALL_FULL_BINDIR@/lumio|$launcher|" "$here/../../packaging/io.github.brevant.lumio.service.in" \
+    >"$LUMIO_E2E_SERVICE_DIR/io.github.brevant.lumio.service"
+  timeout 30 gdbus call --session --dest io.github.brevant.lumio --object-path /io/github/brevant/lumio \
+    --method io.github.brevant.lumio.Dictionary.Lookup DE Hund >/dev/null || fail "the bus did not start Lumio"
+  LUMIO_PID=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetConnectionUnixProcessID io.github.brevant.lumio | grep -o '[0-9]\+' | tail -1)
+  wait_for 10 window_id >/dev/null || fail "the started window did not appear"
+  WINDOW=$(window_id)
+  wait_for 5 test -s "$DATA_ROOT/json/de/HUND" || fail "the call that started Lumio was not done"
+  keys alt+F4
+  wait_for 10 bash -c "! kill -0 $LUMIO_PID 2>/dev/null" || fail "Alt+F4 did not end the started program"
+  LUMIO_PID=""
 }
 
 # Without a session bus a second start with a request says so in one line
