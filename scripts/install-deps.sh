@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick trayer python3
   pulseaudio pulseaudio-utils fonts-noto-color-emoji util-linux
   dbus dbus-x11 at-spi2-core python3-pyatspi
-  python3-dbusmock libglib2.0-bin
+  python3-dbusmock libglib2.0-bin i3-wm
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"

@@ -490,7 +490,9 @@ void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
   const QRect content = zoomedRect(QRect(0, HeaderHeight, WindowWidth, height), zoom_);
   contentCanvas_->resize(content.size());
   if (window.size() != size()) {
-    resize(window.size());
+    // A fixed size in the window's size hints is how tiling window
+    // managers (i3, sway) tell a panel that floats from a window to tile.
+    setFixedSize(window.size());
     scrollBox_->setGeometry(content);
   }
   resizeTranslateSurface(pictureMode() ? 0 : height, surface);

@@ -413,6 +413,34 @@ scenario_desktop_starts_on_demand() {
   LUMIO_PID=""
 }
 
+at_most_high() { [ "$(window_height)" -le "$1" ]; }
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# On a tiling desktop (i3) the window floats: it keeps its 300 pixels and
+# its content's height instead of a tile of the screen, and takes keys.
+scenario_floats_on_a_tiling_desktop() {
+  setup_home
+  start_x
+  printf '# i3 config file (v4)\nfont pango:DejaVu Sans 8\n' >"$E2E_ROOT/i3.conf"
+  i3 -c "$E2E_ROOT/i3.conf" >"$E2E_ROOT/i3.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 10 window_manager_runs || fail "i3 did not start"
+  start_service
+  write_settings "Last/English=house"
+  start_lumio
+  shows_word || fail "the restored last word was not looked up"
+  width_is 300 || fail "i3 made the window $(window_width) pixels wide"
+  [ "$(window_height)" -lt 600 ] || fail "i3 made the window $(window_height) pixels high"
+  keys BackSpace BackSpace BackSpace BackSpace BackSpace
+  # i3 keeps floating windows at least 50 pixels high by default.
+  wait_for 5 at_most_high 50 || fail "the window did not shrink to its header under i3"
+  type_text dog
+  keys Return
+  wait_for 5 test -s "$DATA_ROOT/json/en/DOG" || fail "the typed word was not looked up under i3"
+  wait_for 5 taller_than 42 || fail "the window did not grow with the entries under i3"
+  width_is 300 || fail "the window lost its width under i3"
+}
+
 # Without a session bus a second start with a request says so in one line
 # and ends with 1; the first copy goes on alone.
 scenario_request_without_session_bus() {
