@@ -249,6 +249,7 @@ int runLumio(int argc, char *argv[]) {
     lookup.shutdown(); // running fetches end, the reply cache is emptied
     lastWordWriter.flush();
     settings.activeLanguage = session.activeLanguage();
+    settings.windowPosition = window.pos();
     settings.saveSettings();
     glyphs.clear();
     QApplication::quit();
@@ -257,6 +258,8 @@ int runLumio(int argc, char *argv[]) {
   installDebugTrace(window, lookup);
   traceStartup("window made");
   window.setWindowTitle(QStringLiteral("brevant lumio"));
+  if (settings.windowPosition)
+    window.placeAt(*settings.windowPosition);
   window.show();
   session.setTypedText(settings.lastWords[size_t(session.activeLanguage())]);
 

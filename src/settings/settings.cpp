@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -142,6 +143,11 @@ void Settings::loadSettings() {
   showPictures = readBoolean(*store, SettingsGroup + "ShowPictures", DefaultShowPictures);
   const int zoom = readInteger(*store, SettingsGroup + "Scale", DefaultZoom);
   zoomPercent = zoom >= 100 && zoom <= 200 && zoom % 25 == 0 ? zoom : DefaultZoom;
+  // Both coordinates, or no position: a position half read is none.
+  constexpr int Unread = std::numeric_limits<int>::min();
+  const int left = readInteger(*store, SettingsGroup + "Left", Unread);
+  const int top = readInteger(*store, SettingsGroup + "Top", Unread);
+  windowPosition = left != Unread && top != Unread ? std::optional(QPoint(left, top)) : std::nullopt;
 
   serviceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", LocalServiceUrl);
   siteUrl = readWebAddress(*store, ServiceGroup + "SiteUrl", siteOf(serviceUrl));
@@ -167,6 +173,10 @@ bool Settings::saveSettings() {
   writeBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", toTrayWithNoFocus);
   writeBoolean(*store, SettingsGroup + "ShowPictures", showPictures);
   store->setValue(SettingsGroup + "Scale", zoomPercent);
+  if (windowPosition) {
+    store->setValue(SettingsGroup + "Left", windowPosition->x());
+    store->setValue(SettingsGroup + "Top", windowPosition->y());
+  }
   return finishWrite(*store, filePath_);
 }
 

@@ -2,9 +2,11 @@
 
 #include "dictionary/languages.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace lumio {
 
@@ -57,6 +59,9 @@ public:
   // "Settings"/"Scale": the window's zoom in percent, 100 to 200 in steps
   // of 25; anything else reads as 100.
   int zoomPercent = 100;
+  // "Settings"/"Left" and "Top": where the window was when it last closed,
+  // in the desktop's coordinates; none before the first close.
+  std::optional<QPoint> windowPosition;
 
   // "Service": where the dictionary service, its web site and the speech
   // service are, and the start-up account. Read by loadSettings, never

@@ -119,6 +119,9 @@ public:
   // The window comes to the front, out of the notification area; it goes
   // there; either, as it is now.
   void bringForward();
+  // Opens where the person left it (its kept top-left corner), moved
+  // inside the screen that holds that corner, or the primary screen.
+  void placeAt(QPoint kept);
   void hideFromDesktop();
   void toggleShown();
 

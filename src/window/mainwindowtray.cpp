@@ -6,11 +6,13 @@
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "window/appicon.h"
+#include "window/windowplacement.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -89,6 +91,17 @@ void MainWindow::bringForward() {
     raise();
     activateWindow();
   }
+}
+
+void MainWindow::placeAt(QPoint kept) {
+  QList<QRect> areas;
+  if (const QScreen *primary = QGuiApplication::primaryScreen())
+    areas.append(primary->availableGeometry());
+  for (const QScreen *screen : QGuiApplication::screens()) {
+    if (screen != QGuiApplication::primaryScreen())
+      areas.append(screen->availableGeometry());
+  }
+  move(placeInside(kept, size(), areas));
 }
 
 void MainWindow::hideFromDesktop() {

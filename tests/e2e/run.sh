@@ -414,6 +414,35 @@ scenario_desktop_starts_on_demand() {
 }
 
 at_most_high() { [ "$(window_height)" -le "$1" ]; }
+# window_at X Y: the window's top-left corner on the screen.
+window_at() {
+  local info
+  info=$(xwininfo -id "$WINDOW")
+  [ "$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")" -eq "$1" ] &&
+    [ "$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")" -eq "$2" ]
+}
+
+# The window opens where it was left; a place off the screen (a screen
+# gone) comes inside it; closing keeps where the window is.
+scenario_window_opens_where_it_was_left() {
+  setup_home
+  start_x
+  start_tray
+  start_service
+  write_settings "Last/English=house" "Settings/Left=500" "Settings/Top=300"
+  start_lumio
+  wait_for 5 window_at 500 300 || fail "the window opened at $(xwininfo -id "$WINDOW" | grep Absolute | tr -s ' ')"
+  xdotool windowmove --sync "$WINDOW" 120 80
+  keys alt+F4
+  ends_cleanly "Alt+F4"
+  grep -q '^Left=120$' "$SETTINGS" && grep -q '^Top=80$' "$SETTINGS" || fail "the place was not kept: $(cat "$SETTINGS")"
+
+  # Left on a screen that is gone: inside the 1024 x 768 screen there is.
+  sed -i 's/^Left=.*/Left=3000/; s/^Top=.*/Top=2000/' "$SETTINGS"
+  start_lumio
+  wait_for 5 window_at 724 726 || fail "the window opened at $(xwininfo -id "$WINDOW" | grep Absolute | tr -s ' ')"
+}
+
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # On a tiling desktop (i3) the window floats: it keeps its 300 pixels and

@@ -96,6 +96,8 @@ TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
   };
   for (const auto &[key, value] : expected)
     EXPECT_EQ(stored(key), QLatin1String(value)) << key;
+  EXPECT_FALSE(s.windowPosition) << "no place before the window closed once";
+  EXPECT_EQ(stored("Settings/Left"), "<missing>");
   EXPECT_EQ(modeOf(path_), OwnerOnly);
 }
 
@@ -109,6 +111,32 @@ TEST_F(SettingsStore, LanguageOutsideTheRangeOrNotANumberGivesEnglish) {
     SCOPED_TRACE(value.toString().toStdString());
     store({{"Last/Language", value}});
     EXPECT_EQ(loaded().activeLanguage, language);
+  }
+}
+
+TEST_F(SettingsStore, TheWindowsPlaceIsBothCoordinatesOrNone) {
+  const struct {
+    QVariant left;
+    QVariant top;
+    std::optional<QPoint> place;
+  } cases[] = {
+      {"500", "300", QPoint(500, 300)},
+      {-1280, 40, QPoint(-1280, 40)}, // a screen left of the primary one
+      {"500", QVariant(), std::nullopt},
+      {"left", "300", std::nullopt},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.left.toString().toStdString() + " " + c.top.toString().toStdString());
+    QList<std::pair<QString, QVariant>> values{{"Settings/Left", c.left}};
+    if (c.top.isValid())
+      values.append({"Settings/Top", c.top});
+    QFile::remove(path_);
+    store(values);
+    Settings s = loaded();
+    EXPECT_EQ(s.windowPosition, c.place);
+    s.windowPosition = QPoint(12, 34);
+    ASSERT_TRUE(s.saveSettings());
+    EXPECT_EQ(loaded().windowPosition, QPoint(12, 34));
   }
 }
 
