@@ -63,11 +63,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-service=$build/server/lumio-service
-cli=$build/src/cli/lumio-cli
-for program in "$service" "$cli"; do
-  [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
-done
+# The programs of the build, checked before anything else runs.
+# shellcheck source=bench/lookup-programs.sh
+. "$here/lookup-programs.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumio-coverage.XXXXXX")
 service_pid=""

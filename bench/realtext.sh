@@ -45,11 +45,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-service=$build/server/lumio-service
-cli=$build/src/cli/lumio-cli
-for program in "$service" "$cli"; do
-  [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
-done
+# The programs of the build, checked before anything else runs.
+# shellcheck source=bench/lookup-programs.sh
+. "$here/lookup-programs.sh"
 db=${db:-${LUMIO_BENCH_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/brevant/lumio-service/lumio.db}}
 [ -s "$db" ] || { echo "missing database $db (scripts/setup-dictionary.sh builds it)" >&2; exit 1; }
 
