@@ -34,9 +34,9 @@ DesktopWiring::DesktopWiring(MainWindow &window, DictionarySession &session, con
   QObject::connect(&bus_, &ApplicationBus::lookupRequested, &window, lookUp);
   QObject::connect(&searchProvider_, &SearchProvider::lookupRequested, &window, lookUp);
   QObject::connect(&runner_, &KRunnerPlugin::lookupRequested, &window, lookUp);
-  QObject::connect(&bus_, &ApplicationBus::selectionLookupRequested, &window, [this] { lookUpSelection(); });
-  QObject::connect(&shortcuts_, &GlobalShortcuts::lookupSelectionActivated, &window,
-                   [this] { lookUpSelection(); });
+  QObject::connect(&bus_, &ApplicationBus::selectionLookupRequested, &selection_, &SelectionReader::read);
+  QObject::connect(&shortcuts_, &GlobalShortcuts::lookupSelectionActivated, &selection_,
+                   &SelectionReader::read);
   QObject::connect(&bus_, &ApplicationBus::showRequested, &window, &MainWindow::bringForward);
   QObject::connect(&bus_, &ApplicationBus::hideRequested, &window, &MainWindow::hideFromDesktop);
   QObject::connect(&bus_, &ApplicationBus::toggleRequested, &window, &MainWindow::toggleShown);
@@ -88,7 +88,7 @@ bool DesktopWiring::registerOnBus() {
 void DesktopWiring::carryOut(const CommandLine &command) {
   switch (command.action) {
   case CommandLine::Action::Lookup: window_.lookUpText(command.language, command.text); break;
-  case CommandLine::Action::LookupSelection: lookUpSelection(); break;
+  case CommandLine::Action::LookupSelection: selection_.read(); break;
   case CommandLine::Action::Show:
   case CommandLine::Action::Toggle: // a window just started is shown
     window_.bringForward();
@@ -96,7 +96,5 @@ void DesktopWiring::carryOut(const CommandLine &command) {
   default: break;
   }
 }
-
-void DesktopWiring::lookUpSelection() { selection_.read(); }
 
 } // namespace lumio

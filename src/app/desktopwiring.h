@@ -40,8 +40,6 @@ public:
   void carryOut(const CommandLine &command);
 
 private:
-  void lookUpSelection();
-
   MainWindow &window_;
   ApplicationBus bus_;
   WordSummaries summaries_;
