@@ -38,7 +38,10 @@ for kind in "${kinds[@]}"; do
     build=${LUMIO_TSAN_BUILD_DIR:-$root/build-tsan}
     configure "$build" "thread"
     cmake --build "$build" -j "$jobs" --target service_tests window_tests server_tests settings_tests
-    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
+    # intercept_tls_get_addr=0: with it, gcc 12's runtime computes a negative
+    # size for the thread-local block of a library loaded later (libjpeg,
+    # through Qt's image plugin) and dies in about one run in three.
+    export TSAN_OPTIONS="intercept_tls_get_addr=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
     "$build/tests/service_tests"
     "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*'
