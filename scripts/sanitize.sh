@@ -15,9 +15,13 @@ kinds=("$@")
 
 # Warnings are errors in the normal build only: gcc's flow warnings
 # (-Warray-bounds and the like) misfire on sanitizer-instrumented code.
+# -O1 -g1, as the sanitizers' own guides advise: line tables are all their
+# reports need, and the instrumented -O2 -g build took twice as long.
+# The benchmarks are not built: nothing here runs them.
 configure() { # build-folder sanitizers
   cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIO_WERROR=OFF \
-    "-DLUMIO_SANITIZE=$2" >/dev/null
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DLUMIO_BUILD_BENCH=OFF "-DLUMIO_SANITIZE=$2" >/dev/null
 }
 
 for kind in "${kinds[@]}"; do
