@@ -8,7 +8,6 @@
 #include "service/wordsource.h"
 #include "session/translationnavigation.h"
 
-#include <QScopeGuard>
 #include <QStringView>
 #include <QTimer>
 
@@ -81,6 +80,7 @@ void DictionarySession::setPictureSource(PictureDownloads *downloads, const QStr
 void DictionarySession::changeLanguage(int language) {
   if (!isLanguage(language))
     return;
+  cancelJump();
   if (language != activeLanguage_) {
     state_.enteredWord.clear();
     emit enteredWordChanged(state_.enteredWord);
@@ -111,6 +111,7 @@ void DictionarySession::setTypedText(const QString &text) {
 }
 
 void DictionarySession::typeCharacter(QChar character) {
+  cancelJump();
   lastKeyTick_ = now();
   if (character.unicode() != 0 && typedText_.size() < MaxTypedLength) {
     clearSearchResults();
@@ -121,12 +122,14 @@ void DictionarySession::typeCharacter(QChar character) {
 void DictionarySession::eraseLastCharacter() {
   if (typedText_.isEmpty())
     return;
+  cancelJump();
   lastKeyTick_ = now();
   setTypedText(typedText_.chopped(1));
   clearSearchResults();
 }
 
 void DictionarySession::eraseTypedText() {
+  cancelJump();
   lastKeyTick_ = now();
   setTypedText(QString());
   emit contentCleared();
@@ -154,7 +157,7 @@ void DictionarySession::enterTypedTextNow(quint32 tick) {
 
 void DictionarySession::onTypingTimer() {
   const quint32 tick = now();
-  if (typedTextIsNew() && twoSecondsPassed(tick, lastKeyTick_))
+  if (!jumping_ && typedTextIsNew() && twoSecondsPassed(tick, lastKeyTick_))
     enterTypedTextNow(tick);
 }
 
@@ -337,13 +340,40 @@ void DictionarySession::reselectWord() {
   updatePicture();
 }
 
-bool DictionarySession::jumpToWord(const QString &name) {
-  emit jumpStarted();
-  const auto ended = qScopeGuard([this] { emit jumpEnded(); });
+void DictionarySession::setWordJump(WordJump *jump) {
+  if (jump_)
+    disconnect(jump_, nullptr, this, nullptr);
+  jump_ = jump;
+  if (jump_)
+    connect(jump_, &WordJump::finished, this, &DictionarySession::onJumpFinished);
+}
 
-  if (!jump_ || !isLanguage(activeLanguage_))
-    return false;
-  const WordJump::Outcome outcome = jump_->jump(activeLanguage_, name);
+void DictionarySession::jumpToWord(const QString &name) { startJump(name, false); }
+
+void DictionarySession::startJump(const QString &name, bool enterAfterward) {
+  cancelJump();
+  enterAfterJump_ = enterAfterward;
+  if (!jump_ || !isLanguage(activeLanguage_)) {
+    onJumpFinished({});
+    return;
+  }
+  jumping_ = true;
+  emit jumpStarted();
+  jump_->start(activeLanguage_, name); // a cached reply finishes before this returns
+}
+
+void DictionarySession::cancelJump() {
+  if (!jumping_)
+    return;
+  jumping_ = false;
+  jump_->cancel();
+  emit jumpEnded();
+}
+
+void DictionarySession::onJumpFinished(const WordJump::Outcome &outcome) {
+  const bool enterAfterward = std::exchange(enterAfterJump_, false);
+  if (std::exchange(jumping_, false))
+    emit jumpEnded();
   if (outcome.failed()) {
     // The status of an error reply; a transfer that broke off after a
     // success status ("200") says what broke instead.
@@ -357,7 +387,17 @@ bool DictionarySession::jumpToWord(const QString &name) {
   }
   if (outcome.read && !model().entries.isEmpty())
     setTypedText(model().entries.first().word.text);
-  return !outcome.failed();
+  if (!enterAfterward)
+    return;
+  if (outcome.failed()) {
+    // The failure was shown: the word is not fetched again by itself.
+    state_.enteredWord = typedText_;
+    enteredWordCleared_ = false;
+    emit enteredWordChanged(state_.enteredWord);
+    return;
+  }
+  state_.enteredWord.clear();
+  enterWord(typedText_);
 }
 
 void DictionarySession::lookUpCopiedText(const QString &text) {
@@ -371,16 +411,13 @@ void DictionarySession::lookUpCopiedText(const QString &text) {
   // and selects the first entry.
   setTypedText(text);
   const QString key = wordKeyFor(activeLanguage_, text);
-  const bool jumped = key.isEmpty() || jumpToWord(key);
-  if (!jumped) {
-    // The failure was shown: the word is not fetched again by itself.
-    state_.enteredWord = typedText_;
-    enteredWordCleared_ = false;
-    emit enteredWordChanged(state_.enteredWord);
+  if (key.isEmpty()) {
+    cancelJump();
+    state_.enteredWord.clear();
+    enterWord(typedText_);
     return;
   }
-  state_.enteredWord.clear();
-  enterWord(typedText_);
+  startJump(key, true);
 }
 
 void DictionarySession::lookUpText(int language, const QString &text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/picturestep.h"
+#include "service/wordjump.h"
 #include "session/contentstate.h"
 #include "session/tickclock.h"
 
@@ -14,7 +15,6 @@ namespace lumio {
 struct WordModel;
 class PictureDownloads;
 class SearchList;
-class WordJump;
 class WordSource;
 
 // One user's session with the dictionary, without widgets: the text typed,
@@ -36,7 +36,7 @@ public:
 
   // The jump to exact words, the search list under the entries, the
   // pictures (downloads into dataRoot from siteUrl). Each is optional.
-  void setWordJump(WordJump *jump) { jump_ = jump; }
+  void setWordJump(WordJump *jump);
   void setSearchList(SearchList *search) { search_ = search; }
   SearchList *searchList() const { return search_; }
   void setPictureSource(PictureDownloads *downloads, const QString &dataRoot, const QString &siteUrl);
@@ -111,10 +111,12 @@ public:
   void reselectWord();
 
   // Fetches one exact word's reply when it is not cached, reads it and
-  // types its first entry's word. Blocks while it fetches (between
-  // jumpStarted and jumpEnded). False when the request failed; why was
-  // reported through lookupFailed.
-  bool jumpToWord(const QString &name);
+  // types its first entry's word. The fetch runs off this thread, between
+  // jumpStarted and jumpEnded; a failed request is reported through
+  // lookupFailed. A key typed, another language or a newer jump cancels a
+  // jump that still waits, and the typing rule rests while one does.
+  void jumpToWord(const QString &name);
+  bool jumping() const { return jumping_; }
   // A text copied in another program: typed, jumped to, entered.
   void lookUpCopiedText(const QString &text);
   // A text from elsewhere on the desktop, in a language (-1: the active
@@ -152,7 +154,7 @@ signals:
   void pictureViewChanged();
   // The picture to show: a file, or none (empty).
   void pictureFileChanged(const QString &fileName);
-  // A blocking jump runs between these two.
+  // A jump runs between these two.
   void jumpStarted();
   void jumpEnded();
   // A lookup, jump or fetch failed: the text to show.
@@ -173,6 +175,9 @@ private:
   // Lays the content out when a lookup changed its entries and nothing has
   // laid them out since.
   void layOutIfHeld();
+  void startJump(const QString &name, bool enterAfterward);
+  void onJumpFinished(const WordJump::Outcome &outcome);
+  void cancelJump();
   // clearWord without its own change signal (the caller reports the change).
   void emptyWord();
 
@@ -194,6 +199,8 @@ private:
   bool holdLayout_ = false;         // a lookup runs whose entries are laid out after a selection
   bool layoutHeld_ = false;         // its entries changed and are not laid out yet
   PictureView pictureView_;
+  bool jumping_ = false;
+  bool enterAfterJump_ = false; // the jump is a copied text's: its word is entered after it
 };
 
 } // namespace lumio

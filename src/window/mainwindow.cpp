@@ -180,15 +180,7 @@ void MainWindow::setBusyNow(bool busy) {
   panel_->busyIndicator()->repaint();
 }
 
-void MainWindow::showJumpIndicator(bool shown) {
-  QLabel *indicator = panel_->jumpIndicator();
-  indicator->setVisible(shown);
-  if (shown) {
-    // The jump holds the window's thread: the indicator shows before it.
-    indicator->repaint();
-    QCoreApplication::processEvents();
-  }
-}
+void MainWindow::showJumpIndicator(bool shown) { panel_->jumpIndicator()->setVisible(shown); }
 
 void MainWindow::markTranslation(quint8 kind, int index) {
   if (kind == 0)

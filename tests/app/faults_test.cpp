@@ -306,10 +306,14 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     // The next headword, then the one after it as this reply names it. The
     // jump works when the header shows the first word of the reply fetched
     // (in the "../" reply, a word like any other).
-    QTest::keyClick(keys, Qt::Key_Right, Qt::ControlModifier);
+    const auto jumpAndWait = [&] {
+      QTest::keyClick(keys, Qt::Key_Right, Qt::ControlModifier);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !session.jumping(); }, CaseBoundMs));
+    };
+    jumpAndWait();
     succeeded = session.typedText() ==
                 (fault == Fault::DotDotNames ? QLatin1String("../../../escape") : QLatin1String("lime"));
-    QTest::keyClick(keys, Qt::Key_Right, Qt::ControlModifier);
+    jumpAndWait();
     outcome = QStringLiteral("header \"%1\"").arg(session.typedText());
     break;
   }

@@ -85,7 +85,12 @@ protected:
     QGuiApplication::clipboard()->clear();
   }
 
+  // The jump under way, if any, then the lookup's fetches.
   void waitForFetches() {
+    if (session.jumping()) {
+      QSignalSpy ended(&session, &DictionarySession::jumpEnded);
+      ASSERT_TRUE(ended.wait(20000));
+    }
     if (lookup.threadCount() == 0)
       return;
     QSignalSpy done(&lookup, &WordLookup::allFetchesDone);

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,6 +128,10 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   wordServer.setReplyFile(QStringLiteral("EN"), QStringLiteral("TERM6"),
                           QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/en-apple.json"));
   key(Qt::Key_F1);
+  if (session.jumping()) {
+    QSignalSpy ended(&session, &DictionarySession::jumpEnded);
+    ASSERT_TRUE(ended.wait(20000));
+  }
   EXPECT_EQ(wordServer.requestCount(QStringLiteral("equal"), QStringLiteral("TERM6")), 1);
   EXPECT_EQ(session.typedText(), "apple");
   EXPECT_EQ(search.count(), 12) << "a jump keeps the results";

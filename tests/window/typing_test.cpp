@@ -29,24 +29,26 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace lumio {
 namespace {
 
 using test::FixtureServer;
-// The transport of the program, which also notes whether the jump
-// indicator was on screen while a request ran on the window's thread.
+// The transport of the program, which also counts the requests that ran on
+// the window's thread: none should.
 class ObservedTransport final : public Transport {
 public:
   TextReply postForm(const QString &url, const Form &form) override { return real.postForm(url, form); }
   TransferResult postFormToFile(const QString &url, const Form &form, const QString &fileName) override {
-    if (QThread::currentThread() == qApp->thread() && observe)
-      observe();
+    if (QThread::currentThread() == qApp->thread())
+      ++onWindowThread;
     return real.postFormToFile(url, form, fileName);
   }
   TransferResult getToFile(const QString &url, const QString &fileName) override {
     return real.getToFile(url, fileName);
   }
-  std::function<void()> observe;
+  std::atomic<int> onWindowThread{0};
 
 private:
   ServiceTransport real;
@@ -101,7 +103,12 @@ protected:
     session.onTypingTimer();
   }
   // Waits until the background fetches have completed.
+  // The jump under way, if any, then the lookup's fetches.
   void waitForFetches() {
+    if (session.jumping()) {
+      QSignalSpy ended(&session, &DictionarySession::jumpEnded);
+      ASSERT_TRUE(ended.wait(20000));
+    }
     if (lookup.threadCount() == 0)
       return;
     QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
@@ -227,6 +234,7 @@ TEST_F(TypingTest, AWordFromTheDesktopComesForwardInItsLanguage) {
   window.hideFromDesktop();
   EXPECT_TRUE(window.isHidden() || window.isMinimized());
   window.lookUpText(German, QStringLiteral("Haus"));
+  waitForFetches();
   EXPECT_FALSE(window.isHidden());
   EXPECT_EQ(session.activeLanguage(), German);
   EXPECT_EQ(session.typedText(), "Haus");
@@ -363,12 +371,12 @@ TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
   ASSERT_EQ(lookup.model().nextWord, "LIGHTBULB");
 
   QLabel *indicator = window.buttonPanel()->jumpIndicator();
-  bool shownWhileFetching = false;
-  transport.observe = [&] { shownWhileFetching = indicator->isVisible(); };
   window.show();
   key(Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_TRUE(shownWhileFetching) << "the jump shows that it works";
+  EXPECT_TRUE(indicator->isVisible()) << "the jump shows that it works";
+  waitForFetches();
   EXPECT_FALSE(indicator->isVisible());
+  EXPECT_EQ(transport.onWindowThread, 0);
   EXPECT_EQ(equalRequests(QStringLiteral("LIGHTBULB")), 1);
   EXPECT_TRUE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("LIGHTBULB"))));
   EXPECT_EQ(session.typedText(), "apple") << "the first entry of the reply";
@@ -378,6 +386,46 @@ TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
   // The timer then looks the new text up.
   tickAfter(2000);
   EXPECT_EQ(session.enteredWord(), "apple");
+  window.hide();
+}
+
+TEST_F(TypingTest, KeysAreTakenWhileAJumpWaitsAndCancelIt) {
+  type(QStringLiteral("light"));
+  tickAfter(2000);
+  waitForFetches();
+  ASSERT_EQ(lookup.model().nextWord, "LIGHTBULB");
+  window.show();
+  QLabel *indicator = window.buttonPanel()->jumpIndicator();
+
+  // The service takes the request and does not answer.
+  server.holdReplies();
+  key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_TRUE(session.jumping());
+  EXPECT_TRUE(indicator->isVisible());
+  ASSERT_TRUE(server.waitForHeld(1, 20000));
+  tickAfter(2000);
+  EXPECT_EQ(session.enteredWord(), "light") << "the typing rule rests while the jump waits";
+
+  // A key is typed at once and ends the jump; its late reply changes nothing.
+  key(Qt::Key_S);
+  EXPECT_EQ(session.typedText(), "lights");
+  EXPECT_FALSE(session.jumping());
+  EXPECT_FALSE(indicator->isVisible());
+  server.releaseReplies();
+  QTest::qWait(300);
+  EXPECT_EQ(session.typedText(), "lights");
+  EXPECT_EQ(lookup.model().entries.first().word.text, "light");
+
+  // A newer jump replaces one that waits: only the newer one's word arrives.
+  server.holdReplies();
+  session.jumpToWord(QStringLiteral("LIGHTBULB2"));
+  ASSERT_TRUE(server.waitForHeld(1, 20000));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("APPLE"), fixture("en-apple.json"));
+  session.jumpToWord(QStringLiteral("APPLE"));
+  server.releaseReplies();
+  waitForFetches();
+  EXPECT_EQ(session.typedText(), "apple");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
   window.hide();
 }
 
@@ -393,6 +441,7 @@ TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
   // jumps directly, as the commands would.
   server.setFailure(FixtureServer::Failure::ServerError);
   session.jumpToWord(lookup.model().previousWord);
+  waitForFetches();
   EXPECT_EQ(messages, QStringList{QStringLiteral("500")});
   EXPECT_FALSE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("LAMB"))));
   EXPECT_EQ(session.typedText(), "lamp");
@@ -402,6 +451,7 @@ TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
   server.setFailure(FixtureServer::Failure::None);
   server.setReply(QStringLiteral("EN"), QStringLiteral("LAMB"), fixture("en-apple.json"));
   session.jumpToWord(QStringLiteral("LAMB"));
+  waitForFetches();
   EXPECT_EQ(messages.size(), 1);
   EXPECT_EQ(session.typedText(), "apple");
 }
@@ -410,6 +460,7 @@ TEST_F(TypingTest, NamesFromRepliesBecomeCacheNamesOnlyAsKeys) {
   const QString outside = QStringLiteral("../../../escape");
   server.setReply(QStringLiteral("EN"), outside, fixture("en-apple.json"));
   session.jumpToWord(outside);
+  waitForFetches();
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].word, outside) << "the service is asked for the name as the reply gave it";
@@ -460,6 +511,7 @@ TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
   EXPECT_FALSE(window.command(QStringLiteral("f4"))->isVisible());
 
   key(Qt::Key_F3);
+  waitForFetches();
   EXPECT_EQ(equalRequests(QStringLiteral("LAMPOON")), 1) << "the pick's key is asked for";
   EXPECT_EQ(session.typedText(), "apple");
   key(Qt::Key_F4);
@@ -485,6 +537,7 @@ TEST_F(TypingTest, AnInflectedFormShowsItsLemmasEntriesInTheirOwnSpelling) {
   window.updateCommands();
   EXPECT_EQ(window.command(QStringLiteral("f1"))->text(), "run");
   key(Qt::Key_F1);
+  waitForFetches();
   EXPECT_EQ(equalRequests(QStringLiteral("RUN")), 1) << "the pick's key is asked for";
   EXPECT_EQ(session.typedText(), "run");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
