@@ -35,6 +35,7 @@
 #include "window/mainwindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -312,16 +313,25 @@ const QString SearchTerm = qEnvironmentVariableIsSet("LUMIO_BENCH_TERM")
                                ? qEnvironmentVariable("LUMIO_BENCH_TERM")
                                : QStringLiteral("apple");
 
+// A search from the command to its end, as the window waits for it.
+void findAndWait(SearchList &search) {
+  QEventLoop loop;
+  QObject::connect(&search, &SearchList::searchEnded, &loop, &QEventLoop::quit);
+  search.find(English, SearchTerm, false);
+  if (search.searching())
+    loop.exec();
+}
+
 void find(benchmark::State &state) {
   auto &into = samples()["Find"];
   for (auto _ : state)
-    timed(state, into, [&] { benchmark::DoNotOptimize(client->search.find(English, SearchTerm, false)); });
+    timed(state, into, [&] { findAndWait(client->search); });
   reportMedian(state, into);
   state.counters["terms"] = client->search.count();
 }
 
 void DrawListPage(benchmark::State &state) {
-  client->search.find(English, SearchTerm, false);
+  findAndWait(client->search);
   ListContent content;
   content.search = &client->search;
   content.typedText = SearchTerm;

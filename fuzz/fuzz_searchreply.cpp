@@ -1,5 +1,5 @@
-// The reply to "contains" and "fulltext": read on its own, then as the
-// search list takes it and pages through it. Pages hold at most five terms
+// The reply to "contains" and "fulltext": read on its own, then as a search
+// reads it and the search list takes it and pages through it. Pages hold at most five terms
 // and every term read can be reached.
 #include "cannedtransport.h"
 
@@ -32,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   require(reply.ok() || !reply.error.isEmpty(), "a failed reply without its reason");
 
   transport.setBody(body);
-  const bool read = list.find(int(size % 4), QStringLiteral("kuća"), size % 2 == 0);
+  const TermSearch search = searchTerms(transport, QStringLiteral("http://canned/"), {}, {}, int(size % 4),
+                                        QStringLiteral("kuća"), size % 2 == 0);
+  list.takeResults(search);
+  const bool read = search.error.isEmpty();
   require(read == reply.ok(), "the search list and the reader disagree");
   require(list.terms() == reply.words, "the search list holds other terms than the reply");
   // Page through to the end and back, as the page keys do.

@@ -39,19 +39,18 @@ int searchCommand(const QStringList &args) {
   Settings settings;
   settings.loadSettings();
   ServiceTransport transport;
-  SearchList search(transport);
   // The start-up account, as the window searches after its login.
-  search.setService(settings.serviceUrl, settings.startupUser, settings.startupPassMd5);
-  QObject::connect(&search, &SearchList::replyTextProblem, [](const QString &reply) {
-    printError(QStringLiteral("the reply does not begin with \"{\": %1").arg(reply));
-  });
-  if (!search.find(language, text, match)) {
-    printError(
-        QStringLiteral("cannot search %1 at %2: %3").arg(text, settings.serviceUrl, search.lastError()));
+  const TermSearch search = searchTerms(transport, settings.serviceUrl, settings.startupUser,
+                                        settings.startupPassMd5, language, text, match);
+  if (!search.unexpectedText.isEmpty())
+    printError(QStringLiteral("the reply does not begin with \"{\": %1")
+                   .arg(search.unexpectedText.left(SearchList::ShownReplyChars)));
+  if (!search.error.isEmpty()) {
+    printError(QStringLiteral("cannot search %1 at %2: %3").arg(text, settings.serviceUrl, search.error));
     return Failure;
   }
-  printLine(QString::number(search.count()));
-  for (const QString &term : search.terms())
+  printLine(QString::number(search.terms.size()));
+  for (const QString &term : search.terms)
     printLine(term);
   return Success;
 }

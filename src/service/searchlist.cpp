@@ -5,6 +5,9 @@
 #include "protocol/jsonparse.h"
 #include "protocol/replies.h"
 #include "protocol/requests.h"
+#include "service/requestthread.h"
+
+#include <memory>
 
 namespace lumio {
 
@@ -17,7 +20,35 @@ void SearchList::setService(const QString &serviceUrl, const QString &loginUser,
   loginPassMd5_ = loginPassMd5;
 }
 
-bool SearchList::find(int lang, const QString &word, bool match) {
+SearchList::~SearchList() { delete request_; }
+
+TermSearch searchTerms(Transport &transport, const QString &serviceUrl, const QString &loginUser,
+                       const QString &loginPassMd5, int lang, const QString &word, bool match) {
+  TermSearch search;
+  const QString code = LanguageCodes[size_t(lang)];
+  const Form form = match ? fulltextRequest(loginUser, loginPassMd5, code, word)
+                          : containsRequest(loginUser, loginPassMd5, code, wordKeyFor(lang, word));
+  const TextReply reply = transport.postForm(serviceUrl, form);
+  if (!reply.ok()) {
+    search.error = reply.error.isEmpty()
+                       ? QStringLiteral("the server answered with HTTP status %1").arg(reply.status)
+                       : reply.error;
+    return search;
+  }
+  // The service's own words are shown; an empty reply has none, and an
+  // empty message box would say nothing (its failure stays in the error).
+  if (!checkReplyText(reply.text) && !reply.text.isEmpty())
+    search.unexpectedText = reply.text;
+  SearchReply read = readSearchReply(reply.text);
+  search.terms = std::move(read.words);
+  search.error = read.error;
+  return search;
+}
+
+void SearchList::find(int lang, const QString &word, bool match) {
+  if (request_)
+    request_->cancel();
+  request_ = nullptr;
   wordCap_ = word;
   lang_ = lang;
   results_.clear();
@@ -26,32 +57,31 @@ bool SearchList::find(int lang, const QString &word, bool match) {
     word_.clear();
     lastError_ = QStringLiteral("no language %1 to search in").arg(lang);
     emit searchEnded();
-    return false;
+    return;
   }
   word_ = wordKeyFor(lang, word);
 
-  const QString code = LanguageCodes[size_t(lang)];
-  const Form form = match ? fulltextRequest(loginUser_, loginPassMd5_, code, word)
-                          : containsRequest(loginUser_, loginPassMd5_, code, word_);
-  const TextReply reply = transport_.postForm(serviceUrl_, form);
-  if (!reply.ok()) {
-    lastError_ = reply.error.isEmpty()
-                     ? QStringLiteral("the server answered with HTTP status %1").arg(reply.status)
-                     : reply.error;
-  } else {
-    // The service's own words are shown; an empty reply has none, and an
-    // empty message box would say nothing (its failure stays in lastError).
-    if (!checkReplyText(reply.text) && !reply.text.isEmpty())
-      emit replyTextProblem(reply.text.left(ShownReplyChars));
-    const SearchReply read = readSearchReply(reply.text);
-    results_ = read.words;
-    if (read.ok())
-      page_ = 0;
-    else
-      lastError_ = read.error;
-  }
+  auto search = std::make_shared<TermSearch>();
+  request_ = new RequestThread(
+      [search, &transport = transport_, url = serviceUrl_, user = loginUser_, passMd5 = loginPassMd5_, lang,
+       word, match] { *search = searchTerms(transport, url, user, passMd5, lang, word, match); },
+      this);
+  connect(request_, &RequestThread::finished, this, [this, search] {
+    request_->deleteLater();
+    request_ = nullptr;
+    takeResults(*search);
+  });
+  request_->start();
+}
+
+void SearchList::takeResults(const TermSearch &search) {
+  if (!search.unexpectedText.isEmpty())
+    emit replyTextProblem(search.unexpectedText.left(ShownReplyChars));
+  results_ = search.terms;
+  lastError_ = search.error;
+  if (lastError_.isEmpty())
+    page_ = 0;
   emit searchEnded();
-  return lastError_.isEmpty();
 }
 
 void SearchList::nextPage() {
@@ -64,7 +94,12 @@ void SearchList::previousPage() {
     --page_;
 }
 
-void SearchList::clear() { results_.clear(); }
+void SearchList::clear() {
+  if (request_)
+    request_->cancel();
+  request_ = nullptr;
+  results_.clear();
+}
 
 QString SearchList::getWord(int index) const {
   if (index < 0 || index >= PageSize)

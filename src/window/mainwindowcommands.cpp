@@ -404,8 +404,10 @@ void MainWindow::setSearchList(SearchList *search) {
   }
   setSearchResultCount([search] { return search->count(); });
 
-  // Every search sounds once when it ends, and once more by its command.
+  // Every search sounds once when it ends, and once more by its command;
+  // its terms are laid out when they arrive.
   connect(search, &SearchList::searchEnded, this, &MainWindow::informationSound);
+  connect(search, &SearchList::searchEnded, this, &MainWindow::updateLayout);
   connect(search, &SearchList::replyTextProblem, this, &MainWindow::showMessage);
 }
 

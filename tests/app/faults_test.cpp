@@ -320,6 +320,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   case Kind::Search: {
     QTest::keyClicks(keys, QStringLiteral("light"));
     QTest::keyClick(keys, Qt::Key_F7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !search.searching(); }, CaseBoundMs));
     succeeded = search.lastError().isEmpty() && search.count() > 0;
     outcome = search.lastError().isEmpty()
                   ? QStringLiteral("%1 terms listed").arg(search.count())

@@ -6,6 +6,7 @@
 #include "dictionary/languages.h"
 #include "support/rawhttppeer.h"
 #include "support/searchserver.h"
+#include "support/searchwait.h"
 
 #include <QSignalSpy>
 
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(SearchListTest, ContainsSendsTheKeyOfTheTypedText) {
   server.setReply(SearchServer::termsReply({QStringLiteral("Straße"), QStringLiteral("Straßenbahn")}));
-  EXPECT_TRUE(search.find(German, QStringLiteral("Straße"), false));
+  EXPECT_TRUE(test::findAndWait(search, German, QStringLiteral("Straße"), false));
   EXPECT_EQ(search.capWord(), QStringLiteral("Straße"));
   EXPECT_EQ(search.word(), QStringLiteral("STRASSE"));
   EXPECT_EQ(search.terms(), QStringList({QStringLiteral("Straße"), QStringLiteral("Straßenbahn")}));
@@ -56,7 +57,7 @@ TEST_F(SearchListTest, ContainsSendsTheKeyOfTheTypedText) {
 
 TEST_F(SearchListTest, SerbianContainsSendsTheSerbianKey) {
   server.setReply(SearchServer::termsReply({QStringLiteral("konj")}));
-  search.find(Serbian, QStringLiteral("konj"), false);
+  test::findAndWait(search, Serbian, QStringLiteral("konj"), false);
   const SearchServer::Fields fields = server.requests().at(0);
   EXPECT_EQ(fields["lang"].value, "YU");
   EXPECT_EQ(fields["up"].value, QString::fromUtf8("КОЊ"));
@@ -64,7 +65,7 @@ TEST_F(SearchListTest, SerbianContainsSendsTheSerbianKey) {
 
 TEST_F(SearchListTest, FulltextSendsTheTextAsTyped) {
   server.setReply(SearchServer::termsReply({QStringLiteral("ice cream")}));
-  search.find(English, QStringLiteral("Ice Cream!"), true);
+  test::findAndWait(search, English, QStringLiteral("Ice Cream!"), true);
   const SearchServer::Fields fields = server.requests().at(0);
   EXPECT_EQ(fields.keys(), QStringList({"action", "lang", "passmd5", "user", "word"}));
   EXPECT_EQ(fields["action"].value, "fulltext");
@@ -90,7 +91,7 @@ TEST_F(SearchListTest, PagesOfFive) {
     SCOPED_TRACE(c.results);
     server.setReply(SearchServer::termsReply(c.results));
     search.nextPage(); // a search starts on the first page whatever came before
-    EXPECT_TRUE(search.find(English, QStringLiteral("term"), false));
+    EXPECT_TRUE(test::findAndWait(search, English, QStringLiteral("term"), false));
     EXPECT_EQ(search.count(), c.results);
     EXPECT_EQ(search.pages(), c.pages);
     EXPECT_EQ(search.page(), 0);
@@ -113,7 +114,7 @@ TEST_F(SearchListTest, PagesOfFive) {
 
 TEST_F(SearchListTest, ClearKeepsThePageAndTheText) {
   server.setReply(SearchServer::termsReply(12));
-  search.find(English, QStringLiteral("term"), false);
+  test::findAndWait(search, English, QStringLiteral("term"), false);
   search.nextPage();
   search.clear();
   EXPECT_EQ(search.count(), 0);
@@ -153,13 +154,13 @@ TEST_F(SearchListTest, RepliesThatFailOrAreShort) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     server.setReply(SearchServer::termsReply(12));
-    ASSERT_TRUE(search.find(English, QStringLiteral("term"), false));
+    ASSERT_TRUE(test::findAndWait(search, English, QStringLiteral("term"), false));
     search.nextPage();
 
     server.setReply(c.body, c.status);
     QSignalSpy shown(&search, &SearchList::replyTextProblem);
     QSignalSpy ended(&search, &SearchList::searchEnded);
-    EXPECT_EQ(search.find(English, QStringLiteral("ab"), false), c.read);
+    EXPECT_EQ(test::findAndWait(search, English, QStringLiteral("ab"), false), c.read);
     EXPECT_EQ(search.terms(), c.terms);
     EXPECT_EQ(search.page(), c.read ? 0 : 1);
     EXPECT_EQ(search.lastError().isEmpty(), c.read) << search.lastError().toStdString();
@@ -176,20 +177,20 @@ TEST_F(SearchListTest, ALongReplyIsShownCut) {
   const QByteArray page = "<html>" + QByteArray(3000, 'x') + "</html>";
   server.setReply(page, 200, "text/html");
   QSignalSpy shown(&search, &SearchList::replyTextProblem);
-  search.find(English, QStringLiteral("ab"), true);
+  test::findAndWait(search, English, QStringLiteral("ab"), true);
   ASSERT_EQ(shown.count(), 1);
   EXPECT_EQ(shown.at(0).at(0).toString(), QString::fromLatin1(page.left(1000)));
 }
 
 TEST_F(SearchListTest, NoServiceLeavesTheListEmpty) {
   server.setReply(SearchServer::termsReply(7));
-  search.find(English, QStringLiteral("term"), false);
+  test::findAndWait(search, English, QStringLiteral("term"), false);
   search.nextPage();
   search.setService(QStringLiteral("http://127.0.0.1:%1/lumio/json.php").arg(test::RawHttpPeer::closedPort()),
                     {}, {});
   QSignalSpy shown(&search, &SearchList::replyTextProblem);
   QSignalSpy ended(&search, &SearchList::searchEnded);
-  EXPECT_FALSE(search.find(French, QStringLiteral("ab"), false));
+  EXPECT_FALSE(test::findAndWait(search, French, QStringLiteral("ab"), false));
   EXPECT_EQ(search.count(), 0);
   EXPECT_EQ(search.page(), 1);
   EXPECT_FALSE(search.lastError().isEmpty());

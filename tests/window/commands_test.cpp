@@ -9,6 +9,7 @@
 #include "service/servicetransport.h"
 #include "settings/settings.h"
 #include "support/searchserver.h"
+#include "support/searchwait.h"
 #include "window/commandtable.h"
 #include "window/windowtestsupport.h"
 
@@ -60,7 +61,7 @@ protected:
 
   void searchResults(int count, int nextPages) {
     server.setReply(SearchServer::termsReply(count));
-    search.find(session.activeLanguage(), session.typedText(), false);
+    EXPECT_TRUE(test::findAndWait(search, session.activeLanguage(), session.typedText(), false));
     for (int i = 0; i < nextPages; ++i)
       search.nextPage();
   }

@@ -10,6 +10,7 @@
 #include "session/dictionarysession.h"
 #include "support/fixtureserver.h"
 #include "support/searchserver.h"
+#include "support/searchwait.h"
 #include "window/listpainter.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
@@ -93,6 +94,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   searchServer.setReply(SearchServer::termsReply(12));
   type(QStringLiteral("Ab"));
   key(Qt::Key_F7);
+  ASSERT_TRUE(test::searchEnded(search));
   const auto requests = searchServer.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].value("action").value, "contains");
@@ -142,6 +144,7 @@ TEST_F(SearchCommandsTest, FiveResultsAndNone) {
   searchServer.setReply(SearchServer::termsReply(5));
   type(QStringLiteral("term"));
   key(Qt::Key_F8);
+  ASSERT_TRUE(test::searchEnded(search));
   ASSERT_EQ(searchServer.requests().size(), 1u);
   EXPECT_EQ(searchServer.requests()[0].value("action").value, "fulltext");
   EXPECT_EQ(searchServer.requests()[0].value("word").value, "term") << "the text as typed";
@@ -153,6 +156,7 @@ TEST_F(SearchCommandsTest, FiveResultsAndNone) {
 
   searchServer.setReply(SearchServer::termsReply({}));
   key(Qt::Key_F7);
+  ASSERT_TRUE(test::searchEnded(search));
   EXPECT_EQ(search.count(), 0);
   EXPECT_FALSE(command("FindPgUp")->isVisible());
   EXPECT_FALSE(command("FindPgDn")->isVisible());
@@ -167,6 +171,7 @@ TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
 
   searchServer.setReply("Internal Server Error", 500, "text/plain");
   key(Qt::Key_F7);
+  ASSERT_TRUE(test::searchEnded(search));
   EXPECT_EQ(search.count(), 0);
   EXPECT_EQ(sounds, 2) << "a failed search sounds all the same";
   EXPECT_TRUE(messages.isEmpty()) << "and says nothing";
@@ -186,6 +191,7 @@ TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
     SCOPED_TRACE(c.reply);
     searchServer.setReply(c.reply);
     key(Qt::Key_F7);
+    ASSERT_TRUE(test::searchEnded(search));
     EXPECT_EQ(search.count(), c.terms);
     EXPECT_EQ(window.listVisible(), c.terms > 0);
   }
@@ -197,16 +203,38 @@ TEST_F(SearchCommandsTest, RepliesThatFailOrFallShort) {
   const QByteArray page = "<html><body>" + QByteArray(3000, 'x') + "</body></html>";
   searchServer.setReply(page, 200, "text/html");
   key(Qt::Key_F7);
+  ASSERT_TRUE(test::searchEnded(search));
   EXPECT_EQ(search.count(), 0);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], QString::fromLatin1(page.left(1000)));
   EXPECT_FALSE(window.listVisible());
 }
 
+// A service that takes the search and does not answer: the window goes on
+// taking keys, and a typed character drops the search it waits for.
+TEST_F(SearchCommandsTest, KeysAreTakenWhileASearchWaitsAndCancelIt) {
+  search.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
+  wordServer.holdReplies();
+  type(QStringLiteral("te"));
+  key(Qt::Key_F7);
+  EXPECT_TRUE(search.searching());
+  ASSERT_TRUE(wordServer.waitForHeld(1, 20000));
+  type(QStringLiteral("r"));
+  EXPECT_EQ(session.typedText(), "ter");
+  EXPECT_FALSE(search.searching());
+  const int soundsBefore = sounds;
+  wordServer.releaseReplies();
+  QTest::qWait(300);
+  EXPECT_EQ(sounds, soundsBefore) << "a dropped search does not end";
+  EXPECT_EQ(search.count(), 0);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(SearchCommandsTest, TypingBackspaceEscapeAndShiftF7ClearTheResults) {
   const auto searchTwelve = [&] {
     searchServer.setReply(SearchServer::termsReply(12));
     key(Qt::Key_F7);
+    ASSERT_TRUE(test::searchEnded(search));
     ASSERT_EQ(search.count(), 12);
   };
   type(QStringLiteral("te"));

@@ -3,6 +3,7 @@
 #include "service/searchlist.h"
 #include "service/servicetransport.h"
 #include "support/searchserver.h"
+#include "support/searchwait.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ public:
   // to page (counted from 0).
   void find(const QStringList &terms, const QString &text = QStringLiteral("term"), int page = 0) {
     server_.setReply(SearchServer::termsReply(terms));
-    EXPECT_TRUE(search.find(1, text, false)) << search.lastError().toStdString();
+    EXPECT_TRUE(findAndWait(search, 1, text, false)) << search.lastError().toStdString();
     for (int p = 0; p < page; ++p)
       search.nextPage();
     EXPECT_EQ(search.page(), page);
