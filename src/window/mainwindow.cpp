@@ -171,14 +171,17 @@ void MainWindow::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyp
 
 void MainWindow::showLanguageOnMenuButton(int language) { panel_->showLanguage(language); }
 
-void MainWindow::setBusy(bool busy) { panel_->busyIndicator()->setBusy(busy); }
+void MainWindow::setBusy(bool busy) {
+  fetchesBusy_ = busy;
+  panel_->busyIndicator()->setBusy(fetchesBusy_ || soundBusy_);
+}
+
+void MainWindow::setSoundBusy(bool busy) {
+  soundBusy_ = busy;
+  panel_->busyIndicator()->setBusy(fetchesBusy_ || soundBusy_);
+}
 
 bool MainWindow::busy() const { return panel_->busyIndicator()->busy(); }
-
-void MainWindow::setBusyNow(bool busy) {
-  setBusy(busy);
-  panel_->busyIndicator()->repaint();
-}
 
 void MainWindow::showJumpIndicator(bool shown) { panel_->jumpIndicator()->setVisible(shown); }
 

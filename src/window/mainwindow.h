@@ -210,12 +210,11 @@ public:
   QLineEdit *keyReceiver() const { return keyReceiver_; }
 
   bool busy() const;
-  // The busy indicator at once, for work that holds the window's thread.
-  void setBusyNow(bool busy);
 
 public slots:
-  // The busy indicator runs while background fetches do.
+  // The busy indicator runs while the word fetches or a sound's fetch do.
   void setBusy(bool busy);
+  void setSoundBusy(bool busy);
 
 signals:
   // Emitted when the window closes: empty the reply cache, save the settings.
@@ -316,6 +315,8 @@ private:
 
   // What the window itself shows.
   bool dragging_ = false;
+  bool fetchesBusy_ = false; // word fetches run
+  bool soundBusy_ = false;   // a sound is fetched
   bool headerPainted_ = false;
   bool contentDirty_ = false; // contentSurface_ waits for ensureContentDrawn
   bool headerDirty_ = false;  // headerSurface_ waits for the header's paint

@@ -6,16 +6,11 @@
 namespace lumio {
 
 void connectPronunciation(MainWindow &window, Pronunciation &pronunciation) {
-  QObject::connect(&window, &MainWindow::speakRequested, &window,
-                   [&window, &pronunciation](int language, const QString &text) {
-                     const bool wasBusy = window.busy();
-                     const bool fetching = pronunciation.needsFetch(language, text);
-                     if (fetching)
-                       window.setBusyNow(true);
-                     pronunciation.speakExecute(language, text);
-                     if (fetching)
-                       window.setBusy(wasBusy);
-                   });
+  QObject::connect(&window, &MainWindow::speakRequested, &pronunciation, &Pronunciation::speak);
+  QObject::connect(&pronunciation, &Pronunciation::fetchStarted, &window,
+                   [&window] { window.setSoundBusy(true); });
+  QObject::connect(&pronunciation, &Pronunciation::spoken, &window,
+                   [&window] { window.setSoundBusy(false); });
 }
 
 } // namespace lumio

@@ -7,8 +7,8 @@ class MainWindow;
 
 // Joins the window's "Speek" command to the pronunciation: the typed text is
 // spoken in the active language, its sound fetched first when it is not
-// cached, with the busy indicator turning while that request blocks the
-// window. The pronunciation must outlive the window.
+// cached, with the busy indicator turning while that request runs. The
+// pronunciation must outlive the window.
 void connectPronunciation(MainWindow &window, Pronunciation &pronunciation);
 
 } // namespace lumio

@@ -346,6 +346,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   case Kind::Speech: {
     QTest::keyClicks(keys, QStringLiteral("light"));
     QTest::keyClick(keys, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pronunciation.fetching(); }, CaseBoundMs));
     const QString sound = soundFile(dataRoot, English, QStringLiteral("light"));
     const QByteArray stored = fileBytes(sound);
     const bool played = pronunciation.source() == QUrl::fromLocalFile(sound);

@@ -19,7 +19,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace lumio;
 using lumio::test::ProcessResult;
@@ -110,6 +113,17 @@ TEST(Speech, SpeakIsOnWhileSomethingIsTypedInASpokenLanguage) {
   }
 }
 
+// Speaks and waits for the outcome, as the window waits for spoken.
+Pronunciation::Outcome spokenOutcome(Pronunciation &pronunciation, int language, const QString &text) {
+  std::optional<Pronunciation::Outcome> outcome;
+  const QMetaObject::Connection connection = QObject::connect(
+      &pronunciation, &Pronunciation::spoken, [&outcome](const Pronunciation::Outcome &o) { outcome = o; });
+  pronunciation.speak(language, text);
+  EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 20000));
+  QObject::disconnect(connection);
+  return outcome.value_or(Pronunciation::Outcome{});
+}
+
 class PronunciationTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -133,7 +147,7 @@ protected:
 
 TEST_F(PronunciationTest, FirstPressFetchesAndStoresSecondPlaysFromTheCache) {
   const QString file = root + QStringLiteral("wav/en/WORK");
-  const Pronunciation::Outcome first = pronunciation->speakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome first = spokenOutcome(*pronunciation, English, QStringLiteral("work"));
   EXPECT_EQ(first.fileName, file);
   EXPECT_TRUE(first.fetched);
   EXPECT_TRUE(first.played) << first.failure.toStdString();
@@ -143,14 +157,14 @@ TEST_F(PronunciationTest, FirstPressFetchesAndStoresSecondPlaysFromTheCache) {
   EXPECT_EQ(site.targets()[0],
             SpeakPath + QStringLiteral("?appId=") + AppId + QStringLiteral("&text=work&language=en"));
 
-  const Pronunciation::Outcome second = pronunciation->speakExecute(English, QStringLiteral("Work"));
+  const Pronunciation::Outcome second = spokenOutcome(*pronunciation, English, QStringLiteral("Work"));
   EXPECT_FALSE(second.fetched);
   EXPECT_TRUE(second.played);
   EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(file));
   EXPECT_EQ(site.requestCount(), 1);
 
   // Another language is another sound.
-  const Pronunciation::Outcome german = pronunciation->speakExecute(German, QStringLiteral("work"));
+  const Pronunciation::Outcome german = spokenOutcome(*pronunciation, German, QStringLiteral("work"));
   EXPECT_TRUE(german.fetched);
   EXPECT_EQ(pronunciation->source(), QUrl::fromLocalFile(root + QStringLiteral("wav/de/WORK")));
   EXPECT_EQ(site.requestCount(), 2);
@@ -172,7 +186,7 @@ TEST_F(PronunciationTest, TextsReachTheServiceWhole) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     const QString text = QString::fromUtf8(c.text);
-    const Pronunciation::Outcome outcome = pronunciation->speakExecute(c.language, text);
+    const Pronunciation::Outcome outcome = spokenOutcome(*pronunciation, c.language, text);
     EXPECT_TRUE(outcome.played) << outcome.failure.toStdString();
     EXPECT_EQ(outcome.fileName, root + QString::fromLatin1(c.file));
     const QHash<QString, QString> params = site.lastParams();
@@ -181,7 +195,7 @@ TEST_F(PronunciationTest, TextsReachTheServiceWhole) {
     EXPECT_EQ(params.value(QStringLiteral("language")), QString::fromLatin1(c.code));
   }
   // Accents and case aside the sound is shared: the first text spoken decides.
-  EXPECT_FALSE(pronunciation->speakExecute(French, QStringLiteral("LETE")).fetched);
+  EXPECT_FALSE(spokenOutcome(*pronunciation, French, QStringLiteral("LETE")).fetched);
   EXPECT_EQ(site.requestCount(), int(std::size(cases)));
 }
 
@@ -194,7 +208,7 @@ TEST_F(PronunciationTest, SerbianAndTextsWithoutAKeySayNothing) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typed);
     const Pronunciation::Outcome outcome =
-        pronunciation->speakExecute(c.language, QString::fromUtf8(c.typed));
+        spokenOutcome(*pronunciation, c.language, QString::fromUtf8(c.typed));
     EXPECT_TRUE(outcome.fileName.isEmpty());
     EXPECT_FALSE(outcome.fetched);
     EXPECT_FALSE(outcome.played);
@@ -219,7 +233,7 @@ TEST_F(PronunciationTest, FailedFetchLeavesNothingSoALaterPressAsksAgain) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     site.setReply(SpeakPath, c.reply);
-    const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
+    const Pronunciation::Outcome outcome = spokenOutcome(*pronunciation, English, QStringLiteral("work"));
     EXPECT_TRUE(outcome.fetched);
     EXPECT_FALSE(outcome.played);
     EXPECT_FALSE(outcome.failure.isEmpty());
@@ -229,7 +243,7 @@ TEST_F(PronunciationTest, FailedFetchLeavesNothingSoALaterPressAsksAgain) {
   EXPECT_TRUE(pronunciation->source().isEmpty());
 
   site.setReply(SpeakPath, {200, wav, "audio/wav"});
-  const Pronunciation::Outcome later = pronunciation->speakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome later = spokenOutcome(*pronunciation, English, QStringLiteral("work"));
   EXPECT_TRUE(later.fetched);
   EXPECT_TRUE(later.played);
   EXPECT_EQ(contentOf(root + QStringLiteral("wav/en/WORK")), wav);
@@ -253,7 +267,7 @@ TEST_F(PronunciationTest, APlayerEndedWhileItPlaysLeavesNothingBehind) {
   // playing, as closing the program right after Ctrl+Q does.
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE(round);
-    const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
+    const Pronunciation::Outcome outcome = spokenOutcome(*pronunciation, English, QStringLiteral("work"));
     ASSERT_TRUE(outcome.played) << outcome.failure.toStdString();
     if (round == 0) {
       ASSERT_EQ(streamsOnceThey(1), 1) << "the sound did not reach the sound server";
@@ -267,12 +281,12 @@ TEST_F(PronunciationTest, APlayerEndedWhileItPlaysLeavesNothingBehind) {
 
 TEST_F(PronunciationTest, ANewSoundReplacesTheOneThatPlays) {
   site.setReply(SpeakPath, {200, SilentWave(10 * 22050), "audio/wav"});
-  ASSERT_TRUE(pronunciation->speakExecute(English, QStringLiteral("work")).played);
-  ASSERT_TRUE(pronunciation->speakExecute(German, QStringLiteral("Arbeit")).played);
+  ASSERT_TRUE(spokenOutcome(*pronunciation, English, QStringLiteral("work")).played);
+  ASSERT_TRUE(spokenOutcome(*pronunciation, German, QStringLiteral("Arbeit")).played);
   EXPECT_EQ(streamsOnceThey(1), 1) << "two sounds at once";
   // A short sound ends by itself.
   site.setReply(SpeakPath, {200, wav, "audio/wav"});
-  ASSERT_TRUE(pronunciation->speakExecute(French, QStringLiteral("travail")).played);
+  ASSERT_TRUE(spokenOutcome(*pronunciation, French, QStringLiteral("travail")).played);
   EXPECT_EQ(streamsOnceThey(0), 0) << "a sound that ended still holds the server";
 }
 
@@ -283,7 +297,7 @@ TEST(DISABLED_SpeakThenExit, Child) {
   ASSERT_FALSE(root.isEmpty());
   ServiceTransport transport;
   Pronunciation pronunciation(transport, root, SpeechService{QStringLiteral("http://127.0.0.1:1/"), AppId});
-  const Pronunciation::Outcome outcome = pronunciation.speakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome outcome = spokenOutcome(pronunciation, English, QStringLiteral("work"));
   ASSERT_TRUE(outcome.played) << outcome.failure.toStdString();
   EXPECT_FALSE(outcome.fetched);
 }
@@ -311,14 +325,14 @@ TEST(SpeakAndExit, TheProcessEndsCleanlyRightAfterASound) {
 
 TEST_F(PronunciationTest, AReplyThatIsNoSoundIsNotKeptSoALaterPressAsksAgain) {
   site.setReply(SpeakPath, {200, "<html>Quota exceeded</html>", "text/html"});
-  const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome outcome = spokenOutcome(*pronunciation, English, QStringLiteral("work"));
   EXPECT_TRUE(outcome.fetched);
   EXPECT_FALSE(outcome.played);
   EXPECT_FALSE(outcome.failure.isEmpty());
   EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());
 
   site.setReply(SpeakPath, {200, wav, "audio/wav"});
-  const Pronunciation::Outcome later = pronunciation->speakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome later = spokenOutcome(*pronunciation, English, QStringLiteral("work"));
   EXPECT_TRUE(later.fetched);
   EXPECT_TRUE(later.played) << later.failure.toStdString();
   EXPECT_EQ(site.requestCount(), 2);
@@ -326,7 +340,7 @@ TEST_F(PronunciationTest, AReplyThatIsNoSoundIsNotKeptSoALaterPressAsksAgain) {
 
 TEST_F(PronunciationTest, NoServiceLeavesNothing) {
   site.stop();
-  const Pronunciation::Outcome outcome = pronunciation->speakExecute(English, QStringLiteral("work"));
+  const Pronunciation::Outcome outcome = spokenOutcome(*pronunciation, English, QStringLiteral("work"));
   EXPECT_TRUE(outcome.fetched);
   EXPECT_FALSE(outcome.played);
   EXPECT_TRUE(entriesOf(root + QStringLiteral("wav/en")).isEmpty());

@@ -54,7 +54,11 @@ protected:
     session.changeLanguage(language);
     session.setTypedText(text);
   }
-  void ctrlQ() { QTest::keyClick(window.keyReceiver(), Qt::Key_Q, Qt::ControlModifier); }
+  // Ctrl+Q, and the sound's fetch, if one starts, ended.
+  void ctrlQ() {
+    QTest::keyClick(window.keyReceiver(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !pronunciation->fetching(); }, 20000));
+  }
   QStringList soundFiles(const char *folder) const {
     return QDir(dataRoot + QStringLiteral("wav/") + QLatin1String(folder)).entryList(QDir::Files);
   }
@@ -83,6 +87,20 @@ TEST_F(SpeakTest, FirstPressFetchesAndStoresTheSecondPlaysFromTheCache) {
 
   ctrlQ();
   EXPECT_EQ(site.requestCount(), 1) << "played from the cache";
+}
+
+TEST_F(SpeakTest, KeysAreTakenWhileASoundIsFetched) {
+  typeIn(English, QStringLiteral("work"));
+  site.holdReplies();
+  QTest::keyClick(window.keyReceiver(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(pronunciation->fetching());
+  EXPECT_TRUE(window.buttonPanel()->busyIndicator()->busy()) << "the indicator turns while it fetches";
+  QTest::keyClicks(window.keyReceiver(), QStringLiteral("s"));
+  EXPECT_EQ(session.typedText(), "works") << "typed while the sound is on its way";
+  site.releaseReplies();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !pronunciation->fetching(); }, 20000));
+  EXPECT_FALSE(window.buttonPanel()->busyIndicator()->busy());
+  EXPECT_EQ(contentOf(dataRoot + QStringLiteral("wav/en/WORK")), Sound);
 }
 
 TEST_F(SpeakTest, SerbianAndNothingTypedSayNothing) {
