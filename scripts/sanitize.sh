@@ -4,7 +4,7 @@
 #    test, in build-asan (or $LUMIO_ASAN_BUILD_DIR);
 #  - ThreadSanitizer: the service tests (fetch, pictures, lookup, search,
 #    speech, transport), which run requests on threads, the window tests
-#    that wait for them, and the stand-in service's connections and database
+#    that wait for them (jumps, copied texts and typing among them), and the stand-in service's connections and database
 #    swaps, in build-tsan (or $LUMIO_TSAN_BUILD_DIR).
 # Usage: scripts/sanitize.sh [asan|tsan]...   (both when none is given)
 set -euo pipefail
@@ -48,7 +48,7 @@ for kind in "${kinds[@]}"; do
     export TSAN_OPTIONS="intercept_tls_get_addr=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
     "$build/tests/service_tests"
-    "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*'
+    "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*:Typing*:CopiedText*'
     "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
     "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
     ;;

@@ -14,7 +14,8 @@ LUMIO_PID=""
 cleanup() {
   local status=$?
   if [ -n "${LUMIO_PID}" ] && kill -0 "$LUMIO_PID" 2>/dev/null; then kill -9 "$LUMIO_PID" 2>/dev/null || true; fi
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # CONT as well: a process a scenario stopped takes its TERM only then.
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   if [ $status -ne 0 ]; then
     echo "--- lumio output" >&2; cat "$E2E_ROOT/lumio.log" >&2 2>/dev/null || true
@@ -133,7 +134,8 @@ sound_played() { grep -q "Event 'new' on sink-input" "$E2E_ROOT/sound-events.log
 start_service() {
   "$LUMIO_BUILD/server/lumio-service" serve --db "$LUMIO_BUILD/server/lumio-fixture.db" --port 0 \
     >"$E2E_ROOT/service.log" 2>&1 &
-  E2E_PIDS+=($!)
+  SERVICE_PID=$!
+  E2E_PIDS+=($SERVICE_PID)
   for _ in $(seq 1 100); do grep -q "serving" "$E2E_ROOT/service.log" 2>/dev/null && break; sleep 0.05; done
   SERVICE_URL=$(grep -o 'http://[0-9.:]*/lumio/json.php' "$E2E_ROOT/service.log") || fail "service did not start"
   SITE_URL=${SERVICE_URL%/lumio/json.php}

@@ -320,6 +320,44 @@ within_tenths() {
   "$@"
 }
 
+# A service that takes requests and never answers (stopped with SIGSTOP):
+# the jump and the term search wait for it, and the window still takes
+# every key at once, Escape included, and closes at once. Each key is
+# checked well before the typing rule's two seconds would start a lookup;
+# a window held by a request would show it only after the stall time-out.
+header_shows_at_once() { # before-shot name what
+  local began=$(date +%s%N)
+  within_tenths 10 header_changed_since "$1" "$2" || fail "$3 did not show within ten screenshots"
+  log "$3 shown after $((($(date +%s%N) - began) / 1000000)) ms, the screenshots' time included"
+}
+scenario_stalled_service_leaves_the_window_free() {
+  start_all "Last/English=house"
+  shows_word || fail "no word shown"
+  settled_screenshot shown >/dev/null || fail "the window did not settle"
+  kill -STOP "$SERVICE_PID"
+  local before
+  keys ctrl+Right # the next headword, not cached: the jump waits
+  sleep 0.3
+  before=$(screenshot jumping) || fail "no screenshot"
+  keys x
+  header_shows_at_once "$before" jump-typed "a key typed during a stalled jump"
+  before=$(screenshot typed) || fail "no screenshot"
+  keys Escape
+  header_shows_at_once "$before" escaped "Escape during a stalled jump"
+  keys a b F7 # the term search waits
+  sleep 0.3
+  before=$(screenshot searching) || fail "no screenshot"
+  keys c
+  header_shows_at_once "$before" search-typed "a key typed during a stalled search"
+  local began=$(date +%s%N)
+  keys alt+F4
+  ends_cleanly "Alt+F4 with the service stalled"
+  local took=$((($(date +%s%N) - began) / 1000000))
+  log "closed after $took ms"
+  [ "$took" -le 2000 ] || fail "closing with the service stalled took $took ms"
+  kill -CONT "$SERVICE_PID"
+}
+
 # Enter looks the typed word up at once: long before the two seconds after
 # the last key that typing alone waits for, and without a character for it.
 scenario_enter_looks_up_at_once() {
