@@ -256,6 +256,18 @@ void DictionarySession::recordEnteredWord(int language) {
   history_->recordLookup(language, state_.enteredWord);
 }
 
+void DictionarySession::setHistory(HistoryStore *history) {
+  if (history_)
+    disconnect(history_, nullptr, this, nullptr);
+  history_ = history;
+  if (history_)
+    connect(history_, &HistoryStore::failed, this, [this](const QString &problem) {
+      emit historyFailed(tr("History and word list are off for this run: %1").arg(problem));
+    });
+}
+
+bool DictionarySession::historyAvailable() const { return history_ && history_->problem().isEmpty(); }
+
 void DictionarySession::clearHistory() {
   if (history_)
     history_->clearHistory();

@@ -47,7 +47,10 @@ public:
   // least one entry is recorded in its language, however it came (typed,
   // entered, copied, from the desktop), while keepHistory is on; a word
   // without entries is not. Recording only queues the write.
-  void setHistory(HistoryStore *history) { history_ = history; }
+  // A database that cannot be used is reported once (historyFailed).
+  void setHistory(HistoryStore *history);
+  // A history is set and its database works.
+  bool historyAvailable() const;
   bool keepHistory() const { return keepHistory_; }
   void setKeepHistory(bool on) { keepHistory_ = on; }
   // Empties the history at once and for good.
@@ -174,6 +177,8 @@ signals:
   void lookupFailed(const QString &text);
   // The selected entry was put on the word list or taken off it.
   void wordListChanged();
+  // The history's database cannot be used: the text to show, once.
+  void historyFailed(const QString &text);
 
 private:
   quint32 now() const { return clock_ ? clock_() : monotonicTickCount(); }

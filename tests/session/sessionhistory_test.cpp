@@ -8,6 +8,7 @@
 #include "session/clipboardrule.h"
 #include "support/handmadewords.h"
 
+#include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -243,6 +244,32 @@ TEST_F(SessionHistoryTest, TheSelectedEntryGoesOnTheWordListAndComesOff) {
   session.eraseTypedText();
   session.toggleSelectedEntryOnWordList();
   EXPECT_EQ(changed.size(), 2);
+}
+
+TEST(SessionHistoryFailure, ADamagedDatabaseIsReportedOnceAndNothingIsRecorded) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("lumio.sqlite"));
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(8192, '#'));
+  }
+  HistoryStore store(file);
+  WordModel model;
+  HandMadeWords words{model};
+  DictionarySession session{words};
+  session.setHistory(&store);
+  session.changeLanguage(English);
+  QSignalSpy failed(&session, &DictionarySession::historyFailed);
+  ASSERT_TRUE(failed.wait(5000));
+  model.entries = {Entry(QStringLiteral("light"))};
+  session.setTypedText(QStringLiteral("light"));
+  session.enterTypedText();
+  store.flush();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(failed.size(), 1);
+  EXPECT_TRUE(failed.first().first().toString().startsWith(QLatin1String("History and word list are off")));
+  EXPECT_FALSE(session.historyAvailable());
 }
 
 } // namespace
