@@ -251,6 +251,18 @@
         <translation>Bei Fokusverlust ausblenden</translation>
     </message>
     <message>
+        <source>Keep history</source>
+        <translation>Verlauf speichern</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>On the word list</source>
+        <translation>Auf der Wortliste</translation>
+    </message>
+    <message>
         <source>Set picture</source>
         <translation>Bild festlegen</translation>
     </message>
@@ -348,6 +360,10 @@
 </context>
 <context>
     <name>lumio::DictionarySession</name>
+    <message>
+        <source>History and word list are off for this run: %1</source>
+        <translation>Verlauf und Wortliste sind in diesem Lauf aus: %1</translation>
+    </message>
     <message>
         <source>The lookup failed.</source>
         <translation>Das Nachschlagen ist fehlgeschlagen.</translation>

@@ -251,6 +251,18 @@
         <translation>Masquer à la perte du focus</translation>
     </message>
     <message>
+        <source>Keep history</source>
+        <translation>Garder l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>On the word list</source>
+        <translation>Dans la liste de mots</translation>
+    </message>
+    <message>
         <source>Set picture</source>
         <translation>Définir l’image</translation>
     </message>
@@ -348,6 +360,10 @@
 </context>
 <context>
     <name>lumio::DictionarySession</name>
+    <message>
+        <source>History and word list are off for this run: %1</source>
+        <translation>L&apos;historique et la liste de mots sont désactivés pour cette session : %1</translation>
+    </message>
     <message>
         <source>The lookup failed.</source>
         <translation>La recherche du mot a échoué.</translation>

@@ -251,6 +251,18 @@
         <translation>Сакриј при губитку фокуса</translation>
     </message>
     <message>
+        <source>Keep history</source>
+        <translation>Чувај историју</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Обриши историју</translation>
+    </message>
+    <message>
+        <source>On the word list</source>
+        <translation>На листи речи</translation>
+    </message>
+    <message>
         <source>Set picture</source>
         <translation>Постави слику</translation>
     </message>
@@ -348,6 +360,10 @@
 </context>
 <context>
     <name>lumio::DictionarySession</name>
+    <message>
+        <source>History and word list are off for this run: %1</source>
+        <translation>Историја и листа речи су искључене у овом покретању: %1</translation>
+    </message>
     <message>
         <source>The lookup failed.</source>
         <translation>Тражење речи није успело.</translation>

@@ -251,6 +251,18 @@
         <translation>Sakrij pri gubitku fokusa</translation>
     </message>
     <message>
+        <source>Keep history</source>
+        <translation>Čuvaj istoriju</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Obriši istoriju</translation>
+    </message>
+    <message>
+        <source>On the word list</source>
+        <translation>Na listi reči</translation>
+    </message>
+    <message>
         <source>Set picture</source>
         <translation>Postavi sliku</translation>
     </message>
@@ -348,6 +360,10 @@
 </context>
 <context>
     <name>lumio::DictionarySession</name>
+    <message>
+        <source>History and word list are off for this run: %1</source>
+        <translation>Istorija i lista reči su isključene u ovom pokretanju: %1</translation>
+    </message>
     <message>
         <source>The lookup failed.</source>
         <translation>Traženje reči nije uspelo.</translation>

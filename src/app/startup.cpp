@@ -9,6 +9,7 @@
 #include "desktop/commandline.h"
 #include "desktop/runningcopy.h"
 #include "dictionary/languages.h"
+#include "history/historystore.h"
 #include "service/datafolders.h"
 #include "service/glyphset.h"
 #include "service/picturedownload.h"
@@ -202,7 +203,11 @@ int runLumio(int argc, char *argv[]) {
   PictureDownloads pictures(transport);
   Pronunciation pronunciation(transport, dataRoot, SpeechService{settings.speechUrl, settings.speechAppId});
 
+  // The history and word list, written on a thread of their own.
+  HistoryStore history(defaultHistoryFile());
   DictionarySession session(lookup);
+  session.setHistory(&history);
+  session.setKeepHistory(settings.keepHistory);
   session.setWordJump(&jump);
   session.setPictureSource(&pictures, dataRoot, settings.siteUrl);
   MainWindow window(session);
@@ -249,6 +254,7 @@ int runLumio(int argc, char *argv[]) {
     lookup.shutdown(); // running fetches end, the reply cache is emptied
     lastWordWriter.flush();
     settings.activeLanguage = session.activeLanguage();
+    settings.keepHistory = session.keepHistory();
     settings.windowPosition = window.pos();
     settings.saveSettings();
     glyphs.clear();

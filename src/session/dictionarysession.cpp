@@ -2,12 +2,15 @@
 
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"
+#include "history/historystore.h"
 #include "service/picturedownload.h"
 #include "service/searchlist.h"
 #include "service/wordjump.h"
 #include "service/wordsource.h"
 #include "session/translationnavigation.h"
+#include "session/wordlistentry.h"
 
+#include <QDateTime>
 #include <QStringView>
 #include <QTimer>
 
@@ -172,6 +175,7 @@ void DictionarySession::enterWord(const QString &word) {
   if (word != state_.enteredWord) {
     state_.enteredWord = word;
     enteredWordCleared_ = false;
+    enteredWordRecorded_ = false;
     emit enteredWordChanged(word);
     state_.working = true;
     selectEntry(-1);
@@ -187,6 +191,8 @@ void DictionarySession::enterWord(const QString &word) {
       return;
     }
     selectEntry(-1);
+    if (!model().entries.isEmpty())
+      recordEnteredWord(activeLanguage_);
   }
   if (!model().entries.isEmpty())
     selectEntry(0);
@@ -236,13 +242,57 @@ void DictionarySession::onReplyArrived(int language, const QStringList &words) {
     selectEntry(-1);
     // Selecting the first entry settles its picture (and lays the content
     // out); without entries the picture is settled here.
-    if (model().entries.isEmpty())
+    if (model().entries.isEmpty()) {
       updatePicture();
-    else
+    } else {
+      recordEnteredWord(language);
       selectEntry(0);
+    }
     layOutIfHeld();
     return;
   }
+}
+
+void DictionarySession::recordEnteredWord(int language) {
+  if (!history_ || !keepHistory_ || std::exchange(enteredWordRecorded_, true))
+    return;
+  history_->recordLookup(language, state_.enteredWord);
+}
+
+void DictionarySession::setHistory(HistoryStore *history) {
+  if (history_)
+    disconnect(history_, nullptr, this, nullptr);
+  history_ = history;
+  if (history_)
+    connect(history_, &HistoryStore::failed, this, [this](const QString &problem) {
+      emit historyFailed(tr("History and word list are off for this run: %1").arg(problem));
+    });
+}
+
+bool DictionarySession::historyAvailable() const { return history_ && history_->problem().isEmpty(); }
+
+void DictionarySession::clearHistory() {
+  if (history_)
+    history_->clearHistory();
+}
+
+bool DictionarySession::selectedEntryIsOnWordList() const {
+  const WordListEntry entry = wordListEntryOf(model(), state_.selectedEntry, activeLanguage_);
+  return history_ && !entry.word.isEmpty() &&
+         history_->isOnWordList(entry.language, entry.word, entry.type, entry.notes);
+}
+
+void DictionarySession::toggleSelectedEntryOnWordList() {
+  WordListEntry entry = wordListEntryOf(model(), state_.selectedEntry, activeLanguage_);
+  if (!history_ || entry.word.isEmpty())
+    return;
+  if (history_->isOnWordList(entry.language, entry.word, entry.type, entry.notes)) {
+    history_->removeWord(entry.language, entry.word, entry.type, entry.notes);
+  } else {
+    entry.added = QDateTime::currentMSecsSinceEpoch();
+    history_->addWord(entry);
+  }
+  emit wordListChanged();
 }
 
 void DictionarySession::selectEntry(int entry) {

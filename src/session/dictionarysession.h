@@ -13,6 +13,7 @@ class QTimer;
 namespace lumio {
 
 struct WordModel;
+class HistoryStore;
 class PictureDownloads;
 class SearchList;
 class WordSource;
@@ -41,6 +42,23 @@ public:
   SearchList *searchList() const { return search_; }
   void setPictureSource(PictureDownloads *downloads, const QString &dataRoot, const QString &siteUrl);
   bool hasPictureSource() const { return downloads_ != nullptr; }
+
+  // The history and the word list (optional). Every word shown with at
+  // least one entry is recorded in its language, however it came (typed,
+  // entered, copied, from the desktop), while keepHistory is on; a word
+  // without entries is not. Recording only queues the write.
+  // A database that cannot be used is reported once (historyFailed).
+  void setHistory(HistoryStore *history);
+  // A history is set and its database works.
+  bool historyAvailable() const;
+  bool keepHistory() const { return keepHistory_; }
+  void setKeepHistory(bool on) { keepHistory_ = on; }
+  // Empties the history at once and for good.
+  void clearHistory();
+  // The selected entry on the word list, with its translations as shown:
+  // whether it is there, and put on or taken off.
+  bool selectedEntryIsOnWordList() const;
+  void toggleSelectedEntryOnWordList();
 
   // The active language (0..3; -1 until one is chosen). setActiveLanguage
   // only records it; changeLanguage empties the entered word and the typed
@@ -159,6 +177,10 @@ signals:
   void jumpEnded();
   // A lookup, jump or fetch failed: the text to show.
   void lookupFailed(const QString &text);
+  // The selected entry was put on the word list or taken off it.
+  void wordListChanged();
+  // The history's database cannot be used: the text to show, once.
+  void historyFailed(const QString &text);
 
 private:
   quint32 now() const { return clock_ ? clock_() : monotonicTickCount(); }
@@ -172,6 +194,8 @@ private:
   void onEntriesCleared();
   void onReplyArrived(int language, const QStringList &words);
   void onLookupFailed(const QString &text);
+  // The entered word's entries are shown: recorded once per lookup.
+  void recordEnteredWord(int language);
   // Lays the content out when a lookup changed its entries and nothing has
   // laid them out since.
   void layOutIfHeld();
@@ -185,6 +209,9 @@ private:
   WordJump *jump_ = nullptr;
   SearchList *search_ = nullptr;
   PictureDownloads *downloads_ = nullptr;
+  HistoryStore *history_ = nullptr;
+  bool keepHistory_ = true;
+  bool enteredWordRecorded_ = false; // the entered word's lookup is in the history
   QString dataRoot_;
   QString siteUrl_;
 

@@ -33,6 +33,7 @@ constexpr int DefaultKeyboard = 0;
 constexpr bool DefaultMonitorClipboard = true;
 constexpr bool DefaultToTrayWithNoFocus = false;
 constexpr bool DefaultShowPictures = true;
+constexpr bool DefaultKeepHistory = true;
 constexpr int DefaultZoom = 100;
 
 const QString LocalServiceUrl = QStringLiteral("http://127.0.0.1:8720/lumio/json.php");
@@ -141,6 +142,7 @@ void Settings::loadSettings() {
   const int language = readInteger(*store, LastGroup + "Language", DefaultLanguage);
   activeLanguage = isLanguage(language) ? language : DefaultLanguage;
   showPictures = readBoolean(*store, SettingsGroup + "ShowPictures", DefaultShowPictures);
+  keepHistory = readBoolean(*store, SettingsGroup + "KeepHistory", DefaultKeepHistory);
   const int zoom = readInteger(*store, SettingsGroup + "Scale", DefaultZoom);
   zoomPercent = zoom >= 100 && zoom <= 200 && zoom % 25 == 0 ? zoom : DefaultZoom;
   // Both coordinates, or no position: a position half read is none.
@@ -172,6 +174,7 @@ bool Settings::saveSettings() {
   writeBoolean(*store, SettingsGroup + "MonitorClipboard", monitorClipboard);
   writeBoolean(*store, SettingsGroup + "ToTrayWithNoFocus", toTrayWithNoFocus);
   writeBoolean(*store, SettingsGroup + "ShowPictures", showPictures);
+  writeBoolean(*store, SettingsGroup + "KeepHistory", keepHistory);
   store->setValue(SettingsGroup + "Scale", zoomPercent);
   if (windowPosition) {
     store->setValue(SettingsGroup + "Left", windowPosition->x());

@@ -50,12 +50,14 @@ public:
   std::array<QString, LanguageCount> lastWords;
   // "Last"/"Language": 0..3, or -1 before loadSettings.
   int activeLanguage = -1;
-  // "Settings": an integer carried over unchanged, and three switches (all
+  // "Settings": an integer carried over unchanged, and four switches (all
   // off before loadSettings).
   int keyboardSetting = 0;
   bool monitorClipboard = false;
   bool toTrayWithNoFocus = false;
   bool showPictures = false;
+  // "Settings"/"KeepHistory": looked-up words are recorded (on by default).
+  bool keepHistory = false;
   // "Settings"/"Scale": the window's zoom in percent, 100 to 200 in steps
   // of 25; anything else reads as 100.
   int zoomPercent = 100;

@@ -51,6 +51,11 @@ QList<CommandSpec> makeTable() {
       {"CloseProgram", QT_TRANSLATE_NOOP("Command", "Close Tessaro"), key(alt | Qt::Key_F4), 0, E::Always},
       {"aMonitorClipboard", QT_TRANSLATE_NOOP("Command", "Monitor clipboard"), {}, 0, E::update},
       {"aHideOnLostFocus", QT_TRANSLATE_NOOP("Command", "Hide on lost focus"), {}, 0, E::update},
+      // The history and the word list: enabled while the database works.
+      {"KeepHistory", QT_TRANSLATE_NOOP("Command", "Keep history"), {}, 0, E::update},
+      {"ClearHistory", QT_TRANSLATE_NOOP("Command", "Clear history"), {}, 0, E::update},
+      {"WordListEntry", QT_TRANSLATE_NOOP("Command", "On the word list"), key(ctrl | Qt::Key_D), 0,
+       E::update},
       {"aSetPicture", QT_TRANSLATE_NOOP("Command", "Set picture"), key(ctrl | Qt::Key_F1), 0, E::Always},
       {"aClearPicture", QT_TRANSLATE_NOOP("Command", "Unset picture"), key(ctrl | Qt::Key_F4), 0, E::Always},
       {"aCopyPicture", QT_TRANSLATE_NOOP("Command", "Copy picture"), key(ctrl | Qt::Key_C), 0, E::Always},

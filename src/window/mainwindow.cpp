@@ -156,6 +156,7 @@ void MainWindow::followSession() {
   connect(
       session, &DictionarySession::jumpEnded, this, [this] { showJumpIndicator(false); }, direct);
   connect(session, &DictionarySession::lookupFailed, this, &MainWindow::showMessage, direct);
+  connect(session, &DictionarySession::historyFailed, this, &MainWindow::showMessage);
 }
 
 void MainWindow::initialize() { updateHeader(); }

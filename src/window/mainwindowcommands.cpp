@@ -118,6 +118,21 @@ void MainWindow::createCommands() {
   onCommand(
       "aHideOnLostFocus", [this](QAction *) { switchExecute(false); },
       [this](QAction *action) { switchUpdate(action, false); });
+  onCommand(
+      "KeepHistory", [session](QAction *) { session->setKeepHistory(!session->keepHistory()); },
+      [session](QAction *action) {
+        action->setEnabled(session->historyAvailable());
+        action->setChecked(session->keepHistory());
+      });
+  onCommand(
+      "ClearHistory", [session](QAction *) { session->clearHistory(); },
+      [session](QAction *action) { action->setEnabled(session->historyAvailable()); });
+  onCommand(
+      "WordListEntry", [session](QAction *) { session->toggleSelectedEntryOnWordList(); },
+      [session](QAction *action) {
+        action->setEnabled(session->historyAvailable() && session->selectedEntry() >= 0);
+        action->setChecked(session->selectedEntryIsOnWordList());
+      });
   onCommand("ClearCache", [this](QAction *) { emit clearCacheRequested(); });
   onCommand("GlobalShortcuts", [this](QAction *) { emit globalShortcutsRequested(); });
   onCommand("RefreshWord", [this](QAction *) {
@@ -241,6 +256,10 @@ void MainWindow::createMenus() {
                   "aHideOnLostFocus",
                   "GlobalShortcuts",
                   rule,
+                  "WordListEntry",
+                  "KeepHistory",
+                  "ClearHistory",
+                  rule,
                   "HelpContents",
                   rule,
                   "aEsc",
@@ -278,6 +297,8 @@ void MainWindow::createMenus() {
     }));
   command(QStringLiteral("aMonitorClipboard"))->setCheckable(true);
   command(QStringLiteral("aHideOnLostFocus"))->setCheckable(true);
+  command(QStringLiteral("KeepHistory"))->setCheckable(true);
+  command(QStringLiteral("WordListEntry"))->setCheckable(true);
 }
 
 void MainWindow::escapeExecute() {

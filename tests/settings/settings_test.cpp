@@ -70,7 +70,7 @@ protected:
 TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
   Settings s(path_);
   EXPECT_EQ(s.activeLanguage, -1);
-  EXPECT_FALSE(s.monitorClipboard || s.toTrayWithNoFocus || s.showPictures);
+  EXPECT_FALSE(s.monitorClipboard || s.toTrayWithNoFocus || s.showPictures || s.keepHistory);
 
   s.loadSettings();
   EXPECT_FALSE(QFile::exists(path_)) << "reading creates no file";
@@ -80,6 +80,7 @@ TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
   EXPECT_TRUE(s.monitorClipboard);
   EXPECT_FALSE(s.toTrayWithNoFocus);
   EXPECT_TRUE(s.showPictures);
+  EXPECT_TRUE(s.keepHistory);
 
   ASSERT_TRUE(s.saveSettings());
   const std::pair<const char *, const char *> expected[] = {
@@ -92,6 +93,7 @@ TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
       {"Settings/MonitorClipboard", "1"},
       {"Settings/ToTrayWithNoFocus", "0"},
       {"Settings/ShowPictures", "1"},
+      {"Settings/KeepHistory", "1"},
       {"Settings/Scale", "100"},
   };
   for (const auto &[key, value] : expected)
@@ -161,19 +163,21 @@ TEST_F(SettingsStore, IntegersAndSwitchesFollowTheirTypeRules) {
     const char *key;
     QVariant value;
     int keyboard;
-    bool monitorClipboard, toTray, showPictures;
+    bool monitorClipboard, toTray, showPictures, keepHistory;
   };
   const Case cases[] = {
-      {"Settings/MonitorClipboard", 0, 0, false, false, true},
-      {"Settings/MonitorClipboard", "0", 0, false, false, true},
-      {"Settings/MonitorClipboard", "yes", 0, true, false, true}, // does not convert: the default
-      {"Settings/MonitorClipboard", "2", 0, true, false, true},
-      {"Settings/ToTrayWithNoFocus", "1", 0, true, true, true},
-      {"Settings/ToTrayWithNoFocus", "yes", 0, true, false, true},
-      {"Settings/ShowPictures", "0", 0, true, false, false},
-      {"Settings/Keyboard", "17", 17, true, false, true},
-      {"Settings/Keyboard", "-3", -3, true, false, true},
-      {"Settings/Keyboard", "x", 0, true, false, true},
+      {"Settings/MonitorClipboard", 0, 0, false, false, true, true},
+      {"Settings/MonitorClipboard", "0", 0, false, false, true, true},
+      {"Settings/MonitorClipboard", "yes", 0, true, false, true, true}, // does not convert: the default
+      {"Settings/MonitorClipboard", "2", 0, true, false, true, true},
+      {"Settings/ToTrayWithNoFocus", "1", 0, true, true, true, true},
+      {"Settings/ToTrayWithNoFocus", "yes", 0, true, false, true, true},
+      {"Settings/ShowPictures", "0", 0, true, false, false, true},
+      {"Settings/Keyboard", "17", 17, true, false, true, true},
+      {"Settings/Keyboard", "-3", -3, true, false, true, true},
+      {"Settings/Keyboard", "x", 0, true, false, true, true},
+      {"Settings/KeepHistory", "0", 0, true, false, true, false},
+      {"Settings/KeepHistory", "no", 0, true, false, true, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(QStringLiteral("%1=%2").arg(c.key, c.value.toString()).toStdString());
@@ -184,6 +188,7 @@ TEST_F(SettingsStore, IntegersAndSwitchesFollowTheirTypeRules) {
     EXPECT_EQ(s.monitorClipboard, c.monitorClipboard);
     EXPECT_EQ(s.toTrayWithNoFocus, c.toTray);
     EXPECT_EQ(s.showPictures, c.showPictures);
+    EXPECT_EQ(s.keepHistory, c.keepHistory);
   }
 }
 
@@ -194,6 +199,7 @@ TEST_F(SettingsStore, SaveWritesEveryValueBackAndKeepsStoredWordsForEmptyOnes) {
   s.lastWords = {QString::fromUtf8("šećer"), "", "one, two", "a=b; [c]"};
   s.monitorClipboard = false;
   s.toTrayWithNoFocus = true;
+  s.keepHistory = false;
   ASSERT_TRUE(s.saveSettings());
 
   EXPECT_EQ(stored("Last/English"), "house");
@@ -201,6 +207,7 @@ TEST_F(SettingsStore, SaveWritesEveryValueBackAndKeepsStoredWordsForEmptyOnes) {
   EXPECT_EQ(stored("Settings/Keyboard"), "17");
   EXPECT_EQ(stored("Settings/MonitorClipboard"), "0");
   EXPECT_EQ(stored("Settings/ToTrayWithNoFocus"), "1");
+  EXPECT_EQ(stored("Settings/KeepHistory"), "0");
   const Settings again = loaded();
   EXPECT_EQ(again.lastWords,
             (std::array<QString, 4>{QString::fromUtf8("šećer"), "house", "one, two", "a=b; [c]"}));
@@ -209,6 +216,7 @@ TEST_F(SettingsStore, SaveWritesEveryValueBackAndKeepsStoredWordsForEmptyOnes) {
   EXPECT_FALSE(again.monitorClipboard);
   EXPECT_TRUE(again.toTrayWithNoFocus);
   EXPECT_TRUE(again.showPictures);
+  EXPECT_FALSE(again.keepHistory);
 }
 
 TEST_F(SettingsStore, SaveSettingsWordWritesOnlyTheActiveLanguagesWord) {

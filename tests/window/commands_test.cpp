@@ -5,6 +5,8 @@
 #include "window/mainwindow.h"
 
 #include "dictionary/languages.h"
+#include "history/historydatabase.h"
+#include "history/historystore.h"
 #include "service/searchlist.h"
 #include "service/servicetransport.h"
 #include "settings/settings.h"
@@ -138,6 +140,9 @@ const StateCase stateCases[] = {
     {"CloseProgram", "EEEE"},
     {"aMonitorClipboard", "EEEE"},
     {"aHideOnLostFocus", "EEEE"},
+    {"KeepHistory", "dddd"}, // no history database here
+    {"ClearHistory", "dddd"},
+    {"WordListEntry", "dddd"},
     {"aSetPicture", "EEEE"},
     {"aClearPicture", "EEEE"},
     {"aCopyPicture", "EEEE"},
@@ -326,6 +331,10 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
                                          "aHideOnLostFocus",
                                          "GlobalShortcuts",
                                          "-",
+                                         "WordListEntry",
+                                         "KeepHistory",
+                                         "ClearHistory",
+                                         "-",
                                          "HelpContents",
                                          "-",
                                          "aEsc",
@@ -478,6 +487,46 @@ TEST_F(CommandsTest, MarkTranslationFramesTheStripsOfOneTranslation) {
 
   window.markTranslation(1, 1);
   EXPECT_EQ(window.translateImage(), before) << "drawn twice, the frame is gone";
+}
+
+// The history's commands are calls on the session, enabled while its
+// database works; the word list's command is ticked for an entry on it.
+TEST_F(CommandsTest, HistoryCommandsForwardToTheSession) {
+  const QString file = dir.filePath(QStringLiteral("lumio.sqlite"));
+  HistoryStore history(file);
+  session.setHistory(&history);
+  QSignalSpy read(&history, &HistoryStore::wordListRead);
+  ASSERT_TRUE(read.wait(5000));
+  QAction *keep = window.command(QStringLiteral("KeepHistory"));
+  QAction *clear = window.command(QStringLiteral("ClearHistory"));
+  QAction *onList = window.command(QStringLiteral("WordListEntry"));
+  window.updateCommands();
+  EXPECT_TRUE(keep->isEnabled() && keep->isChecked());
+  EXPECT_TRUE(clear->isEnabled());
+  EXPECT_FALSE(onList->isEnabled()) << "no entry shown";
+  EXPECT_EQ(onList->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_D));
+
+  window.runCommand(keep);
+  EXPECT_FALSE(session.keepHistory());
+  window.updateCommands();
+  EXPECT_FALSE(keep->isChecked());
+
+  showThreeEntries();
+  window.updateCommands();
+  EXPECT_TRUE(onList->isEnabled());
+  EXPECT_FALSE(onList->isChecked());
+  window.runCommand(onList);
+  window.updateCommands();
+  EXPECT_TRUE(onList->isChecked());
+
+  history.recordLookup(English, QStringLiteral("house"));
+  window.runCommand(clear);
+  history.flush();
+  HistoryDatabase db;
+  ASSERT_EQ(db.open(file), HistoryDatabase::OpenResult::Opened);
+  EXPECT_TRUE(db.history().isEmpty());
+  ASSERT_EQ(db.wordList().size(), 1);
+  EXPECT_EQ(db.wordList().first().word, "house");
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "history/historydatabase.h"
+#include "history/historyrecords.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+
+namespace lumio {
+
+// The history database for the window: its connection lives on a thread of
+// its own, and the window's thread only queues changes (a few microseconds
+// each), so a slow disk or a busy lock never stops a key or a paint.
+// Changes are written in the order they were made.
+//
+// A database that cannot be opened or is damaged is reported once through
+// failed() (a damaged file is moved aside first); the changes given after
+// that are dropped, and the program goes on without history.
+class HistoryStore : public QObject {
+  Q_OBJECT
+
+public:
+  explicit HistoryStore(const QString &fileName, QObject *parent = nullptr);
+  // Writes what was queued, then closes the database.
+  ~HistoryStore() override;
+
+  void recordLookup(int language, const QString &word);
+  void clearHistory();
+  void addWord(const WordListEntry &entry);
+  void removeWord(int language, const QString &word, const QString &type, const QString &notes);
+  // Whether the entry is on the word list, as this program last knew it:
+  // the list read when the database opened, with the changes made since.
+  bool isOnWordList(int language, const QString &word, const QString &type, const QString &notes) const;
+
+  // Waits until every change queued so far is written (tests, lumio's end).
+  void flush();
+
+  // The problem reported (empty while there is none).
+  QString problem() const { return problem_; }
+
+signals:
+  // The database cannot be used: the text to show. Emitted at most once.
+  void failed(const QString &problem);
+  // The word list as read at the start is known (isOnWordList may change).
+  void wordListRead();
+
+private:
+  // Runs a write on the database's thread, after everything queued before
+  // it; false from it is a failure to report.
+  void queue(std::function<bool(HistoryDatabase &)> work);
+  void report(const QString &problem);
+  void noteWordList(const QString &key, bool on);
+
+  QThread thread_;
+  QObject *worker_ = nullptr; // lives on thread_; the database is used only there
+  HistoryDatabase database_;
+  qint64 lastRecordTime_ = 0;
+  QSet<QString> wordList_;
+  bool wordListKnown_ = false;
+  QList<QPair<QString, bool>> changesBeforeRead_;
+  QString problem_;
+};
+
+} // namespace lumio
