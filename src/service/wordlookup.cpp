@@ -237,6 +237,7 @@ void WordLookup::startFetch(const QString &name, const QString &word, const QStr
     JobHandOver::takeOver();
     started->run();
     emit fetchRan(serial, QPrivateSignal());
+    jobsEnded_.fetch_add(1, std::memory_order_release);
   };
   JobHandOver::handOver();
   workers_->start(std::move(job));
@@ -295,6 +296,10 @@ void WordLookup::stopFetches() {
   for (Fetch &fetch : fetches_)
     fetch.work->cancel();
   workers_.reset(); // waits for the running fetches and ends the threads they interrupted
+  // The jobs' last reads of this object come before what follows (its
+  // destruction among it), stated where ThreadSanitizer can see it: the
+  // pool's wait is made of Qt's locks, which it cannot.
+  jobsEnded_.load(std::memory_order_acquire);
   fetches_.clear();
   threadCount_ = 0;
   if (busyShown_) {

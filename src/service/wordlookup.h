@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -127,7 +128,8 @@ private:
   // the other cores' TLB flushes that come with it. Made on first use;
   // dropped, and its threads ended, when fetches are cancelled.
   std::unique_ptr<QThreadPool> workers_;
-  QHash<QString, Failures> failures_; // by cache file name
+  std::atomic<unsigned> jobsEnded_{0}; // counted at the end of each fetch job
+  QHash<QString, Failures> failures_;  // by cache file name
   // The fetch whose arrival is being reported: its reply, already read, is
   // shown without reading its file again.
   const WordFetch *arrived_ = nullptr;
