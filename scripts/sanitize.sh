@@ -47,10 +47,18 @@ for kind in "${kinds[@]}"; do
     # through Qt's image plugin) and dies in about one run in three.
     export TSAN_OPTIONS="intercept_tls_get_addr=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
-    "$build/tests/service_tests"
-    "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*:Typing*:CopiedText*'
-    "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
-    "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
+    # The runtime still died once in CI, mapping shadow for a range of
+    # terabytes as the first picture test began (after the image plugin had
+    # loaded libjpeg, which has thread-local data of its own). Two things
+    # take the chance out of it: libjpeg is loaded at the start, so its
+    # thread-local block is part of every thread's static one, and the
+    # layout is the same in every run (no address randomisation), so what
+    # passes here passes in CI.
+    tsan_run() { LD_PRELOAD=libjpeg.so.62 setarch "$(uname -m)" -R "$@"; }
+    tsan_run "$build/tests/service_tests"
+    tsan_run "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*:Typing*:CopiedText*'
+    tsan_run "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
+    tsan_run "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
     ;;
   *)
     echo "usage: $0 [asan|tsan]..." >&2
