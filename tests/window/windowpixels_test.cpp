@@ -179,7 +179,9 @@ const PixelCase Cases[] = {
      }},
     {"lookup-failed",
      [](WindowState &s) {
-       s.words.onLookUp = [&s](int, const QString &) { emit s.words.lookupFailed("500"); };
+       s.words.onLookUp = [](int, const QString &) {
+         return LookupOutcome{LookupOutcome::Entries::Unchanged, QStringLiteral("500")};
+       };
        s.session.setTypedText(QStringLiteral("house"));
        s.session.enterWord(QStringLiteral("house"));
      }},
