@@ -212,9 +212,9 @@ bool HttpResponseReader::readResponse(BodySink &sink) {
     complete = receiveToClose(sink);
   }
   reusable = complete && !head.close && pending.isEmpty();
-  if (head.keepAliveSeconds >= 0)
-    keepFor = std::min<std::chrono::milliseconds>(
-        IdleLimit, std::chrono::milliseconds(head.keepAliveSeconds * 1000) - IdleMargin);
+  if (head.keepAliveSeconds >= 0) // counted in 64 bits: any int of seconds fits
+    keepFor = std::min<std::chrono::milliseconds>(IdleLimit,
+                                                  std::chrono::seconds(head.keepAliveSeconds) - IdleMargin);
   reusable = reusable && keepFor.count() > 0;
   return complete;
 }
