@@ -237,8 +237,8 @@ int runLumio(int argc, char *argv[]) {
   });
   createWindowFolders(dataRoot);
 
-  // The saved language (its keyboard layout, translation languages and
-  // flag), then its last word in the header.
+  // The saved language (its translation languages and flag), then its last
+  // word in the header.
   session.changeLanguage(isLanguage(settings.activeLanguage) ? settings.activeLanguage : English);
 
   // Every lookup stores the active language's last word; the file is

@@ -103,11 +103,4 @@ const QList<CommandSpec> &commandTable() {
   return table;
 }
 
-const CommandSpec *findCommandSpec(QLatin1String name) {
-  for (const CommandSpec &spec : commandTable())
-    if (name == QLatin1String(spec.name))
-      return &spec;
-  return nullptr;
-}
-
 } // namespace lumio

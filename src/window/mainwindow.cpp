@@ -8,7 +8,6 @@
 #include "window/buttonpanel.h"
 #include "window/fonts.h"
 #include "window/headerpainter.h"
-#include "window/keyboardlayout.h"
 #include "window/listlayout.h"
 #include "window/paintbox.h"
 #include "window/pictures.h"
@@ -139,13 +138,8 @@ void MainWindow::followSession() {
   connect(
       session, &DictionarySession::contentCleared, this, [this] { setContentHeight(0); }, direct);
   connect(session, &DictionarySession::contentChanged, this, &MainWindow::updateLayout, direct);
-  connect(
-      session, &DictionarySession::activeLanguageChanged, this,
-      [this](int language) {
-        selectKeyboardLayout(language);
-        showLanguageOnMenuButton(language);
-      },
-      direct);
+  connect(session, &DictionarySession::activeLanguageChanged, this, &MainWindow::showLanguageOnMenuButton,
+          direct);
   connect(
       session, &DictionarySession::pictureViewChanged, this,
       [this] { pictureButton_->setVisible(session_.pictureView().buttonVisible); }, direct);
@@ -259,9 +253,8 @@ void MainWindow::contentMouseReleased(QMouseEvent *event) {
   if (!dragging_)
     return;
   dragging_ = false;
+  // A drop changes nothing: the release only ends the drag.
   const QPoint at = event->position().toPoint();
-  if (canDropTranslation(contentCanvas_, at))
-    dropTranslation(contentCanvas_, at);
   const HitResult hit = hitTest(at.x(), at.y());
   setCanvasCursor(!hit.found      ? Qt::ArrowCursor
                   : hit.kind == 0 ? Qt::WhatsThisCursor
@@ -279,8 +272,6 @@ bool MainWindow::canDropTranslation(const QObject *source, QPoint at) {
   const HitResult hit = hitTest(at.x(), at.y());
   return hit.found && hit.kind == 0 && hit.index != session_.selectedEntry();
 }
-
-void MainWindow::dropTranslation(const QObject *, QPoint) {}
 
 void MainWindow::setCanvasCursor(Qt::CursorShape shape) {
   if (contentCanvas_->cursor().shape() != shape)

@@ -150,7 +150,6 @@ public:
   // translation area: only the area's own drag, over an entry other than
   // the selected one. A drop changes nothing.
   bool canDropTranslation(const QObject *source, QPoint at);
-  void dropTranslation(const QObject *source, QPoint at);
   // A drag of a translation (Alt and a press on it) is in progress.
   bool draggingTranslation() const { return dragging_; }
 

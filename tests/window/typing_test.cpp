@@ -10,7 +10,6 @@
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
 #include "window/buttonpanel.h"
-#include "window/keyboardlayout.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
 
@@ -311,7 +310,6 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   key(Qt::Key_G, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), German);
   EXPECT_EQ(lookup.model().translationLanguages, (std::array<int, 3>{0, 1, 3}));
-  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("00000407"));
   EXPECT_EQ(session.typedText(), "Haus");
   EXPECT_EQ(session.enteredWord(), "");
   const QImage flag = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
@@ -336,7 +334,6 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   key(Qt::Key_Z, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), Serbian);
   EXPECT_EQ(session.typedText(), "rad");
-  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("0000081A"));
   key(Qt::Key_Y, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), Serbian) << "the active language's command is disabled";
   key(Qt::Key_E, Qt::AltModifier);
