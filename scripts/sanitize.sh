@@ -41,7 +41,7 @@ for kind in "${kinds[@]}"; do
   tsan)
     build=${LUMIO_TSAN_BUILD_DIR:-$root/build-tsan}
     configure "$build" "thread"
-    cmake --build "$build" -j "$jobs" --target service_tests window_tests server_tests settings_tests
+    cmake --build "$build" -j "$jobs" --target service_tests session_tests window_tests server_tests settings_tests
     # intercept_tls_get_addr=0: with it, gcc 12's runtime computes a negative
     # size for the thread-local block of a library loaded later (libjpeg,
     # through Qt's image plugin) and dies in about one run in three.
@@ -56,6 +56,7 @@ for kind in "${kinds[@]}"; do
     # passes here passes in CI.
     tsan_run() { LD_PRELOAD=libjpeg.so.62 setarch "$(uname -m)" -R "$@"; }
     tsan_run "$build/tests/service_tests"
+    tsan_run "$build/tests/session_tests" --gtest_filter='SessionRules*'
     tsan_run "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*:Typing*:CopiedText*'
     tsan_run "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
     tsan_run "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
