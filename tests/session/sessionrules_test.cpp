@@ -8,6 +8,7 @@
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
 #include "support/fixtureserver.h"
+#include "support/lookupwait.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -20,12 +21,7 @@ namespace lumio {
 namespace {
 
 using test::FixtureServer;
-
-QByteArray fixture(const char *name) {
-  QFile file(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(name));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll();
-}
+using test::replyFixture;
 
 class SessionRulesTest : public ::testing::Test {
 protected:
@@ -36,9 +32,9 @@ protected:
     // "light" as typed, and as the key a copied text's jump asks for; the
     // reply of its next headword has "apple" as its first entry.
     for (const char *word : {"light", "LIGHT"})
-      server.setReply(QStringLiteral("EN"), QLatin1String(word), fixture("en-light.json"));
+      server.setReply(QStringLiteral("EN"), QLatin1String(word), replyFixture("en-light.json"));
     for (const char *word : {"LIGHTBULB", "apple"})
-      server.setReply(QStringLiteral("EN"), QLatin1String(word), fixture("en-apple.json"));
+      server.setReply(QStringLiteral("EN"), QLatin1String(word), replyFixture("en-apple.json"));
     lookup.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     session.setWordJump(&jump);
@@ -57,17 +53,7 @@ protected:
     clock += ms;
     session.onTypingTimer();
   }
-  // The jump under way, if any, then the lookup's fetches.
-  void waitForFetches() {
-    if (session.jumping()) {
-      QSignalSpy ended(&session, &DictionarySession::jumpEnded);
-      ASSERT_TRUE(ended.wait(20000));
-    }
-    if (lookup.threadCount() == 0)
-      return;
-    QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
-    ASSERT_TRUE(done.wait(20000));
-  }
+  void waitForFetches() { test::waitForFetches(session, lookup); }
   void showLight() {
     type(QStringLiteral("light"));
     tickAfter(2000);
@@ -165,7 +151,7 @@ TEST_F(SessionRulesTest, AKeyOrANewerJumpCancelsAJumpThatWaits) {
   server.holdReplies();
   session.jumpToWord(QStringLiteral("LIGHTBULB2"));
   ASSERT_TRUE(server.waitForHeld(1));
-  server.setReply(QStringLiteral("EN"), QStringLiteral("APPLE"), fixture("en-apple.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("APPLE"), replyFixture("en-apple.json"));
   session.jumpToWord(QStringLiteral("APPLE"));
   server.releaseReplies();
   waitForFetches();
