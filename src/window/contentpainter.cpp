@@ -467,19 +467,6 @@ ContentLayout ContentPainter::layOut(const WordModel &model, const ContentState 
   return layout;
 }
 
-int ContentPainter::measureBlock(const WordModel &model, const ContentState &state) const {
-  return layOut(model, state).blockHeight;
-}
-
-int ContentPainter::measureExplanation(const WordModel &model, const ContentState &state,
-                                       int blockHeight) const {
-  if (!selectedEntry(model, state))
-    return 0;
-  ContentLayout layout;
-  FlowPass pass(model, state, glyphs_, layout);
-  return pass.explanation(blockHeight);
-}
-
 void ContentPainter::draw(QImage &canvas, const ContentLayout &layout, int gradientHeight) const {
   // A surface of no height (picture mode) and an empty layout get nothing.
   if (canvas.isNull() || layout.items.isEmpty())
@@ -499,21 +486,6 @@ void ContentPainter::draw(QImage &canvas, const ContentLayout &layout, int gradi
   drawExplanation(painter, fonts, layout.explanation, layout.blockHeight);
   painter.setPen(QPen(FrameSilver, 1));
   outlineRect(painter, 0, 0, ContentWidth, layout.height());
-}
-
-void ContentPainter::drawContent(QImage &canvas, const WordModel &model, const ContentState &state,
-                                 int &blockHeight, int &contentHeight) {
-  const ContentLayout layout = layOut(model, state);
-  strips_ = layout.strips;
-  placed_.clear();
-  for (const PlacedItem &item : layout.items)
-    if (item.kind != PlacedItem::Outline)
-      placed_.append(item);
-  if (layout.items.isEmpty())
-    return;
-  draw(canvas, layout, blockHeight);
-  blockHeight = layout.blockHeight;
-  contentHeight = layout.height();
 }
 
 } // namespace lumio

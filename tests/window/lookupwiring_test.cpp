@@ -76,7 +76,7 @@ TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
     rows += lookup.model().translations[k].isEmpty() ? 0 : 1;
   }
   EXPECT_GT(rows, 0);
-  const int block = window.contentPainter().measureBlock(lookup.model(), {0, -1, -1, {}, false});
+  const int block = window.contentPainter().layOut(lookup.model(), {0, -1, -1, {}, false}).blockHeight;
   EXPECT_GT(block, 21 + rows * 20);
   EXPECT_EQ(window.contentHeight(), window.translateImage().height());
 
