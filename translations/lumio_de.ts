@@ -350,6 +350,18 @@
         <source>Keyboard shortcuts...</source>
         <translation>Tastenkürzel...</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -491,6 +503,10 @@ lumio --toggle shows or hides the window.</source>
 - sway oder i3: bindsym $mod+l exec lumio --selection
 
 lumio --toggle zeigt oder verbirgt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
     </message>
 </context>
 </TS>

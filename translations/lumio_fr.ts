@@ -350,6 +350,18 @@
         <source>Keyboard shortcuts...</source>
         <translation>Raccourcis clavier...</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -492,6 +504,10 @@ dans les paramètres du bureau :
 - sway ou i3 : bindsym $mod+l exec lumio --selection
 
 lumio --toggle affiche ou masque la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
     </message>
 </context>
 </TS>

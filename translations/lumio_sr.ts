@@ -350,6 +350,18 @@
         <source>Keyboard shortcuts...</source>
         <translation>Пречице тастатуре...</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Као радна површина</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светла</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тамна</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -491,6 +503,10 @@ lumio --toggle shows or hides the window.</source>
 - sway или i3: bindsym $mod+l exec lumio --selection
 
 lumio --toggle приказује или сакрива прозор.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
     </message>
 </context>
 </TS>

@@ -350,6 +350,18 @@
         <source>Keyboard shortcuts...</source>
         <translation>Prečice tastature...</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Kao radna površina</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Svetla</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tamna</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -491,6 +503,10 @@ lumio --toggle shows or hides the window.</source>
 - sway ili i3: bindsym $mod+l exec lumio --selection
 
 lumio --toggle prikazuje ili sakriva prozor.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "dictionary/wordmodel.h"
 #include "session/contentstate.h"
 #include "window/clickstrip.h"
+#include "window/theme.h"
 
 #include <QColor>
 #include <QImage>
@@ -61,6 +62,9 @@ public:
   // The glyph pictures drawn beside entries and translations; without a set
   // every glyph code is absent.
   void setGlyphSet(const GlyphSet *glyphs) { glyphs_ = glyphs; }
+  // The colours the content is laid out and drawn in (the light theme
+  // until one is given); a layout keeps the colours it was made with.
+  void setTheme(const Theme &theme) { theme_ = &theme; }
 
   // The layout of the content; empty (no items, heights 0) when no entry
   // is selected.
@@ -72,6 +76,7 @@ public:
 
 private:
   const GlyphSet *glyphs_ = nullptr;
+  const Theme *theme_ = &Theme::light();
 };
 
 } // namespace lumio

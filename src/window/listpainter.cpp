@@ -71,10 +71,11 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
   ListCanvas canvas(listSurface_);
   QPainter &p = canvas.painter();
   const qreal ratio = listSurface_.devicePixelRatio();
+  const Theme &theme = Theme::of(content.theme);
 
   // The box and its frame, listHeight high whatever the surface's height.
-  p.fillRect(0, 0, ListSurfaceWidth, content.listHeight, ListBackground);
-  p.setPen(ListFrame);
+  p.fillRect(0, 0, ListSurfaceWidth, content.listHeight, theme.listBackground);
+  p.setPen(theme.listFrame);
   p.setBrush(Qt::NoBrush);
   if (content.listHeight > 0)
     p.drawRect(0, 0, ListSurfaceWidth - 1, content.listHeight - 1);
@@ -86,15 +87,15 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
     const int page = search->page();
     const int pages = search->pages();
     if (page < pages - 1 && pages > 1)
-      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow(ratio));
+      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow(ratio, theme));
     const QString count = QCoreApplication::translate("List", "total %1, page %2 of %3")
                               .arg(search->count())
                               .arg(page + 1)
                               .arg(pages);
-    canvas.textOut(content.windowWidth - canvas.textWidth(count) - 20, HeaderTop, count, ListGray);
-    canvas.textOut(18, HeaderTop, search->capWord(), ListGray);
+    canvas.textOut(content.windowWidth - canvas.textWidth(count) - 20, HeaderTop, count, theme.dimText);
+    canvas.textOut(18, HeaderTop, search->capWord(), theme.dimText);
     if (page > 0)
-      p.drawImage(0, HeaderTop, previousPageArrow(ratio));
+      p.drawImage(0, HeaderTop, previousPageArrow(ratio, theme));
   }
 
   const QString pattern = withResults ? search->capWord() : content.typedText;
@@ -111,12 +112,12 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
         break;
       word = content.startingWords[i];
     }
-    p.drawImage(2, y, rowMark(i, ratio));
+    p.drawImage(2, y, rowMark(i, ratio, theme));
     canvas.setFont(8);
     const MatchSplit split = splitMatch(content.activeLanguage, word, pattern);
-    int x = canvas.textOut(TextLeft, y, split.prefix, ListGray);
-    x = canvas.textOut(x, y, split.match, Qt::black);
-    canvas.textOut(x, y, split.rest, ListGray);
+    int x = canvas.textOut(TextLeft, y, split.prefix, theme.dimText);
+    x = canvas.textOut(x, y, split.match, theme.text);
+    canvas.textOut(x, y, split.rest, theme.dimText);
   }
   return canvas.takePieces();
 }

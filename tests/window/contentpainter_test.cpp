@@ -12,6 +12,8 @@
 namespace lumio {
 namespace {
 
+const Theme &Light = Theme::light();
+
 using test::Entry;
 using test::TextWidth;
 using test::Translation;
@@ -75,7 +77,7 @@ protected:
   int greenPixelsInRow(int y) const {
     int count = 0;
     for (int x = 1; x < 299; ++x)
-      count += QColor(canvas.pixel(x, y)) == LineGreen;
+      count += QColor(canvas.pixel(x, y)) == Light.line;
     return count;
   }
 
@@ -95,14 +97,14 @@ TEST_F(ContentPainterTest, SingleEntryOnOneLine) {
   const QString type = wordTypeAbbreviation(u'n');
   EXPECT_EQ(texts[0].text, "house");
   EXPECT_EQ(QPoint(texts[0].x, texts[0].y), QPoint(2, 1));
-  EXPECT_EQ(texts[0].colour, TextGray) << "an entry without an explanation is gray";
+  EXPECT_EQ(texts[0].colour, Light.dimText) << "an entry without an explanation is gray";
   EXPECT_FALSE(texts[0].small);
   EXPECT_EQ(texts[1].text, type);
   EXPECT_EQ(texts[1].x, 2 + TextWidth("house") + 1);
   EXPECT_TRUE(texts[1].small);
-  EXPECT_EQ(texts[1].colour, TextGray);
+  EXPECT_EQ(texts[1].colour, Light.dimText);
   EXPECT_EQ(texts[2].text, ".");
-  EXPECT_EQ(texts[2].colour, TextBlue);
+  EXPECT_EQ(texts[2].colour, Light.accent);
   const int end = texts[2].x + texts[2].width;
   EXPECT_EQ(texts[2].x, texts[1].x + TextWidth(type, 7));
 
@@ -115,11 +117,11 @@ TEST_F(ContentPainterTest, SingleEntryOnOneLine) {
   EXPECT_EQ(drawn.content, 34);
   EXPECT_EQ(greenPixelsInRow(17), 298);
   for (const QPoint frame : {QPoint(150, 0), QPoint(0, 20), QPoint(299, 20), QPoint(150, drawn.content - 1)})
-    EXPECT_EQ(QColor(canvas.pixel(frame)), FrameSilver) << frame.x() << "," << frame.y();
+    EXPECT_EQ(QColor(canvas.pixel(frame)), Light.frame) << frame.x() << "," << frame.y();
   // The selected entry's dotted outline runs along the top of its line.
   int outline = 0;
   for (int x = 1; x < end; ++x)
-    outline += QColor(canvas.pixel(x, 1)) == TextGray;
+    outline += QColor(canvas.pixel(x, 1)) == Light.dimText;
   EXPECT_GT(outline, end / 3);
   // Above the block's bottom the background is the gradient, below it white.
   EXPECT_LT(QColor(canvas.pixel(150, 1)).red(), 200);
@@ -140,8 +142,8 @@ TEST_F(ContentPainterTest, EnteredWordIsDrawnAsTildeCaseSensitively) {
     }
   }
   EXPECT_EQ(words, QStringList({"~", "off", ";", "Take", "off", "."}));
-  EXPECT_EQ(colours[0], TextBlack) << "an entry with an explanation is black";
-  EXPECT_EQ(colours[3], TextGray);
+  EXPECT_EQ(colours[0], Light.text) << "an entry with an explanation is black";
+  EXPECT_EQ(colours[3], Light.dimText);
 }
 
 TEST_F(ContentPainterTest, QuotedPartsAndNotesArePieces) {
@@ -339,11 +341,11 @@ TEST_P(TranslationFlagTest, WordColourAndPictureMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, TranslationFlagTest,
-                         ::testing::Values(FlagCase{"YY", TextBlack, true, TextGray},
-                                           FlagCase{"Ny", TextGray, true, TextBlack},
-                                           FlagCase{"NN", TextGray, false, {}},
-                                           FlagCase{"N", TextGray, false, {}},
-                                           FlagCase{"Yy", TextBlack, true, TextBlack}));
+                         ::testing::Values(FlagCase{"YY", Light.text, true, Light.dimText},
+                                           FlagCase{"Ny", Light.dimText, true, Light.text},
+                                           FlagCase{"NN", Light.dimText, false, {}},
+                                           FlagCase{"N", Light.dimText, false, {}},
+                                           FlagCase{"Yy", Light.text, true, Light.text}));
 
 class GlyphPaintingTest : public ContentPainterTest {
 protected:
@@ -401,7 +403,7 @@ TEST_F(GlyphPaintingTest, TranslationsShareTheEntrysGlyphs) {
       smallColours << item.colour;
   // Type and notes of the first translation are black: it shares a mark with
   // the entry; the second shares none.
-  EXPECT_EQ(smallColours, QList<QColor>({TextBlack, TextBlack, TextGray}));
+  EXPECT_EQ(smallColours, QList<QColor>({Light.text, Light.text, Light.dimText}));
 }
 
 TEST_F(ContentPainterTest, LongExplanationWrapsInTheBoxAndSetsTheHeight) {
@@ -412,7 +414,7 @@ TEST_F(ContentPainterTest, LongExplanationWrapsInTheBoxAndSetsTheHeight) {
   const Heights drawn = draw();
   const int explanation = drawn.content - drawn.block;
   EXPECT_GT(explanation, 2 * 13) << "three lines or more";
-  EXPECT_EQ(QColor(canvas.pixel(150, drawn.content - 1)), FrameSilver);
+  EXPECT_EQ(QColor(canvas.pixel(150, drawn.content - 1)), Light.frame);
 }
 
 TEST_F(ContentPainterTest, NoSelectedEntryDrawsNothing) {
