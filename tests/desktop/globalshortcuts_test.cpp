@@ -3,6 +3,8 @@
 // interface (globalshortcuts_portal.py), without it, or not at all.
 #include "desktop/globalshortcuts.h"
 
+#include "desktop/portalmock.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -16,35 +18,8 @@
 namespace lumio {
 namespace {
 
-const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-
-class PortalTest : public ::testing::Test {
+class PortalTest : public test::PortalTest {
 protected:
-  // Starts python3-dbusmock with these arguments and waits for its name.
-  void startPortal(const QStringList &arguments) {
-    portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    portal.setStandardOutputFile(QProcess::nullDevice());
-    portal.start(QStringLiteral("/usr/bin/python3"), QStringList{"-m", "dbusmock", "--session"} + arguments);
-    ASSERT_TRUE(portal.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(Portal).value(),
-                             10000);
-  }
-
-  void TearDown() override {
-    portal.terminate();
-    portal.waitForFinished();
-  }
-
-  QVariantList mockCall(const QString &method, const QVariantList &arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(Portal, PortalPath,
-                                                       QStringLiteral("org.freedesktop.DBus.Mock"), method);
-    call.setArguments(arguments);
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
-    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
-    return reply.arguments();
-  }
-
   // How often the portal was called with a method.
   int portalCalls(const QString &method) {
     const QVariantList reply = mockCall(QStringLiteral("GetMethodCalls"), {method});
@@ -60,8 +35,6 @@ protected:
     calls.endArray();
     return count;
   }
-
-  QProcess portal;
 };
 
 TEST_F(PortalTest, ShortcutsAreBoundAndTheirKeysReported) {
