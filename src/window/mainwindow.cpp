@@ -171,12 +171,14 @@ void MainWindow::setTheme(const Theme &theme) {
   painter_.setTheme(theme);
   panel_->setTheme(theme);
   // Everything drawn is drawn again: the header now, the list and the
-  // content with the next layout.
+  // content with the next layout; every control is painted anew.
   drawHeader();
   listSurface_.fill(theme.background);
   listDrawn_.reset();
   if (!contentSurface_.isNull() || pictureMode())
     updateLayout();
+  headerCanvas_->update();
+  contentCanvas_->update();
   update();
 }
 
