@@ -6,6 +6,7 @@
 #include "app/localservice.h"
 #include "app/loginwindow.h"
 #include "app/singleinstance.h"
+#include "app/themefollower.h"
 #include "desktop/commandline.h"
 #include "desktop/runningcopy.h"
 #include "dictionary/languages.h"
@@ -254,6 +255,10 @@ int runLumio(int argc, char *argv[]) {
   window.setSettings(&settings);
   window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded
   connectPronunciation(window, pronunciation);
+  // Dark or light as the desktop says, unless the settings say otherwise;
+  // the portal's answer comes while the window is made and shown.
+  ThemeFollower theme(window, settings,
+                      sessionBusConfigured() ? QDBusConnection::sessionBus() : QDBusConnection(QString()));
   window.initialize();
   traceStartup("window made");
 
