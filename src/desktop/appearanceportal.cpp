@@ -1,5 +1,7 @@
 #include "appearanceportal.h"
 
+#include "desktop/desktopportal.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -8,14 +10,9 @@ namespace lumio {
 
 namespace {
 
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString AppearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString ColorSchemeKey = QStringLiteral("color-scheme");
-
-// The portal is started on demand; a desktop without one answers at once.
-constexpr int PortalTimeout = 5000;
 
 } // namespace
 
