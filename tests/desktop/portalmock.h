@@ -24,8 +24,9 @@ protected:
     portal.setStandardOutputFile(QProcess::nullDevice());
     portal.start(QStringLiteral("/usr/bin/python3"), QStringList{"-m", "dbusmock", "--session"} + arguments);
     ASSERT_TRUE(portal.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(Portal).value(),
-                             10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(Portal).value(); }, 10000))
+        << "the portal did not appear";
   }
 
   void TearDown() override {
