@@ -6,6 +6,7 @@
 #include "app/localservice.h"
 #include "app/loginwindow.h"
 #include "app/singleinstance.h"
+#include "app/terminationsignals.h"
 #include "app/themefollower.h"
 #include "desktop/commandline.h"
 #include "desktop/runningcopy.h"
@@ -312,6 +313,10 @@ int runLumio(int argc, char *argv[]) {
     glyphs.clear();
     QApplication::quit();
   });
+
+  // A logout or kill ends the program as Alt+F4 does, tray or not.
+  TerminationSignals terminationSignals;
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &window, &QWidget::close);
 
   installDebugTrace(window, lookup);
   window.setWindowTitle(QStringLiteral("brevant lumio"));

@@ -283,6 +283,22 @@ scenario_close_empties_reply_cache() {
   grep -q "^Language=1" "$SETTINGS" || fail "the language was not saved"
 }
 
+# A logout (SIGTERM) ends the program as Alt+F4 does, also while it sits in
+# the notification area: the reply cache emptied, the settings and the
+# window's place written.
+scenario_terminated_closes_as_alt_f4_does() {
+  start_all "Last/English=house"
+  shows_word || fail "no word shown"
+  [ -s "$DATA_ROOT/json/en/HOUSE" ] || fail "nothing cached"
+  xdotool windowmove --sync "$WINDOW" 120 90
+  escape_twice_hides keys
+  kill -TERM "$LUMIO_PID"
+  ends_cleanly "SIGTERM"
+  [ -z "$(ls -A "$DATA_ROOT/json/en")" ] || fail "json/en is not empty after SIGTERM"
+  grep -q "^English=house" "$SETTINGS" || fail "the settings were not saved"
+  grep -q '^Left=120$' "$SETTINGS" && grep -q '^Top=90$' "$SETTINGS" || fail "the place was not kept: $(cat "$SETTINGS")"
+}
+
 scenario_second_start_exits() {
   start_all "Last/English=house"
   # The bound only keeps a hanging copy from holding the run up.
