@@ -4,11 +4,14 @@
 #include "history/historyrecords.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QThread>
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace lumio {
 
@@ -35,6 +38,30 @@ public:
   // Whether the entry is on the word list, as this program last knew it:
   // the list read when the database opened, with the changes made since.
   bool isOnWordList(int language, const QString &word, const QString &type, const QString &notes) const;
+
+  // Runs read(HistoryDatabase &) on the database's thread, after every
+  // change queued before it, and hands what it returns to done on this
+  // object's thread while context lives. Nothing runs when the database
+  // does not work.
+  template <typename Read, typename Done> void read(QObject *context, Read read, Done done) {
+    using Value = std::invoke_result_t<Read &, HistoryDatabase &>;
+    QMetaObject::invokeMethod(
+        worker_,
+        [this, context = QPointer<QObject>(context), read = std::move(read),
+         done = std::move(done)]() mutable {
+          if (!database_.isOpen())
+            return;
+          auto value = std::make_shared<Value>(read(database_));
+          QMetaObject::invokeMethod(
+              this,
+              [context, value, done = std::move(done)]() mutable {
+                if (context)
+                  done(std::move(*value));
+              },
+              Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+  }
 
   // Waits until every change queued so far is written (tests, lumio's end).
   void flush();
