@@ -18,6 +18,7 @@
 #include "service/servicetransport.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
+#include "session/ankiexport.h"
 #include "session/dictionarysession.h"
 #include "settings/lastwordwriter.h"
 #include "settings/settings.h"
@@ -210,9 +211,13 @@ int runLumio(int argc, char *argv[]) {
   session.setKeepHistory(settings.keepHistory);
   session.setWordJump(&jump);
   session.setPictureSource(&pictures, dataRoot, settings.siteUrl);
+  AnkiExport anki(history);
+  anki.setDeck({settings.ankiDeck, settings.ankiNoteType});
+  anki.setConnectUrl(settings.ankiConnectUrl);
   MainWindow window(session);
   connectWordLookup(window, lookup);
   window.setSearchList(&search);
+  window.setAnkiExport(&anki);
   window.setSettings(&settings);
   window.setGlyphSet(&glyphs);
   connectPronunciation(window, pronunciation);

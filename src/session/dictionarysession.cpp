@@ -84,6 +84,7 @@ void DictionarySession::changeLanguage(int language) {
   if (!isLanguage(language))
     return;
   cancelJump();
+  closeList();
   if (language != activeLanguage_) {
     state_.enteredWord.clear();
     emit enteredWordChanged(state_.enteredWord);
@@ -119,6 +120,7 @@ void DictionarySession::typeCharacter(QChar character) {
   if (character.unicode() != 0 && typedText_.size() < MaxTypedLength) {
     clearSearchResults();
     setTypedText(typedText_ + character);
+    filterShownList();
   }
 }
 
@@ -129,6 +131,7 @@ void DictionarySession::eraseLastCharacter() {
   lastKeyTick_ = now();
   setTypedText(typedText_.chopped(1));
   clearSearchResults();
+  filterShownList();
 }
 
 void DictionarySession::eraseTypedText() {
@@ -137,6 +140,7 @@ void DictionarySession::eraseTypedText() {
   setTypedText(QString());
   emit contentCleared();
   clearSearchResults();
+  filterShownList();
 }
 
 void DictionarySession::clearSearchResults() {
@@ -160,7 +164,7 @@ void DictionarySession::enterTypedTextNow(quint32 tick) {
 
 void DictionarySession::onTypingTimer() {
   const quint32 tick = now();
-  if (!jumping_ && typedTextIsNew() && twoSecondsPassed(tick, lastKeyTick_))
+  if (!jumping_ && shownList_ == ShownList::None && typedTextIsNew() && twoSecondsPassed(tick, lastKeyTick_))
     enterTypedTextNow(tick);
 }
 
@@ -172,6 +176,7 @@ void DictionarySession::enterTypedText() {
 void DictionarySession::enterWord(const QString &word) {
   if (!isLanguage(activeLanguage_))
     return;
+  closeList();
   if (word != state_.enteredWord) {
     state_.enteredWord = word;
     enteredWordCleared_ = false;
@@ -272,8 +277,11 @@ void DictionarySession::setHistory(HistoryStore *history) {
 bool DictionarySession::historyAvailable() const { return history_ && history_->problem().isEmpty(); }
 
 void DictionarySession::clearHistory() {
-  if (history_)
-    history_->clearHistory();
+  if (!history_)
+    return;
+  history_->clearHistory();
+  if (shownList_ == ShownList::History)
+    readShownList();
 }
 
 bool DictionarySession::selectedEntryIsOnWordList() const {
@@ -402,6 +410,7 @@ void DictionarySession::jumpToWord(const QString &name) { startJump(name, false)
 
 void DictionarySession::startJump(const QString &name, bool enterAfterward) {
   cancelJump();
+  closeList();
   enterAfterJump_ = enterAfterward;
   if (!jump_ || !isLanguage(activeLanguage_)) {
     onJumpFinished({});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/historylist.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -10,10 +12,13 @@ namespace lumio {
 
 class SearchList;
 
-// What the list under the content shows: the current page of the search
-// results when there are any, otherwise the words that begin with the
-// looked-up text (startingWords).
+// What the list under the content shows: the current page of the history or
+// the word list when one is shown, else of the search results when there
+// are any, otherwise the words that begin with the looked-up text
+// (startingWords).
 struct ListContent {
+  const HistoryList *keptWords = nullptr; // the history or the word list
+  QString keptCaption;                    // its name, in the header line
   const SearchList *search = nullptr;
   QStringList startingWords;
   QString typedText; // highlighted in startingWords; the search's own text is highlighted in its results
@@ -33,6 +38,9 @@ struct ListPicture {
   QStringList terms;
   int page = 0;
   QString capWord;
+  QList<ListedWord> keptRows;
+  int keptCount = 0;
+  QString keptFilter;
 
   bool operator==(const ListPicture &) const = default;
 };
@@ -64,6 +72,9 @@ int listFirstRowTop(bool withResults);
 // the pages before and after, the searched text, "total N, page P of M"
 // right-aligned); then up to five rows, each a row mark (F1 to F5) and the
 // word with its part that matches the pattern in black, the rest in gray.
+// The history and the word list are drawn as search results are, with
+// their caption for the searched text, each word's type after it and its
+// language's flag at the row's end.
 // Nothing is drawn when the list is not visible. Returns the texts drawn,
 // in drawing order.
 QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content);

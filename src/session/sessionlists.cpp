@@ -1,0 +1,78 @@
+// The session's history and word list, shown under the header.
+#include "dictionarysession.h"
+
+#include "history/historystore.h"
+#include "service/searchlist.h"
+
+namespace lumio {
+
+void DictionarySession::showList(ShownList list) {
+  if (list == shownList_ || list == ShownList::None || !history_) {
+    closeList();
+    return;
+  }
+  cancelJump();
+  clearSearchResults();
+  shownList_ = list;
+  historyList_ = {};
+  // The list takes the word's place: the typed text is its filter.
+  setTypedText(QString());
+  emptyWord();
+  readShownList();
+  emit listChanged();
+}
+
+void DictionarySession::readShownList() {
+  const int read = ++listReads_;
+  const bool history = shownList_ == ShownList::History;
+  history_->read(
+      this,
+      [history](HistoryDatabase &database) {
+        return history ? HistoryList::ofHistory(database.history())
+                       : HistoryList::ofWordList(database.wordList());
+      },
+      [this, read](HistoryList list) {
+        if (read != listReads_ || shownList_ == ShownList::None)
+          return; // hidden or asked for again since
+        historyList_ = std::move(list);
+        historyList_.setFilter(typedText_);
+        emit listChanged();
+      });
+}
+
+void DictionarySession::closeList() {
+  if (shownList_ == ShownList::None)
+    return;
+  shownList_ = ShownList::None;
+  historyList_ = {};
+  ++listReads_;
+  emit listChanged();
+}
+
+void DictionarySession::filterShownList() {
+  if (shownList_ == ShownList::None || historyList_.filter() == typedText_)
+    return;
+  historyList_.setFilter(typedText_);
+  emit listChanged();
+}
+
+void DictionarySession::pickListRow(int row) {
+  const ListedWord *listed = historyList_.row(row);
+  if (!listed)
+    return;
+  const ListedWord picked = *listed;
+  closeList();
+  lookUpText(picked.language, picked.word);
+}
+
+void DictionarySession::nextListPage() {
+  historyList_.nextPage();
+  emit listChanged();
+}
+
+void DictionarySession::previousListPage() {
+  historyList_.previousPage();
+  emit listChanged();
+}
+
+} // namespace lumio
