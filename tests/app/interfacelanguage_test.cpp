@@ -144,7 +144,9 @@ TEST(InterfaceLanguage, UnderTheCLocaleEveryTextIsTheEnglishOfTheSource) {
   std::map<QString, QString> probe = probeWith({{QStringLiteral("LANG"), QStringLiteral("C")}});
   EXPECT_EQ(probe[QStringLiteral("menu")],
             "Change active language|Zoom|Navigate|Search containing|Search matched|Clear cash|Refresh word|"
-            "Monitor clipboard|Hide on lost focus|Keyboard shortcuts...|On the word list|Keep history|"
+            "Monitor clipboard|Hide on lost focus|Keyboard shortcuts...|On the word list|Show history|Show "
+            "word list|"
+            "Export for Anki...|Send to Anki|Keep history|"
             "Clear history|Help on Net|Minimize to tray|Close "
             "Tessaro");
   EXPECT_EQ(probe[QStringLiteral("tray")], "Tessaro Dictionary");
