@@ -268,10 +268,13 @@ void DictionarySession::setHistory(HistoryStore *history) {
   if (history_)
     disconnect(history_, nullptr, this, nullptr);
   history_ = history;
-  if (history_)
-    connect(history_, &HistoryStore::failed, this, [this](const QString &problem) {
-      emit historyFailed(tr("History and word list are off for this run: %1").arg(problem));
-    });
+  if (!history_)
+    return;
+  connect(history_, &HistoryStore::failed, this, [this](const QString &problem) {
+    emit historyFailed(tr("History and word list are off for this run: %1").arg(problem));
+  });
+  // The shown entry may be on the list read at the start.
+  connect(history_, &HistoryStore::wordListRead, this, &DictionarySession::wordListChanged);
 }
 
 bool DictionarySession::historyAvailable() const { return history_ && history_->problem().isEmpty(); }

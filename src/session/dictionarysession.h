@@ -192,7 +192,8 @@ signals:
   void jumpEnded();
   // A lookup, jump or fetch failed: the text to show.
   void lookupFailed(const QString &text);
-  // The selected entry was put on the word list or taken off it.
+  // The selected entry was put on the word list or taken off it, or the
+  // word list was read.
   void wordListChanged();
   // The history's database cannot be used: the text to show, once.
   void historyFailed(const QString &text);

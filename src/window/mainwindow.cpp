@@ -158,6 +158,7 @@ void MainWindow::followSession() {
   connect(session, &DictionarySession::lookupFailed, this, &MainWindow::showMessage, direct);
   connect(session, &DictionarySession::historyFailed, this, &MainWindow::showMessage);
   connect(session, &DictionarySession::listChanged, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::wordListChanged, this, &MainWindow::updateHeader, direct);
 }
 
 void MainWindow::initialize() { updateHeader(); }
@@ -531,6 +532,7 @@ void MainWindow::drawHeader() {
   text.enteredWord = session_.enteredWord();
   text.hasEntries = !model().entries.isEmpty();
   text.entrySelected = selected >= 0 && selected < model().entries.size();
+  text.onWordList = session_.selectedEntryIsOnWordList();
   paintHeader(headerSurface_, text);
 }
 

@@ -10,13 +10,16 @@
 #include "session/ankiexport.h"
 #include "settings/settings.h"
 #include "support/closedport.h"
+#include "window/headerpainter.h"
 #include "window/listpainter.h"
+#include "window/paintbox.h"
 #include "window/windowtestsupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,18 +41,23 @@ const QList<HistoryEntry> LookedUp{
     {English, QStringLiteral("ghost"), 11, 3}, {German, QStringLiteral("Haus"), 12, 1},
 };
 
+// The history of LookedUp and a word list of two entries.
+bool seed(const QString &file) {
+  HistoryDatabase db;
+  if (db.open(file) != HistoryDatabase::OpenResult::Opened)
+    return false;
+  for (const HistoryEntry &entry : LookedUp)
+    for (int i = 0; i < entry.lookups; ++i)
+      if (!db.recordLookup(entry.language, entry.word, entry.lastLookup))
+        return false;
+  return db.addWord({German, QStringLiteral("Haus"), QStringLiteral("n."), {}, {}, {}, 1}) &&
+         db.addWord({English, QStringLiteral("run"), QStringLiteral("v."), {}, {}, {}, 2});
+}
+
 class HistoryListWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    {
-      HistoryDatabase db;
-      ASSERT_EQ(db.open(file_), HistoryDatabase::OpenResult::Opened);
-      for (const HistoryEntry &entry : LookedUp)
-        for (int i = 0; i < entry.lookups; ++i)
-          ASSERT_TRUE(db.recordLookup(entry.language, entry.word, entry.lastLookup));
-      ASSERT_TRUE(db.addWord({German, QStringLiteral("Haus"), QStringLiteral("n."), {}, {}, {}, 1}));
-      ASSERT_TRUE(db.addWord({English, QStringLiteral("run"), QStringLiteral("v."), {}, {}, {}, 2}));
-    }
+    ASSERT_TRUE(seeded_);
     words.onLookUp = [this](int language, const QString &word) {
       lookedUp.append(LanguageCodes[size_t(language)] + u':' + word);
       model.entries = {Entry(word)};
@@ -75,6 +83,9 @@ protected:
     }
   }
 
+  // A word looked up in a language, as the desktop hands one over.
+  void look(int language, const QString &word) { session.lookUpText(language, word); }
+
   // Shows a list by its key and waits for its rows.
   void show(Qt::Key code, int rows) {
     key(code, Qt::ControlModifier);
@@ -94,6 +105,8 @@ protected:
 
   QTemporaryDir folder_;
   const QString file_ = folder_.filePath(QStringLiteral("lumio.sqlite"));
+  // Written before the store opens the file and reads its word list.
+  const bool seeded_ = seed(file_);
   HistoryStore history{file_};
   Settings settings{folder_.filePath(QStringLiteral("lumio.conf"))};
   WordModel model;
@@ -226,6 +239,36 @@ TEST_F(HistoryListWindowTest, ClearedWhileShownTheHistoryShowsEmpty) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return session.historyList().total() == 0; }, 5000));
   EXPECT_TRUE(window.listVisible());
   EXPECT_EQ(picks(), (QStringList{"", "", "", "", ""}));
+}
+
+// The header says whether the shown entry is on the word list: a star,
+// put there and taken away by Ctrl+D, there again for a word already on it.
+TEST_F(HistoryListWindowTest, TheHeaderShowsAnEntryOnTheWordList) {
+  QSignalSpy read(&history, &HistoryStore::wordListRead);
+  ASSERT_TRUE(read.wait(5000));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto star = [&] {
+    window.headerCanvas()->repaint(); // the header is drawn when it is painted
+    const qreal ratio = window.headerImage().devicePixelRatio();
+    const QRect area(WordListMarkRect.topLeft() * ratio, WordListMarkRect.size() * ratio);
+    return window.headerImage().copy(area);
+  };
+  type(QStringLiteral("house"));
+  key(Qt::Key_Return);
+  ASSERT_EQ(lookedUp, QStringList{"EN:house"});
+  const QImage without = star();
+  key(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_TRUE(session.selectedEntryIsOnWordList());
+  const QImage with = star();
+  EXPECT_NE(with, without);
+  key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(star(), without) << "taken off, the star goes";
+
+  // A word put on the list in an earlier run.
+  look(German, QStringLiteral("Haus"));
+  ASSERT_EQ(lookedUp.last(), QStringLiteral("DE:Haus"));
+  EXPECT_EQ(star(), with);
 }
 
 // The Anki commands: the file the person chose gets the shown list (the
