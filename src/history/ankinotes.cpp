@@ -70,21 +70,21 @@ AnkiNote ankiNoteOf(const HistoryEntry &entry) {
   return note;
 }
 
-QList<AnkiNote> ankiNotesOf(const QList<WordListEntry> &wordList) {
+namespace {
+
+template <typename Entry> QList<AnkiNote> notesOf(const QList<Entry> &entries) {
   QList<AnkiNote> notes;
-  notes.reserve(wordList.size());
-  for (const WordListEntry &entry : wordList)
+  notes.reserve(entries.size());
+  for (const Entry &entry : entries)
     notes.append(ankiNoteOf(entry));
   return notes;
 }
 
-QList<AnkiNote> ankiNotesOf(const QList<HistoryEntry> &history) {
-  QList<AnkiNote> notes;
-  notes.reserve(history.size());
-  for (const HistoryEntry &entry : history)
-    notes.append(ankiNoteOf(entry));
-  return notes;
-}
+} // namespace
+
+QList<AnkiNote> ankiNotesOf(const QList<WordListEntry> &wordList) { return notesOf(wordList); }
+
+QList<AnkiNote> ankiNotesOf(const QList<HistoryEntry> &history) { return notesOf(history); }
 
 QByteArray ankiFileText(const QList<AnkiNote> &notes, const AnkiDeck &deck) {
   QString text = QStringLiteral("#separator:tab\n"

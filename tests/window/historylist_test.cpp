@@ -92,6 +92,20 @@ protected:
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.historyList().total() == rows; }, 5000));
   }
 
+  // The texts the list painter draws for the shown list, in order.
+  QStringList drawnTexts(const QString &caption) {
+    QImage surface(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
+    ListContent content;
+    content.keptWords = &session.historyList();
+    content.keptCaption = caption;
+    content.listVisible = true;
+    content.listHeight = 90;
+    QStringList texts;
+    for (const ListPiece &piece : drawList(surface, content))
+      texts.append(piece.text);
+    return texts;
+  }
+
   // The rows as the menu's F1 to F5 read them ("" for a hidden one).
   QStringList picks() {
     window.updateCommands();
@@ -150,15 +164,7 @@ TEST_F(HistoryListWindowTest, FiveToAPageNewestFirst) {
   EXPECT_EQ(picks(), pages[1].rows);
 
   // What the list draws: its name, its count, and each word with its flag.
-  QImage surface(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
-  ListContent content;
-  content.keptWords = &session.historyList();
-  content.keptCaption = QStringLiteral("History");
-  content.listVisible = true;
-  content.listHeight = 90;
-  QStringList texts;
-  for (const ListPiece &piece : drawList(surface, content))
-    texts.append(piece.text);
+  const QStringList texts = drawnTexts(QStringLiteral("History"));
   EXPECT_EQ(texts.mid(0, 2), (QStringList{"total 12, page 2 of 3", "History"}));
   EXPECT_TRUE(texts.contains(QStringLiteral("shore")) && texts.contains(QStringLiteral("kuća")));
 }
@@ -210,15 +216,7 @@ TEST_F(HistoryListWindowTest, TheWordListShowsItsTypesAndClosesLikeTheHistory) {
   show(Qt::Key_B, 2);
   EXPECT_EQ(picks(), (QStringList{"run", "Haus", "", "", ""}));
   EXPECT_TRUE(window.command(QStringLiteral("ShowWordList"))->isChecked());
-  QImage surface(ListSurfaceWidth, ListSurfaceHeight, QImage::Format_RGB32);
-  ListContent content;
-  content.keptWords = &session.historyList();
-  content.keptCaption = QStringLiteral("Word list");
-  content.listVisible = true;
-  content.listHeight = 90;
-  QStringList texts;
-  for (const ListPiece &piece : drawList(surface, content))
-    texts.append(piece.text);
+  const QStringList texts = drawnTexts(QStringLiteral("Word list"));
   EXPECT_EQ(texts, (QStringList{"total 2, page 1 of 1", "Word list", "run", "v.", "Haus", "n."}));
 
   // The history's key switches from one list to the other; the same key,
