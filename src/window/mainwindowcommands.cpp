@@ -388,6 +388,7 @@ void MainWindow::quickPickExecute(QAction *action) {
 void MainWindow::findExecute(bool match) {
   if (!search_)
     return;
+  session_.closeList(); // the results take the history's place
   search_->find(session_.activeLanguage(), session_.typedText(), match);
   informationSound();
   updateLayout();

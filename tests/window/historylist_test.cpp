@@ -7,6 +7,8 @@
 #include "dictionary/languages.h"
 #include "history/historydatabase.h"
 #include "history/historystore.h"
+#include "service/searchlist.h"
+#include "service/servicetransport.h"
 #include "session/ankiexport.h"
 #include "settings/settings.h"
 #include "support/closedport.h"
@@ -218,6 +220,16 @@ TEST_F(HistoryListWindowTest, TheWordListShowsItsTypesAndClosesLikeTheHistory) {
   EXPECT_TRUE(window.command(QStringLiteral("ShowWordList"))->isChecked());
   const QStringList texts = drawnTexts(QStringLiteral("Word list"));
   EXPECT_EQ(texts, (QStringList{"total 2, page 1 of 1", "Word list", "run", "v.", "Haus", "n."}));
+
+  // A search hides the list: its results take the list's place (here a
+  // search with nowhere to ask, which ends at once).
+  ServiceTransport transport;
+  SearchList search(transport);
+  window.setSearchList(&search);
+  window.setInformationSound([] {});
+  key(Qt::Key_F7);
+  EXPECT_EQ(session.shownList(), DictionarySession::ShownList::None);
+  window.setSearchList(nullptr);
 
   // The history's key switches from one list to the other; the same key,
   // or Escape with nothing typed, hides it.
