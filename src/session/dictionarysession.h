@@ -62,7 +62,7 @@ public:
   void toggleSelectedEntryOnWordList();
 
   // The history or the word list, shown under the header in the word's
-  // place, newest first, five to a page (sessionlists.cpp). Showing one
+  // place, newest first, five to a page (dictionarysessionlists.cpp). Showing one
   // empties the typed text; what is typed then narrows the list, and the
   // typing rule rests. A row picked looks its word up in its language; any
   // lookup, another language, or the same list asked for again hides it.
