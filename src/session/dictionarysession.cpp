@@ -85,6 +85,7 @@ void DictionarySession::changeLanguage(int language) {
     return;
   cancelJump();
   closeList();
+  pickedType_.clear();
   if (language != activeLanguage_) {
     state_.enteredWord.clear();
     emit enteredWordChanged(state_.enteredWord);
@@ -116,6 +117,7 @@ void DictionarySession::setTypedText(const QString &text) {
 
 void DictionarySession::typeCharacter(QChar character) {
   cancelJump();
+  pickedType_.clear();
   lastKeyTick_ = now();
   if (character.unicode() != 0 && typedText_.size() < MaxTypedLength) {
     clearSearchResults();
@@ -128,6 +130,7 @@ void DictionarySession::eraseLastCharacter() {
   if (typedText_.isEmpty())
     return;
   cancelJump();
+  pickedType_.clear();
   lastKeyTick_ = now();
   setTypedText(typedText_.chopped(1));
   clearSearchResults();
@@ -200,7 +203,7 @@ void DictionarySession::enterWord(const QString &word) {
       recordEnteredWord(activeLanguage_);
   }
   if (!model().entries.isEmpty())
-    selectEntry(0);
+    selectEntry(entryToSelect());
   layOutIfHeld();
 }
 
@@ -251,7 +254,7 @@ void DictionarySession::onReplyArrived(int language, const QStringList &words) {
       updatePicture();
     } else {
       recordEnteredWord(language);
-      selectEntry(0);
+      selectEntry(entryToSelect());
     }
     layOutIfHeld();
     return;

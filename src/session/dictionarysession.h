@@ -226,6 +226,9 @@ private:
   void readShownList();
   // The typed text narrows the shown list.
   void filterShownList();
+  // The entry to select when a word's entries come: the first, or the one
+  // of the type of the word list's entry picked.
+  int entryToSelect();
 
   WordSource &words_;
   WordJump *jump_ = nullptr;
@@ -234,7 +237,8 @@ private:
   HistoryStore *history_ = nullptr;
   ShownList shownList_ = ShownList::None;
   HistoryList historyList_;
-  int listReads_ = 0; // the reads asked for: only the last one's rows are shown
+  int listReads_ = 0;  // the reads asked for: only the last one's rows are shown
+  QString pickedType_; // the type of the word list's entry picked, until its entries come
   bool keepHistory_ = true;
   bool enteredWordRecorded_ = false; // the entered word's lookup is in the history
   QString dataRoot_;

@@ -1,6 +1,9 @@
 // The session's history and word list, shown under the header.
 #include "dictionarysession.h"
 
+#include "dictionary/languages.h"
+#include "dictionary/wordmodel.h"
+#include "dictionary/wordtypes.h"
 #include "history/historystore.h"
 #include "service/searchlist.h"
 
@@ -62,7 +65,22 @@ void DictionarySession::pickListRow(int row) {
     return;
   const ListedWord picked = *listed;
   closeList();
-  lookUpText(picked.language, picked.word);
+  if (picked.language != activeLanguage_)
+    switchLanguage(picked.language, QString());
+  // A word list's entry is shown as it was put there: its type selected.
+  pickedType_ = picked.type;
+  lookUpCopiedText(picked.word);
+}
+
+int DictionarySession::entryToSelect() {
+  const QString type = std::exchange(pickedType_, QString());
+  if (type.isEmpty())
+    return 0;
+  const QList<WordEntry> &entries = model().entries;
+  for (int i = 0; i < entries.size(); ++i)
+    if (wordTypeAbbreviation(entries[i].word.type) == type)
+      return i;
+  return 0;
 }
 
 void DictionarySession::nextListPage() {

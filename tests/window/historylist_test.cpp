@@ -214,6 +214,27 @@ TEST_F(HistoryListWindowTest, APickedRowIsLookedUpInItsLanguage) {
   EXPECT_EQ(session.activeLanguage(), English);
 }
 
+// A word list's entry picked is shown as it was put there: the entry of its
+// type is selected among the word's entries.
+TEST_F(HistoryListWindowTest, AWordListEntryPickedSelectsItsType) {
+  words.onLookUp = [this](int language, const QString &word) {
+    lookedUp.append(LanguageCodes[size_t(language)] + u':' + word);
+    model.entries = {Entry(word, u'n'), Entry(word, u'v')};
+  };
+  show(Qt::Key_B, 2);
+  key(Qt::Key_F1); // run v.
+  EXPECT_EQ(lookedUp, QStringList{"EN:run"});
+  EXPECT_EQ(session.selectedEntry(), 1);
+  show(Qt::Key_B, 2);
+  key(Qt::Key_F2); // Haus n.
+  EXPECT_EQ(lookedUp.last(), QStringLiteral("DE:Haus"));
+  EXPECT_EQ(session.selectedEntry(), 0);
+  // A word looked up afterwards selects its first entry, as always.
+  type(QStringLiteral("x"));
+  key(Qt::Key_Return);
+  EXPECT_EQ(session.selectedEntry(), 0);
+}
+
 TEST_F(HistoryListWindowTest, TheWordListShowsItsTypesAndClosesLikeTheHistory) {
   show(Qt::Key_B, 2);
   EXPECT_EQ(picks(), (QStringList{"run", "Haus", "", "", ""}));
