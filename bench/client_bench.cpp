@@ -5,8 +5,8 @@
 //                  layout measured and drawn, the picture step, the header
 //                  repainted, and the window painted
 //   ReadParseFloor reading the same file and parsing its JSON, nothing else
-//   drawContent    one drawing pass of the selected entry's content
-//   measureBlock   one measuring pass of the same
+//   LayOutAndDraw  one layout and drawing pass of the selected entry's content
+//   LayOut         one layout pass of the same
 //   KeyPress       a typed character through the repainted header, while
 //                  typing and as the first key after a shown word
 //   Find/drawList  the term search against the stand-in service over
@@ -249,7 +249,7 @@ void ReadParseFloor(benchmark::State &state) {
   reportMedian(state, into);
 }
 
-void drawContent(benchmark::State &state) {
+void LayOutAndDraw(benchmark::State &state) {
   const int count = int(state.range(0));
   client->showWord(count);
   ContentPainter painter;
@@ -257,23 +257,20 @@ void drawContent(benchmark::State &state) {
   const WordModel &model = client->lookup.model();
   ContentState content;
   content.selectedEntry = 0;
-  const int measured = painter.measureBlock(model, content);
-  QImage canvas(MainWindow::WindowWidth, measured + painter.measureExplanation(model, content, measured),
-                QImage::Format_RGB32);
-  auto &into = samples()[caseName("DrawContent", count)];
+  QImage canvas(MainWindow::WindowWidth, painter.layOut(model, content).height(), QImage::Format_RGB32);
+  auto &into = samples()[caseName("LayOutAndDraw", count)];
   for (auto _ : state) {
     timed(state, into, [&] {
-      int block = measured;
-      int height = 0;
-      painter.drawContent(canvas, model, content, block, height);
-      benchmark::DoNotOptimize(height);
+      const ContentLayout layout = painter.layOut(model, content);
+      painter.draw(canvas, layout, layout.blockHeight);
+      benchmark::DoNotOptimize(layout.height());
     });
   }
   reportMedian(state, into);
   state.counters["height"] = canvas.height();
 }
 
-void measureBlock(benchmark::State &state) {
+void LayOut(benchmark::State &state) {
   const int count = int(state.range(0));
   client->showWord(count);
   ContentPainter painter;
@@ -281,9 +278,9 @@ void measureBlock(benchmark::State &state) {
   const WordModel &model = client->lookup.model();
   ContentState content;
   content.selectedEntry = 0;
-  auto &into = samples()[caseName("MeasureBlock", count)];
+  auto &into = samples()[caseName("LayOut", count)];
   for (auto _ : state)
-    timed(state, into, [&] { benchmark::DoNotOptimize(painter.measureBlock(model, content)); });
+    timed(state, into, [&] { benchmark::DoNotOptimize(painter.layOut(model, content).blockHeight); });
   reportMedian(state, into);
 }
 
@@ -347,8 +344,8 @@ void DrawListPage(benchmark::State &state) {
 
 BENCHMARK(CachedLookup)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadParseFloor)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(drawContent)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(measureBlock)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayOutAndDraw)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayOut)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyPress)->Arg(0)->Arg(1)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(find)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawListPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -357,15 +354,15 @@ BENCHMARK(DrawListPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // A case that did not run shows "n/a".
 void printTable(const char *title, const std::function<double(const std::string &)> &of) {
   std::printf("\nmedians, %s (microseconds)\n", title);
-  std::printf("%-8s %10s %10s %7s %12s %12s %10s\n", "entries", "lookup", "floor", "ratio", "DrawContent",
-              "MeasureBlock", "first key");
+  std::printf("%-8s %10s %10s %7s %12s %12s %10s\n", "entries", "lookup", "floor", "ratio", "LayOutAndDraw",
+              "LayOut", "first key");
   for (const auto &[count, reply] : Replies) {
     const double lookup = of(caseName("CachedLookup", count));
     const double floor = of(caseName("ReadParseFloor", count));
     const double ratio = floor > 0 ? lookup / floor : std::numeric_limits<double>::quiet_NaN();
     std::printf("%-8d %s %s %s %s %s %s\n", count, cell(lookup, 10).c_str(), cell(floor, 10).c_str(),
-                cell(ratio, 7, 2).c_str(), cell(of(caseName("DrawContent", count)), 12).c_str(),
-                cell(of(caseName("MeasureBlock", count)), 12).c_str(),
+                cell(ratio, 7, 2).c_str(), cell(of(caseName("LayOutAndDraw", count)), 12).c_str(),
+                cell(of(caseName("LayOut", count)), 12).c_str(),
                 cell(of(caseName("KeyPress", count)), 10).c_str());
   }
   std::printf("keystroke while typing %s, Find \"%s\" %s, DrawList %s\n",

@@ -38,6 +38,9 @@ wait_for 10 gdbus introspect --session --dest io.github.brevant.lumio --object-p
 sleep 3 # the last word's lookup of the start is over
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# painted_more_than N: the log counts more than N paints of entries (read
+# anew at each try of wait_for).
+painted_more_than() { [ "$(grep -c 'entries painted' "$log")" -gt "$1" ]; }
 
 echo "lumio from the desktop: $(basename "$db"), $(wc -l <"$words") words"
 times=()
@@ -45,7 +48,7 @@ while read -r language word; do
   painted=$(grep -c 'entries painted' "$log" || true)
   t0=$(date +%s.%N)
   "$build/src/app/lumio" --lang "$language" "$word"
-  wait_for 5 test "$(grep -c 'entries painted' "$log")" -gt "$painted" ||
+  wait_for 5 painted_more_than "$painted" ||
     { echo "the entries of $word were not painted" >&2; exit 1; }
   t1=$(grep -o 'entries painted [0-9.]*' "$log" | tail -1 | awk '{ print $3 }')
   times+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f", (b - a) * 1000 }')")

@@ -46,7 +46,9 @@ service_threads() {
 service_ns_between() { awk 'NR == FNR { before[$1] = $2; next } { sum += $2 - before[$1] } END { printf "%d\n", sum }' "$1" "$2"; }
 
 # The steps of the start the program reports (LUMIO_TRACE_STARTUP), in order.
-steps=("main" "application made" "logged in, glyphs loaded" "window made" "header painted")
+# The login and glyph requests run while the window is made: "logged in,
+# glyphs loaded" is the wait for them that remains after it.
+steps=("main" "application made" "window made" "logged in, glyphs loaded" "header painted")
 
 # exec_timed T0FILE PROGRAM: writes the time (seconds) to T0FILE, then
 # becomes PROGRAM.

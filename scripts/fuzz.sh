@@ -14,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMIO_FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=${LUMIO_FUZZ_JOBS:-2}
 all=(fuzz_wordfile fuzz_glyphreply fuzz_searchreply fuzz_loginreply fuzz_splitmatch fuzz_numwords
-  fuzz_servicerequest)
+  fuzz_servicerequest fuzz_httpresponse)
 
 seconds=${1:-60}
 [ $# -gt 0 ] && shift

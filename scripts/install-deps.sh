@@ -15,6 +15,7 @@ packages=(
   pulseaudio pulseaudio-utils fonts-noto-color-emoji util-linux
   dbus dbus-x11 at-spi2-core python3-pyatspi
   python3-dbusmock libglib2.0-bin i3-wm
+  desktop-file-utils appstream
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"

@@ -41,16 +41,25 @@ for kind in "${kinds[@]}"; do
   tsan)
     build=${LUMIO_TSAN_BUILD_DIR:-$root/build-tsan}
     configure "$build" "thread"
-    cmake --build "$build" -j "$jobs" --target service_tests window_tests server_tests settings_tests
+    cmake --build "$build" -j "$jobs" --target service_tests session_tests window_tests server_tests settings_tests
     # intercept_tls_get_addr=0: with it, gcc 12's runtime computes a negative
     # size for the thread-local block of a library loaded later (libjpeg,
     # through Qt's image plugin) and dies in about one run in three.
     export TSAN_OPTIONS="intercept_tls_get_addr=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizers/tsan.supp"
     export QT_QPA_PLATFORM=offscreen
-    "$build/tests/service_tests"
-    "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*:Typing*:CopiedText*'
-    "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
-    "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
+    # The runtime still died once in CI, mapping shadow for a range of
+    # terabytes as the first picture test began (after the image plugin had
+    # loaded libjpeg, which has thread-local data of its own). Two things
+    # take the chance out of it: libjpeg is loaded at the start, so its
+    # thread-local block is part of every thread's static one, and the
+    # layout is the same in every run (no address randomisation), so what
+    # passes here passes in CI.
+    tsan_run() { LD_PRELOAD=libjpeg.so.62 setarch "$(uname -m)" -R "$@"; }
+    tsan_run "$build/tests/service_tests"
+    tsan_run "$build/tests/session_tests" --gtest_filter='SessionRules*'
+    tsan_run "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*:Typing*:CopiedText*'
+    tsan_run "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
+    tsan_run "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
     ;;
   *)
     echo "usage: $0 [asan|tsan]..." >&2

@@ -6,6 +6,7 @@
 # settings' language index (0 Serbian, 1 English, 2 German, 3 French).
 # "history" looks a few words up in the four languages, shows the history
 # (Ctrl+H) and types "h" to narrow it.
+# LUMIO_THEME (light, dark or system, default light) is the window's theme.
 # Runs Xvfb, the stand-in service with the fixture dictionary and the
 # program from ./build (or $LUMIO_BUILD) in a temporary home.
 set -euo pipefail
@@ -23,7 +24,7 @@ export QT_SCALE_FACTOR=$scale
 setup_home
 start_x
 start_service
-write_settings "Last/Language=$language" "Last/${names[$language]}=$word"
+write_settings "Last/Language=$language" "Last/${names[$language]}=$word" "Settings/Theme=${LUMIO_THEME:-light}"
 start_lumio
 HEADER=$(awk -v s="$scale" 'BEGIN { print int(42 * s) }')
 wait_for 10 taller_than "$HEADER" || fail "the word was not shown"

@@ -143,6 +143,15 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'d', {"ovako", "thus", "so", "ainsi"}},
     {'!', {"da", "yes", "ja", "oui"}},
     {'!', {"ne", "no", "nein", "non"}},
+    // Prepositions with the article in them (im: in dem, au: à le).
+    {'p', {"u", "in", "im", "dans"}},
+    {'p', {"u", "into", "ins", "dans"}},
+    {'p', {"na", "at", "am", "au"}},
+    {'p', {"ka", "to", "zum", "au"}},
+    {'p', {"ka", "to", "zur", "à"}},
+    {'p', {"od", "from", "vom", "du"}},
+    {'p', {"na", "to", "zu", "aux"}},
+    {'d', {"tamo", "there", "da", "y"}},
 });
 
 // The first real entry of a word with the type, else a new one.

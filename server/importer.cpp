@@ -9,6 +9,7 @@
 #include "glyphsheet.h"
 #include "hunspellforms.h"
 #include "lexicon.h"
+#include "secondroute.h"
 #include "sourceimport.h"
 #include "wordforms.h"
 
@@ -43,6 +44,7 @@ enum SourceId : std::uint16_t {
   DrawnPictures,
   HunspellForms,
   ClosedClasses,
+  HbsSlvEng,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -74,6 +76,10 @@ std::vector<SourceInfo> sourceTable() {
        "Pronouns, articles, auxiliaries, prepositions, conjunctions and common adverbs in all four "
        "languages, a table of lumio-service",
        "same as Lumio", ""},
+      {"apertium-hbs-slv+freedict-slv-eng",
+       "A second route from Serbian to English: Apertium Serbo-Croatian-Slovenian lexicon with FreeDict "
+       "Slovenian-English (Gorazd Gorup), kept where a translation back agrees or the word had none",
+       "GPL-3.0 / GPL-3.0-or-later", "https://apertium.org/ https://freedict.org/"},
   };
 }
 
@@ -86,6 +92,7 @@ const std::vector<std::filesystem::path> &subFolders() {
                                                           "common/annotations",
                                                           "apertium",
                                                           "apertium-hbs-eng",
+                                                          "apertium-hbs-slv",
                                                           "apertium-fr-es",
                                                           "hunspell",
                                                           "truetype/noto",
@@ -160,21 +167,25 @@ std::string fileText(const std::filesystem::path &path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The fixture's table of ekavian lemmas, else the package's generator.
-EkavianConverter ekavianConverter(const SourceFiles &files) {
+// The fixture's table of ekavian lemmas, else a package's analyser and
+// Serbian generator (apertium-hbs-eng's, or those named).
+EkavianConverter ekavianConverter(const SourceFiles &files, const char *analyserFile = "hbs-eng.automorf.bin",
+                                  const char *generatorFile = "eng-hbs_SR.autogen.bin") {
   if (auto table = files.find("ekavian.tsv"))
     return tableEkavianConverter(*table);
-  auto analyser = files.find("hbs-eng.automorf.bin");
-  auto generator = files.find("eng-hbs_SR.autogen.bin");
+  auto analyser = files.find(analyserFile);
+  auto generator = files.find(generatorFile);
   if (analyser && generator)
     return apertiumEkavianConverter(*analyser, *generator);
   return {};
 }
 
 // The ekavian lemmas of units, or none (with a note) when they cannot be made.
-std::unordered_map<std::string, std::string>
-ekavianLemmas(const SourceFiles &files, const std::vector<LexicalUnit> &units, Progress &progress) {
-  if (EkavianConverter ekavian = ekavianConverter(files)) {
+std::unordered_map<std::string, std::string> ekavianLemmas(const SourceFiles &files,
+                                                           const std::vector<LexicalUnit> &units,
+                                                           Progress &progress,
+                                                           const EkavianConverter &converter = {}) {
+  if (EkavianConverter ekavian = converter ? converter : ekavianConverter(files)) {
     try {
       return ekavian(units);
     } catch (const std::exception &e) {
@@ -206,6 +217,41 @@ void readApertium(const SourceFiles &files, const ImportOptions &options, Lexico
   std::ostringstream counts;
   counts << pairs.size() << " pairs, " << added << " lemmas, " << forms.size() << " made ekavian";
   progress.step("apertium-hbs-eng", counts.str());
+}
+
+// The second route from Serbian to English (apertium-hbs-slv and
+// freedict-slv-eng), or none when either is not installed.
+std::vector<RouteTranslation> readSecondRoute(const SourceFiles &files, const ImportOptions &options,
+                                              Progress &progress) {
+  std::string att;
+  const auto index = files.find("freedict-slv-eng.index");
+  if (auto text = files.find("hbs-slv.att"); text && index) {
+    att = fileText(*text);
+  } else if (auto binary = files.find("hbs-slv.autobil.bin"); binary && index) {
+    att = printTransducer(*binary);
+  } else {
+    if (options.fixture)
+      throw std::runtime_error("missing fixture source hbs-slv.att or freedict-slv-eng");
+    progress.note(
+        "  skipped the second Serbian route: apertium-hbs-slv or dict-freedict-slv-eng not installed");
+    return {};
+  }
+  const auto pairs = readAttLexicon(att);
+  DictdFile dictionary(index->parent_path() / "freedict-slv-eng");
+  SlovenianEnglish slovenian;
+  for (size_t i = 0; i < dictionary.size(); ++i)
+    addSlovenianArticle(slovenian, parseArticle(dictionary.article(i)));
+  std::vector<LexicalUnit> lemmas;
+  for (const auto &pair : pairs)
+    if (slovenian.count(pair.right.lemma))
+      lemmas.push_back(pair.left);
+  const auto ekavian = ekavianLemmas(
+      files, lemmas, progress, ekavianConverter(files, "hbs-slv.automorf.bin", "slv-hbs_SR.autogen.bin"));
+  auto route = secondRouteTranslations(pairs, ekavian, slovenian);
+  std::ostringstream counts;
+  counts << pairs.size() << " pairs, " << dictionary.size() << " articles, " << route.size() << " joined";
+  progress.step("apertium-hbs-slv", counts.str());
+  return route;
 }
 
 void readCldr(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
@@ -381,6 +427,7 @@ Account guestAccount() { return {"guest@lumio.local", "06fcb407b8d7586c216857eaa
 std::vector<std::filesystem::path> defaultSourceDirs() {
   return {"/usr/share/dictd",
           "/usr/share/apertium/apertium-hbs-eng",
+          "/usr/share/apertium/apertium-hbs-slv",
           "/usr/share/apertium/apertium-fr-es",
           "/usr/share/unicode/cldr/common/annotations",
           "/usr/share/fonts/truetype/noto",
@@ -426,6 +473,9 @@ void runImport(const ImportOptions &options, std::ostream &out) {
                  dictionaries[i].source == DeuEng ? keepForms : ArticleVisitor());
   if (lexicon.entries().empty())
     throw std::runtime_error("no source found: install the data packages or name folders with --sources");
+  const auto route = readSecondRoute(files, options, progress);
+  RouteCounts routeCounts;
+  addSecondRouteWords(lexicon, route, HbsSlvEng, routeCounts);
 
   const size_t pending = lexicon.pendingCount();
   lexicon.adoptTypes(); // before matching, which weighs types
@@ -440,6 +490,15 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     std::ostringstream counts;
     counts << linkClosedClasses(lexicon, closedClassWords(), ClosedClasses) << " translations";
     progress.step("closed classes", counts.str());
+  }
+  {
+    const auto confirmed = confirmedSecondRoute(lexicon, route, HbsSlvEng, routeCounts);
+    const size_t first = lexicon.rankByEvidence(Serbian, English, confirmed);
+    std::ostringstream counts;
+    counts << routeCounts.words << " words added (" << routeCounts.added << " translations), "
+           << routeCounts.confirmed << " confirmed, " << routeCounts.refused << " refused; " << first
+           << " first";
+    progress.step("evidence", counts.str());
   }
   lexicon.finish();
   const size_t direct = lexicon.links().size();

@@ -4,6 +4,7 @@
 #include "typecodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <tuple>
 
@@ -16,6 +17,10 @@ constexpr std::uint8_t MaxStubBackLinks = 30; // a stub's translations back
 // Translations ranked from here on are guesses or far down a long list;
 // pivots do not go through them.
 constexpr std::uint8_t GuessedRank = 50;
+// Pivots from or into Serbian go through a word ranked up to this in both
+// lists, at most so many a list.
+constexpr std::uint8_t SerbianPivotRank = 2;
+constexpr int SerbianPivots = 3;
 
 // Pivot languages in order of preference.
 constexpr std::array<std::uint8_t, 3> PivotOrder{1, 2, 3}; // English, German, French
@@ -36,6 +41,16 @@ struct LinksByEntry {
       order[next[links[i].from]++] = i;
   }
 };
+
+// Whether two type codes may be one word's in two languages: the same part
+// of speech (a noun of any gender or number), or either unknown or a phrase.
+bool sameWordClass(char a, char b) {
+  auto wordClass = [](char type) {
+    return std::string_view("mfn?qwl").find(type) != std::string_view::npos ? 'N' : type;
+  };
+  auto open = [](char type) { return std::string_view("*e.`-").find(type) != std::string_view::npos; };
+  return open(a) || open(b) || wordClass(a) == wordClass(b);
+}
 
 } // namespace
 
@@ -368,11 +383,13 @@ void Lexicon::addPivots(int maxPerList) {
     std::sort(order.begin() + start[id], order.begin() + start[id + 1],
               [this](std::uint32_t a, std::uint32_t b) { return links_[a].rank < links_[b].rank; });
 
-  // Whether entry c has a direct translation into language with this word.
-  auto translatesInto = [&](std::uint32_t c, std::uint8_t language, const std::string &word) {
+  // Whether entry c has a direct translation into language with this word,
+  // ranked up to maxRank.
+  auto translatesInto = [&](std::uint32_t c, std::uint8_t language, const std::string &word,
+                            std::uint8_t maxRank = GuessedRank - 1) {
     for (auto k = start[c]; k < start[c + 1]; ++k) {
       const LexEntry &e = entry(links_[k].to);
-      if (e.language == language && e.word == word)
+      if (e.language == language && e.word == word && links_[k].rank <= maxRank)
         return true;
     }
     return false;
@@ -430,7 +447,8 @@ void Lexicon::addPivots(int maxPerList) {
       addSiblings(id, target, siblings);
       chosen.clear();
       auto choose = [&](const Link &link, std::int8_t through) {
-        if (link.to == id || std::find(chosen.begin(), chosen.end(), link.to) != chosen.end())
+        if (link.to == id || std::find(chosen.begin(), chosen.end(), link.to) != chosen.end() ||
+            !sameWordClass(a.type, entry(link.to).type))
           return;
         chosen.push_back(link.to);
         pivots.push_back({id, link.to, link.source, std::uint8_t(100 + chosen.size()), through});
@@ -449,21 +467,32 @@ void Lexicon::addPivots(int maxPerList) {
       // or its siblings' where it has none.
       const auto pivot = *std::find_if(PivotOrder.begin(), PivotOrder.end(),
                                        [&](std::uint8_t p) { return p != a.language && p != target; });
+      // From or into Serbian, whose lexicon gives a word's senses in one
+      // list, only through words near the top of both lists (Gipfel: summit,
+      // peak, top, head; vođa: leader, head), and fewer.
+      const bool serbian = a.language == Serbian || target == Serbian;
+      const std::uint8_t nearTop = serbian ? SerbianPivotRank : GuessedRank - 1;
+      const int most = serbian ? std::min(maxPerList, SerbianPivots) : maxPerList;
       const std::vector<std::uint32_t> own{id};
-      for (std::uint32_t f : hasDirect[pivot] ? own : siblings)
-        for (auto i = start[f]; i < start[f + 1] && int(chosen.size()) < maxPerList; ++i) {
+      const std::vector<std::uint32_t> &through = hasDirect[pivot] ? own : siblings;
+      for (std::uint32_t f : through)
+        for (auto i = start[f]; i < start[f + 1] && int(chosen.size()) < most; ++i) {
           const std::uint32_t b = links_[order[i]].to;
-          if (entry(b).language != pivot || links_[order[i]].rank >= GuessedRank)
+          if (entry(b).language != pivot || links_[order[i]].rank > nearTop)
             continue;
           // Each source has entries of its own for a word, so the pivot goes
           // on from the other entries of b's word and sense as well.
           via.assign(1, b);
           addSiblings(b, target, via);
+          // Not through a sense of a subject b is not of (flag [comp.]: Statusbit).
+          std::erase_if(via, [&](std::uint32_t v) {
+            return entry(v).domain >= 0 && entry(v).domain != entry(b).domain;
+          });
           for (std::uint32_t v : via)
-            for (auto j = start[v]; j < start[v + 1] && int(chosen.size()) < maxPerList; ++j) {
+            for (auto j = start[v]; j < start[v + 1] && int(chosen.size()) < most; ++j) {
               const Link &bc = links_[order[j]];
               if (entry(bc.to).language == target && bc.rank < GuessedRank &&
-                  translatesInto(bc.to, pivot, entry(b).word))
+                  translatesInto(bc.to, pivot, entry(b).word, nearTop))
                 choose(bc, std::int8_t(pivot));
             }
         }
@@ -508,6 +537,63 @@ void Lexicon::rankFirst(std::uint16_t source) {
   for (Link &l : links_)
     if (l.source != source && ranked[l.from] && l.rank < 255)
       ++l.rank;
+}
+
+size_t Lexicon::rankByEvidence(std::uint8_t a, std::uint8_t b,
+                               const std::vector<std::pair<std::string, std::string>> &more) {
+  // The routes that join each pair of words: one bit per source, the last for more.
+  auto pairKey = [](const std::string &wordA, const std::string &wordB) { return wordA + '\t' + wordB; };
+  std::unordered_map<std::string, std::uint32_t> routes;
+  std::vector<std::uint32_t> between; // the direct links between the two languages
+  for (std::uint32_t i = 0; i < links_.size(); ++i) {
+    const Link &l = links_[i];
+    const LexEntry &from = entry(l.from);
+    const LexEntry &to = entry(l.to);
+    const bool forth = from.language == a && to.language == b;
+    if (l.via >= 0 || !(forth || (from.language == b && to.language == a)))
+      continue;
+    between.push_back(i);
+    routes[forth ? pairKey(from.word, to.word) : pairKey(to.word, from.word)] |= 1u << (l.source % 31);
+  }
+  for (const auto &[wordA, wordB] : more)
+    if (auto it = routes.find(pairKey(wordA, wordB)); it != routes.end())
+      it->second |= 1u << 31;
+  // How many routes give a link's pair of words, where more than one does.
+  auto evidence = [&](const Link &l) {
+    const LexEntry &from = entry(l.from);
+    const LexEntry &to = entry(l.to);
+    const auto it =
+        routes.find(from.language == a ? pairKey(from.word, to.word) : pairKey(to.word, from.word));
+    const int count = it == routes.end() ? 0 : std::popcount(it->second);
+    return count >= 2 ? count : 0;
+  };
+  auto confirmed = [&](const Link &l) { return evidence(l) > 0; };
+  // Each entry's list (its links into the other language), best first.
+  std::stable_sort(between.begin(), between.end(), [this](std::uint32_t x, std::uint32_t y) {
+    return std::tie(links_[x].from, links_[x].rank) < std::tie(links_[y].from, links_[y].rank);
+  });
+  size_t first = 0;
+  for (size_t begin = 0; begin < between.size();) {
+    size_t end = begin;
+    while (end < between.size() && links_[between[end]].from == links_[between[begin]].from)
+      ++end;
+    // The confirmed ones first, those of more routes ahead, else in their order.
+    std::stable_sort(
+        between.begin() + std::ptrdiff_t(begin), between.begin() + std::ptrdiff_t(end),
+        [&](std::uint32_t x, std::uint32_t y) { return evidence(links_[x]) > evidence(links_[y]); });
+    std::uint8_t ahead = 0;
+    for (size_t i = begin; i < end && confirmed(links_[between[i]]); ++i)
+      links_[between[i]].rank = ahead++;
+    if (ahead > 0)
+      for (size_t i = begin; i < end; ++i) {
+        Link &l = links_[between[i]];
+        if (!confirmed(l) && l.rank < GuessedRank)
+          l.rank = std::uint8_t(std::min<int>(l.rank + ahead, GuessedRank - 1));
+      }
+    first += ahead;
+    begin = end;
+  }
+  return first;
 }
 
 void Lexicon::finish() {

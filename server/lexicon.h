@@ -101,6 +101,17 @@ public:
   // which move one rank down.
   void rankFirst(std::uint16_t source);
 
+  // Orders the senses by evidence: in each entry's list of language a into
+  // language b, and back, the translations that two independent routes give
+  // come first, those that more routes give ahead (the others keep their
+  // order after them). A route is a
+  // source whose direct links join the two words (either way), or the pairs
+  // of words more names (a route that made no links of its own). Call before
+  // addPivots, which then goes through them first. Returns the number of
+  // translations ranked first.
+  size_t rankByEvidence(std::uint8_t a, std::uint8_t b,
+                        const std::vector<std::pair<std::string, std::string>> &more);
+
   // Sorts the links by entry and to, and drops repeated pairs.
   void finish();
 

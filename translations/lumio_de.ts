@@ -366,6 +366,58 @@
         <source>Send to Anki</source>
         <translation>An Anki senden</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Lumio Dictionary</source>
+        <translation>Lumio-Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Look words up in Serbian, English, German and French</source>
+        <translation>Wörter auf Serbisch, Englisch, Deutsch und Französisch nachschlagen</translation>
+    </message>
+    <message>
+        <source>dictionary;translation;Serbian;English;German;French;</source>
+        <extracomment>Search words of the desktop&apos;s menu: each one followed by a semicolon.</extracomment>
+        <translation>Wörterbuch;Übersetzung;Serbisch;Englisch;Deutsch;Französisch;</translation>
+    </message>
+    <message>
+        <source>Look up selection</source>
+        <translation>Auswahl nachschlagen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>A small, fast dictionary for Serbian, English, German and French</source>
+        <translation>Ein kleines, schnelles Wörterbuch für Serbisch, Englisch, Deutsch und Französisch</translation>
+    </message>
+    <message>
+        <source>Lumio is one small window, always on top, that you type into. About two seconds after the last key the word is looked up, and the window shows every entry of the word with its translations into the other three languages and its explanation.</source>
+        <translation>Lumio ist ein kleines Fenster, immer im Vordergrund, in das Sie tippen. Etwa zwei Sekunden nach der letzten Taste wird das Wort nachgeschlagen, und das Fenster zeigt jeden Eintrag des Wortes mit seinen Übersetzungen in die anderen drei Sprachen und seiner Erklärung.</translation>
+    </message>
+    <message>
+        <source>It moves between entries and translations with the arrow keys, reverses a translation, steps through the alphabet, searches for terms, spells numbers out in four languages, pronounces words, shows illustrations, and can look up whatever you copy. A stand-in dictionary service built from open dictionary data comes with it, so it works offline.</source>
+        <translation>Es wechselt mit den Pfeiltasten zwischen Einträgen und Übersetzungen, kehrt eine Übersetzung um, blättert durch das Alphabet, sucht nach Begriffen, schreibt Zahlen in vier Sprachen aus, spricht Wörter aus, zeigt Illustrationen und kann alles nachschlagen, was Sie kopieren. Ein Ersatz-Wörterbuchdienst aus offenen Wörterbuchdaten gehört dazu, sodass es auch offline funktioniert.</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -565,6 +617,10 @@ lumio --toggle zeigt oder verbirgt das Fenster.</translation>
     <message>
         <source>Text files for Anki (*.txt);;All files (*)</source>
         <translation>Textdateien für Anki (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Farbschema</translation>
     </message>
 </context>
 </TS>

@@ -366,6 +366,58 @@
         <source>Send to Anki</source>
         <translation>Envoyer à Anki</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Lumio Dictionary</source>
+        <translation>Dictionnaire Lumio</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Look words up in Serbian, English, German and French</source>
+        <translation>Chercher des mots en serbe, anglais, allemand et français</translation>
+    </message>
+    <message>
+        <source>dictionary;translation;Serbian;English;German;French;</source>
+        <extracomment>Search words of the desktop&apos;s menu: each one followed by a semicolon.</extracomment>
+        <translation>dictionnaire;traduction;serbe;anglais;allemand;français;</translation>
+    </message>
+    <message>
+        <source>Look up selection</source>
+        <translation>Chercher la sélection</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>A small, fast dictionary for Serbian, English, German and French</source>
+        <translation>Un petit dictionnaire rapide pour le serbe, l’anglais, l’allemand et le français</translation>
+    </message>
+    <message>
+        <source>Lumio is one small window, always on top, that you type into. About two seconds after the last key the word is looked up, and the window shows every entry of the word with its translations into the other three languages and its explanation.</source>
+        <translation>Lumio est une petite fenêtre, toujours au premier plan, dans laquelle vous tapez. Environ deux secondes après la dernière touche, le mot est recherché, et la fenêtre affiche chaque entrée du mot avec ses traductions dans les trois autres langues et son explication.</translation>
+    </message>
+    <message>
+        <source>It moves between entries and translations with the arrow keys, reverses a translation, steps through the alphabet, searches for terms, spells numbers out in four languages, pronounces words, shows illustrations, and can look up whatever you copy. A stand-in dictionary service built from open dictionary data comes with it, so it works offline.</source>
+        <translation>Il passe d’une entrée et d’une traduction à l’autre avec les touches fléchées, inverse une traduction, parcourt l’alphabet, cherche des termes, écrit les nombres en toutes lettres dans quatre langues, prononce les mots, montre des illustrations et peut chercher tout ce que vous copiez. Un service de dictionnaire de remplacement, construit à partir de données de dictionnaires libres, l’accompagne, de sorte qu’il fonctionne hors ligne.</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -566,6 +618,10 @@ lumio --toggle affiche ou masque la fenêtre.</translation>
     <message>
         <source>Text files for Anki (*.txt);;All files (*)</source>
         <translation>Fichiers texte pour Anki (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
     </message>
 </context>
 </TS>

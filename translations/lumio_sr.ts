@@ -366,6 +366,58 @@
         <source>Send to Anki</source>
         <translation>Пошаљи у Anki</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Као радна површина</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светла</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тамна</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Lumio Dictionary</source>
+        <translation>Речник Lumio</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Речник</translation>
+    </message>
+    <message>
+        <source>Look words up in Serbian, English, German and French</source>
+        <translation>Тражење речи на српском, енглеском, немачком и француском</translation>
+    </message>
+    <message>
+        <source>dictionary;translation;Serbian;English;German;French;</source>
+        <extracomment>Search words of the desktop&apos;s menu: each one followed by a semicolon.</extracomment>
+        <translation>речник;превод;српски;енглески;немачки;француски;</translation>
+    </message>
+    <message>
+        <source>Look up selection</source>
+        <translation>Потражи изабрано</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Прикажи</translation>
+    </message>
+    <message>
+        <source>A small, fast dictionary for Serbian, English, German and French</source>
+        <translation>Мали, брзи речник за српски, енглески, немачки и француски</translation>
+    </message>
+    <message>
+        <source>Lumio is one small window, always on top, that you type into. About two seconds after the last key the word is looked up, and the window shows every entry of the word with its translations into the other three languages and its explanation.</source>
+        <translation>Лумио је један мали прозор, увек изнад осталих, у који куцате. Око две секунде после последњег тастера реч се тражи, а прозор приказује сваку одредницу речи са њеним преводима на остала три језика и њеним објашњењем.</translation>
+    </message>
+    <message>
+        <source>It moves between entries and translations with the arrow keys, reverses a translation, steps through the alphabet, searches for terms, spells numbers out in four languages, pronounces words, shows illustrations, and can look up whatever you copy. A stand-in dictionary service built from open dictionary data comes with it, so it works offline.</source>
+        <translation>Стрелицама се прелази између одредница и превода, превод се обрће, иде се кроз азбуку, траже се термини, бројеви се исписују речима на четири језика, речи се изговарају, приказују се илустрације, а може се потражити и све што копирате. Уз њега долази заменска речничка служба направљена од отворених речничких података, па ради и без мреже.</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -566,6 +618,10 @@ lumio --toggle приказује или сакрива прозор.</translati
     <message>
         <source>Text files for Anki (*.txt);;All files (*)</source>
         <translation>Текстуалне датотеке за Anki (*.txt);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
     </message>
 </context>
 </TS>

@@ -366,6 +366,58 @@
         <source>Send to Anki</source>
         <translation>Pošalji u Anki</translation>
     </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Kao radna površina</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Svetla</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tamna</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Lumio Dictionary</source>
+        <translation>Rečnik Lumio</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Rečnik</translation>
+    </message>
+    <message>
+        <source>Look words up in Serbian, English, German and French</source>
+        <translation>Traženje reči na srpskom, engleskom, nemačkom i francuskom</translation>
+    </message>
+    <message>
+        <source>dictionary;translation;Serbian;English;German;French;</source>
+        <extracomment>Search words of the desktop&apos;s menu: each one followed by a semicolon.</extracomment>
+        <translation>rečnik;prevod;srpski;engleski;nemački;francuski;</translation>
+    </message>
+    <message>
+        <source>Look up selection</source>
+        <translation>Potraži izabrano</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Prikaži</translation>
+    </message>
+    <message>
+        <source>A small, fast dictionary for Serbian, English, German and French</source>
+        <translation>Mali, brzi rečnik za srpski, engleski, nemački i francuski</translation>
+    </message>
+    <message>
+        <source>Lumio is one small window, always on top, that you type into. About two seconds after the last key the word is looked up, and the window shows every entry of the word with its translations into the other three languages and its explanation.</source>
+        <translation>Lumio je jedan mali prozor, uvek iznad ostalih, u koji kucate. Oko dve sekunde posle poslednjeg tastera reč se traži, a prozor prikazuje svaku odrednicu reči sa njenim prevodima na ostala tri jezika i njenim objašnjenjem.</translation>
+    </message>
+    <message>
+        <source>It moves between entries and translations with the arrow keys, reverses a translation, steps through the alphabet, searches for terms, spells numbers out in four languages, pronounces words, shows illustrations, and can look up whatever you copy. A stand-in dictionary service built from open dictionary data comes with it, so it works offline.</source>
+        <translation>Strelicama se prelazi između odrednica i prevoda, prevod se obrće, ide se kroz abecedu, traže se termini, brojevi se ispisuju rečima na četiri jezika, reči se izgovaraju, prikazuju se ilustracije, a može se potražiti i sve što kopirate. Uz njega dolazi zamenska rečnička služba napravljena od otvorenih rečničkih podataka, pa radi i bez mreže.</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -566,6 +618,10 @@ lumio --toggle prikazuje ili sakriva prozor.</translation>
     <message>
         <source>Text files for Anki (*.txt);;All files (*)</source>
         <translation>Tekstualne datoteke za Anki (*.txt);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
     </message>
 </context>
 </TS>

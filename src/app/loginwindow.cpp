@@ -65,28 +65,41 @@ QString LoginWindow::versionText() {
 }
 
 bool LoginWindow::tryLogin(Transport &transport, const QString &serviceUrl) {
-  const Form form = authorizeRequest(triedUser_, triedPassMd5_);
-  passMd5_ = triedPassMd5_; // the digest is kept whatever the outcome
-  const TextReply reply = transport.postForm(serviceUrl, form);
-  QString failure;
+  return takeAttempt(attempt(transport, serviceUrl, triedUser_, triedPassMd5_));
+}
+
+LoginAttempt LoginWindow::attempt(Transport &transport, const QString &serviceUrl, const QString &user,
+                                  const QString &passMd5) {
+  LoginAttempt attempt;
+  const TextReply reply = transport.postForm(serviceUrl, authorizeRequest(user, passMd5));
   if (!reply.ok()) {
-    failure = reply.error.isEmpty() ? tr("HTTP status %1").arg(reply.status) : reply.error;
-  } else {
-    const LoginReply login = readLoginReply(reply.text);
-    if (!login.ok()) {
-      failure = login.error;
-    } else if (!login.accepted) {
-      outcome_ = LoginOutcome::Refused;
-      return false;
-    } else {
-      user_ = triedUser_;
-      authorized_ = login.authorized;
-      outcome_ = LoginOutcome::Accepted;
-      return true;
-    }
+    attempt.failure = reply.error.isEmpty() ? tr("HTTP status %1").arg(reply.status) : reply.error;
+    return attempt;
   }
-  outcome_ = LoginOutcome::Failed;
-  emit loginFailed(tr(FailureMessage) + u'\n' + failure);
+  const LoginReply login = readLoginReply(reply.text);
+  if (!login.ok()) {
+    attempt.failure = login.error;
+  } else if (!login.accepted) {
+    attempt.outcome = LoginOutcome::Refused;
+  } else {
+    attempt.outcome = LoginOutcome::Accepted;
+    attempt.authorized = login.authorized;
+  }
+  return attempt;
+}
+
+bool LoginWindow::takeAttempt(const LoginAttempt &attempt) {
+  passMd5_ = triedPassMd5_; // the digest is kept whatever the outcome
+  outcome_ = attempt.outcome;
+  switch (attempt.outcome) {
+  case LoginOutcome::Accepted:
+    user_ = triedUser_;
+    authorized_ = attempt.authorized;
+    return true;
+  case LoginOutcome::Refused: return false;
+  case LoginOutcome::Failed: break;
+  }
+  emit loginFailed(tr(FailureMessage) + u'\n' + attempt.failure);
   return false;
 }
 

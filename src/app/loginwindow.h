@@ -7,6 +7,7 @@ class QLabel;
 namespace lumio {
 
 class Transport;
+struct LoginAttempt;
 
 // The login: one "authorize" request with the start-up account, made
 // without showing the window. The window (money green, white stripes, the
@@ -24,6 +25,11 @@ public:
   // One login attempt against serviceUrl. On Failed, loginFailed() has been
   // emitted with the message to show, and the program must end.
   bool tryLogin(Transport &transport, const QString &serviceUrl);
+  // The same with an attempt already made (attempt() on any thread).
+  bool takeAttempt(const LoginAttempt &attempt);
+  // The request and the reading of its reply, without the window.
+  static LoginAttempt attempt(Transport &transport, const QString &serviceUrl, const QString &user,
+                              const QString &passMd5);
   LoginOutcome outcome() const { return outcome_; }
 
   QString user() const { return user_; }
@@ -56,6 +62,13 @@ private:
   QLabel *versionLabel_ = nullptr; // version
   QLabel *statusLabel_ = nullptr;  // status text
   QLabel *statusImage_ = nullptr;  // status image
+};
+
+// What one login request came to.
+struct LoginAttempt {
+  LoginWindow::LoginOutcome outcome = LoginWindow::LoginOutcome::Failed;
+  bool authorized = false; // the reply's "authorized" when accepted
+  QString failure;         // why it failed, when Failed
 };
 
 } // namespace lumio

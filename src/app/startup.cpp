@@ -6,6 +6,7 @@
 #include "app/localservice.h"
 #include "app/loginwindow.h"
 #include "app/singleinstance.h"
+#include "app/themefollower.h"
 #include "desktop/commandline.h"
 #include "desktop/runningcopy.h"
 #include "dictionary/languages.h"
@@ -43,6 +44,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace lumio {
 
@@ -91,34 +93,77 @@ struct Login {
   QString passMd5;
 };
 
-// The login with the start-up account, then the glyph set, whose progress
-// shows on the (hidden) login window. Empty when the program must end.
+// The start's requests, on a thread of their own while the window is
+// built: the login with the start-up account and, once it is accepted, the
+// glyph set. The window waits for them (wait()) before it is shown.
+class StartRequests {
+public:
+  // The account and addresses are copied: the settings stay the window's.
+  StartRequests(const Settings &settings, Transport &transport, GlyphSet &glyphs, const QString &dataRoot)
+      : thread_([&transport, &glyphs, this,
+                 source = GlyphSetSource{settings.serviceUrl, settings.siteUrl, settings.startupUser,
+                                         settings.startupPassMd5, dataRoot}] {
+          login_ = LoginWindow::attempt(transport, source.serviceUrl, source.loginUser, source.loginPassMd5);
+          if (login_.outcome != LoginWindow::LoginOutcome::Accepted)
+            return;
+          glyphResult_ =
+              loadGlyphSet(glyphs, transport, source, [this](const QString &status, const QImage &glyph) {
+                lastStatus_ = status;
+                lastGlyph_ = glyph;
+              });
+        }) {}
+  ~StartRequests() { wait(); }
+
+  void wait() {
+    if (thread_.joinable())
+      thread_.join();
+  }
+  // After wait():
+  const LoginAttempt &login() const { return login_; }
+  const GlyphLoadResult &glyphResult() const { return glyphResult_; }
+  // The glyph loader's last progress, for the login window.
+  const QString &lastStatus() const { return lastStatus_; }
+  const QImage &lastGlyph() const { return lastGlyph_; }
+
+private:
+  LoginAttempt login_;
+  GlyphLoadResult glyphResult_;
+  QString lastStatus_;
+  QImage lastGlyph_;
+  std::thread thread_; // last: it starts once the fields it writes are made
+};
+
+// The outcome of the login, then the glyph set, whose progress shows on the
+// (hidden) login window. Empty when the program must end.
 std::optional<Login> logIn(Settings &settings, Transport &transport, GlyphSet &glyphs,
-                           const QString &dataRoot) {
+                           StartRequests &requests, const QString &dataRoot) {
+  requests.wait();
   LoginWindow splash(settings.startupUser, settings.startupPassMd5);
   QObject::connect(&splash, &LoginWindow::loginFailed, &splash,
                    [](const QString &message) { showMessage(message); });
-  if (!splash.tryLogin(transport, settings.serviceUrl)) {
+  const auto showProgress = [&splash](const QString &status, const QImage &glyph) {
+    splash.statusLabel()->setText(status);
+    splash.statusImage()->setPixmap(QPixmap::fromImage(glyph));
+  };
+  GlyphLoadResult result = requests.glyphResult();
+  if (!splash.takeAttempt(requests.login())) {
     if (splash.outcome() == LoginWindow::LoginOutcome::Failed)
       return std::nullopt;
     // Refused: the login window shows the version; a key lets the user on
-    // with an empty user name.
+    // with an empty user name, whose glyph set is loaded now.
     if (QScreen *screen = splash.screen())
       splash.move(screen->availableGeometry().center() - splash.rect().center());
     if (splash.exec() != QDialog::Accepted)
       return std::nullopt;
+    const GlyphSetSource source{settings.serviceUrl, settings.siteUrl, splash.user(), splash.passMd5(),
+                                dataRoot};
+    result = loadGlyphSet(glyphs, transport, source, showProgress);
+  } else if (!requests.lastStatus().isEmpty()) {
+    showProgress(requests.lastStatus(), requests.lastGlyph());
   }
-  Login login{splash.user(), splash.passMd5()};
-
-  const GlyphSetSource source{settings.serviceUrl, settings.siteUrl, login.user, login.passMd5, dataRoot};
-  const GlyphLoadResult result =
-      loadGlyphSet(glyphs, transport, source, [&splash](const QString &status, const QImage &glyph) {
-        splash.statusLabel()->setText(status);
-        splash.statusImage()->setPixmap(QPixmap::fromImage(glyph));
-      });
   if (result.failed)
     showMessage(result.message());
-  return login;
+  return Login{splash.user(), splash.passMd5()};
 }
 
 QStringList commandLineArguments(int argc, char *argv[]) {
@@ -192,15 +237,9 @@ int runLumio(int argc, char *argv[]) {
 
   GlyphSet glyphs;
   traceStartup("settings read");
-  const std::optional<Login> login = logIn(settings, transport, glyphs, dataRoot);
-  traceStartup("logged in, glyphs loaded");
-  if (!login)
-    return 0;
-  lookup.setService(settings.serviceUrl, login->user, login->passMd5);
+  StartRequests requests(settings, transport, glyphs, dataRoot);
   SearchList search(transport);
-  search.setService(settings.serviceUrl, login->user, login->passMd5);
   WordJump jump(transport, lookup);
-  jump.setService(settings.serviceUrl, login->user, login->passMd5);
   PictureDownloads pictures(transport);
   Pronunciation pronunciation(transport, dataRoot, SpeechService{settings.speechUrl, settings.speechAppId});
 
@@ -219,9 +258,22 @@ int runLumio(int argc, char *argv[]) {
   window.setSearchList(&search);
   window.setAnkiExport(&anki);
   window.setSettings(&settings);
-  window.setGlyphSet(&glyphs);
+  window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded
   connectPronunciation(window, pronunciation);
+  // Dark or light as the desktop says, unless the settings say otherwise;
+  // the portal's answer comes while the window is made and shown.
+  ThemeFollower theme(window, settings,
+                      sessionBusConfigured() ? QDBusConnection::sessionBus() : QDBusConnection(QString()));
   window.initialize();
+  traceStartup("window made");
+
+  const std::optional<Login> login = logIn(settings, transport, glyphs, requests, dataRoot);
+  traceStartup("logged in, glyphs loaded");
+  if (!login)
+    return 0;
+  lookup.setService(settings.serviceUrl, login->user, login->passMd5);
+  search.setService(settings.serviceUrl, login->user, login->passMd5);
+  jump.setService(settings.serviceUrl, login->user, login->passMd5);
   // The text on the clipboard when the window first shows is taken up
   // without a look-up; later copies are looked up while MonitorClipboard is
   // on. Reading the clipboard loads Qt's image format plugins, so it waits
@@ -242,8 +294,8 @@ int runLumio(int argc, char *argv[]) {
   });
   createWindowFolders(dataRoot);
 
-  // The saved language (its keyboard layout, translation languages and
-  // flag), then its last word in the header.
+  // The saved language (its translation languages and flag), then its last
+  // word in the header.
   session.changeLanguage(isLanguage(settings.activeLanguage) ? settings.activeLanguage : English);
 
   // Every lookup stores the active language's last word; the file is
@@ -267,7 +319,6 @@ int runLumio(int argc, char *argv[]) {
   });
 
   installDebugTrace(window, lookup);
-  traceStartup("window made");
   window.setWindowTitle(QStringLiteral("brevant lumio"));
   if (settings.windowPosition)
     window.placeAt(*settings.windowPosition);

@@ -69,7 +69,6 @@ int lookupCommand(const QStringList &args) {
                    [&failure, url](const QString &w, const QString &reason) {
                      failure = QStringLiteral("cannot look up %1 at %2: %3").arg(w, url, reason);
                    });
-  QObject::connect(&lookup, &WordLookup::lookupFailed, [&failure](const QString &text) { failure = text; });
   QObject::connect(&lookup, &WordLookup::replyTextProblem, [](const QString &text) {
     printError(QStringLiteral("the reply does not begin with \"{\": %1").arg(text.left(1000)));
   });
@@ -77,15 +76,18 @@ int lookupCommand(const QStringList &args) {
   // The entered-word rule; a fetch's completion reads the reply from the
   // cache. A word fetched under a number key is shown only when it is looked
   // up again, as typing it again would.
-  QObject::connect(&lookup, &WordLookup::replyArrived,
-                   [&lookup, &word](int arrivedIn, const QStringList &words) {
-                     if (words.contains(word))
-                       lookup.lookUpArrived(arrivedIn, word);
-                   });
-  lookup.lookUp(language, word);
+  const auto takeFailure = [&failure](const LookupOutcome &outcome) {
+    if (outcome.failure)
+      failure = *outcome.failure;
+  };
+  QObject::connect(&lookup, &WordLookup::replyArrived, [&](const ArrivedReply &arrived) {
+    if (arrived.words.contains(word))
+      takeFailure(lookup.showArrivedReply(word, arrived));
+  });
+  takeFailure(lookup.lookUp(language, word));
   awaitFetches(lookup);
   if (failure.isEmpty() && lookup.model().entries.isEmpty() && lookup.lastResult().isEmpty()) {
-    lookup.lookUp(language, word);
+    takeFailure(lookup.lookUp(language, word));
     awaitFetches(lookup);
   }
   if (!failure.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "globalshortcuts.h"
 
+#include "desktop/desktopportal.h"
+
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
@@ -8,13 +10,8 @@ namespace lumio {
 
 namespace {
 
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString ShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
-
-// The portal is started on demand; a desktop without one answers at once.
-constexpr int PortalTimeout = 5000;
 
 QString objectPathText(const QVariant &value) {
   if (value.canConvert<QDBusObjectPath>() && value.typeId() == qMetaTypeId<QDBusObjectPath>())

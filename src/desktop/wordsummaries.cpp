@@ -6,6 +6,7 @@
 #include "protocol/requests.h"
 #include "service/workdone.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -34,8 +35,14 @@ WordSummaries::WordSummaries(std::unique_ptr<Transport> transport, QObject *pare
 }
 
 WordSummaries::~WordSummaries() {
-  // The jobs use the transport and report to this object: they end first.
+  // The jobs use the transport and report to this object: they end first,
+  // interrupted (the transport notices within a quarter of a second).
   workers_->clear();
+  {
+    const std::lock_guard lock(runningMutex_);
+    for (QThread *thread : running_)
+      thread->requestInterruption();
+  }
   workers_->waitForDone();
 }
 
@@ -87,7 +94,16 @@ quint64 WordSummaries::find(const QString &term, int activeLanguage) {
     JobHandOver::handOver();
     workers_->start([this, number, language, term, url = serviceUrl_, user = user_, passMd5 = passMd5_] {
       JobHandOver::takeOver();
+      QThread *thread = QThread::currentThread();
+      {
+        const std::lock_guard lock(runningMutex_);
+        running_.insert(thread);
+      }
       std::optional<WordSummary> summary = summarize(*transport_, url, user, passMd5, language, term);
+      {
+        const std::lock_guard lock(runningMutex_);
+        running_.erase(thread);
+      }
       QMetaObject::invokeMethod(
           this, [this, number, language, summary] { answered(number, language, summary); },
           Qt::QueuedConnection);

@@ -9,8 +9,11 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 
+class QThread;
 class QThreadPool;
 
 namespace lumio {
@@ -37,7 +40,7 @@ class WordSummaries : public QObject {
 
 public:
   explicit WordSummaries(std::unique_ptr<Transport> transport, QObject *parent = nullptr);
-  ~WordSummaries() override;
+  ~WordSummaries() override; // interrupts the running requests and waits for them
 
   // The endpoint and the account of the login.
   void setService(const QString &serviceUrl, const QString &user, const QString &passMd5);
@@ -70,6 +73,10 @@ private:
   int deadline_ = 1500;
   quint64 lastSearch_ = 0;
   std::map<quint64, std::unique_ptr<Search>> searches_;
+  // The pool's threads that run a request now: the destructor interrupts
+  // them, so that a stalled service does not hold the close.
+  std::mutex runningMutex_;
+  std::set<QThread *> running_;
 };
 
 } // namespace lumio

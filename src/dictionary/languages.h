@@ -16,23 +16,18 @@ inline constexpr std::array<QLatin1String, LanguageCount> LanguageCodes{
     QLatin1String("YU"), QLatin1String("EN"), QLatin1String("DE"), QLatin1String("FR")};
 
 struct LanguageInfo {
-  QLatin1String code;           // as in LanguageCodes
-  QLatin1String folder;         // cache folder name (lower case)
-  QLatin1String lastWordName;   // settings name of the language's last word
-  int numberWordsId;            // language identifier of the number speller
-  QLatin1String keyboardLayout; // keyboard layout identifier
+  QLatin1String code;         // as in LanguageCodes
+  QLatin1String folder;       // cache folder name (lower case)
+  QLatin1String lastWordName; // settings name of the language's last word
+  int numberWordsId;          // language identifier of the number speller
   QLatin1String englishName;
 };
 
 inline constexpr std::array<LanguageInfo, LanguageCount> Languages{{
-    {QLatin1String("YU"), QLatin1String("yu"), QLatin1String("Yugo"), 26, QLatin1String("0000081A"),
-     QLatin1String("Serbian")},
-    {QLatin1String("EN"), QLatin1String("en"), QLatin1String("English"), 9, QLatin1String("00000409"),
-     QLatin1String("English")},
-    {QLatin1String("DE"), QLatin1String("de"), QLatin1String("German"), 7, QLatin1String("00000407"),
-     QLatin1String("German")},
-    {QLatin1String("FR"), QLatin1String("fr"), QLatin1String("French"), 12, QLatin1String("0000040C"),
-     QLatin1String("French")},
+    {QLatin1String("YU"), QLatin1String("yu"), QLatin1String("Yugo"), 26, QLatin1String("Serbian")},
+    {QLatin1String("EN"), QLatin1String("en"), QLatin1String("English"), 9, QLatin1String("English")},
+    {QLatin1String("DE"), QLatin1String("de"), QLatin1String("German"), 7, QLatin1String("German")},
+    {QLatin1String("FR"), QLatin1String("fr"), QLatin1String("French"), 12, QLatin1String("French")},
 }};
 
 constexpr bool isLanguage(int index) { return index >= 0 && index < LanguageCount; }

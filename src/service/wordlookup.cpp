@@ -61,11 +61,21 @@ void WordLookup::setLanguage(int language) {
   model_.translationLanguages = translationLanguages(language);
 }
 
-void WordLookup::lookUp(int language, const QString &word) { lookup(language, word, false); }
+LookupOutcome WordLookup::lookUp(int language, const QString &word) { return lookup(language, word, false); }
 
-void WordLookup::lookUpArrived(int language, const QString &word) { lookup(language, word, true); }
+LookupOutcome WordLookup::showArrivedReply(const QString &word, const ArrivedReply &arrived) {
+  if (!arrived.failure.isEmpty())
+    return lookup(arrived.language, word, true);
+  // The reply already read: its file is not read again.
+  setLanguage(arrived.language);
+  checkReplyText(arrived.text);
+  showReply(arrived.reply);
+  if (!trimsToNothing(word))
+    emit lastWordChanged(arrived.language, word);
+  return {LookupOutcome::Entries::Read, {}};
+}
 
-void WordLookup::lookup(int language, const QString &word, bool automatic) {
+LookupOutcome WordLookup::lookup(int language, const QString &word, bool automatic) {
   setLanguage(language);
 
   // A number is spelt, not looked up; its entry goes after those shown.
@@ -77,24 +87,22 @@ void WordLookup::lookup(int language, const QString &word, bool automatic) {
           numWords_.selectLocale(numberWordsLanguage(language));
         model_.entries.last().word.detail = numWords_.number(*value);
       } catch (const NumWordsError &e) {
-        emit lookupFailed(e.text());
+        return {LookupOutcome::Entries::Unchanged, e.text()};
       }
-      return;
+      return {};
     }
   }
   if (word.isEmpty()) {
     model_.clearWord();
-    return;
+    return {};
   }
   if (!isLanguage(language))
-    return;
+    return {};
 
   // A word without key characters has no cache file: it has no entries.
   const QString key = wordKeyFor(language, word);
-  if (key.isEmpty()) {
-    showNoEntries();
-    return;
-  }
+  if (key.isEmpty())
+    return showNoEntries();
   const QString name = wordCacheFile(dataRoot_, language, key);
   if (!automatic)
     failures_.remove(name);
@@ -102,21 +110,22 @@ void WordLookup::lookup(int language, const QString &word, bool automatic) {
   if (readWordFile(language, name)) {
     if (!trimsToNothing(word))
       emit lastWordChanged(language, word);
-    return;
+    return {LookupOutcome::Entries::Read, {}};
   }
 
-  showNoEntries();
+  const LookupOutcome cleared = showNoEntries();
   const auto failures = failures_.constFind(name);
   if (automatic && failures != failures_.cend() && failures->count >= FetchAttempts) {
     emit fetchFailed(word, failures->reason);
-    return;
+    return cleared;
   }
   startFetch(name, word, LanguageCodes[size_t(language)]);
+  return cleared;
 }
 
-void WordLookup::showNoEntries() {
+LookupOutcome WordLookup::showNoEntries() {
   model_.clearWord();
-  emit entriesCleared();
+  return {LookupOutcome::Entries::Cleared, {}};
 }
 
 void WordLookup::loadTranslations(int entry) {
@@ -145,12 +154,6 @@ void WordLookup::loadTranslations(int entry) {
 }
 
 bool WordLookup::readWordFile(int language, const QString &fileName) {
-  if (arrived_ && arrived_->fileName == fileName && arrived_->succeeded()) {
-    setLanguage(language);
-    checkReplyText(arrived_->replyText());
-    showReply(arrived_->reply());
-    return true;
-  }
   const QFileInfo info(fileName);
   if (!info.exists() || info.isDir())
     return false;
@@ -180,7 +183,6 @@ void WordLookup::showReply(const WordReply &reply) {
   lastResult_ = reply.result;
   if (reply.isOk())
     model_.takeReply(reply);
-  emit entriesChanged();
 }
 
 void WordLookup::clearWord() {
@@ -263,9 +265,16 @@ void WordLookup::fileLoaded(quint64 serial) {
 
   // A fetch whose key is a number is stored but not shown.
   if (!wordId(QFileInfo(done->fileName).fileName())) {
-    arrived_ = done;
-    emit replyArrived(languageIndexOf(done->languageCode), fetch.words);
-    arrived_ = nullptr;
+    ArrivedReply arrived;
+    arrived.language = languageIndexOf(done->languageCode);
+    arrived.words = fetch.words;
+    if (done->succeeded()) {
+      arrived.text = done->replyText();
+      arrived.reply = done->reply();
+    } else {
+      arrived.failure = done->failure();
+    }
+    emit replyArrived(arrived);
   }
   if (threadCount_ == 0)
     emit allFetchesDone();

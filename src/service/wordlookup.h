@@ -49,15 +49,15 @@ public:
 
   // The lookup of a word in a language (0..3): a number entry, the cached
   // reply, or a background fetch. The word's language becomes the model's.
-  void lookUp(int language, const QString &word) override;
-  void lookUpArrived(int language, const QString &word) override;
+  LookupOutcome lookUp(int language, const QString &word) override;
+  LookupOutcome showArrivedReply(const QString &word, const ArrivedReply &arrived) override;
   // Sets translatedWord, translatedId and glyphId for the entry that has
   // just become selected and fills the three translation lists from the
   // cache of the word's language.
   void loadTranslations(int entry) override;
   // Reads a word file of a language into the model; false (and the file
   // deleted) when it cannot be read, false without side effects when there
-  // is none.
+  // is none. The model's entries are replaced when the reply is ok.
   bool readWordFile(int language, const QString &fileName);
   // Entries, translations, translatedWord and startingWords emptied.
   void clearWord() override;
@@ -100,8 +100,9 @@ private:
     QString reason;
   };
 
-  void lookup(int language, const QString &word, bool automatic);
-  void showNoEntries();
+  // automatic: the lookup after a failed fetch, which counts the attempts.
+  LookupOutcome lookup(int language, const QString &word, bool automatic);
+  LookupOutcome showNoEntries();
   void startFetch(const QString &name, const QString &word, const QString &lang);
   void fileLoaded(quint64 serial);
   void fetchStarted();
@@ -130,9 +131,6 @@ private:
   std::unique_ptr<QThreadPool> workers_;
   std::atomic<unsigned> jobsEnded_{0}; // counted at the end of each fetch job
   QHash<QString, Failures> failures_;  // by cache file name
-  // The fetch whose arrival is being reported: its reply, already read, is
-  // shown without reading its file again.
-  const WordFetch *arrived_ = nullptr;
 };
 
 } // namespace lumio

@@ -47,12 +47,7 @@ TranslationCounts translationCounts(const WordModel &model) {
 } // namespace
 
 DictionarySession::DictionarySession(WordSource &words, QObject *parent) : QObject(parent), words_(words) {
-  // Direct: each report is answered before the lookup goes on.
-  const auto direct = Qt::DirectConnection;
-  connect(&words_, &WordSource::entriesChanged, this, &DictionarySession::onEntriesChanged, direct);
-  connect(&words_, &WordSource::entriesCleared, this, &DictionarySession::onEntriesCleared, direct);
-  connect(&words_, &WordSource::replyArrived, this, &DictionarySession::onReplyArrived, direct);
-  connect(&words_, &WordSource::lookupFailed, this, &DictionarySession::onLookupFailed, direct);
+  connect(&words_, &WordSource::replyArrived, this, &DictionarySession::onReplyArrived, Qt::DirectConnection);
 
   typingTimer_ = new QTimer(this);
   typingTimer_->setObjectName(QStringLiteral("typingTimer"));
@@ -188,76 +183,65 @@ void DictionarySession::enterWord(const QString &word) {
     state_.working = true;
     selectEntry(-1);
     setTranslationSelection(-1, -1);
-    pendingFailure_.clear();
-    holdLayout_ = true;
-    words_.lookUp(activeLanguage_, word);
-    holdLayout_ = false;
+    const LookupOutcome outcome = words_.lookUp(activeLanguage_, word);
     state_.working = false;
-    if (!pendingFailure_.isEmpty()) {
-      layOutIfHeld();
-      emit lookupFailed(std::exchange(pendingFailure_, QString()));
+    const bool read = takeLookupOutcome(outcome);
+    if (outcome.failure) {
+      if (read)
+        emit contentChanged();
+      emit lookupFailed(outcome.failure->isEmpty() ? tr("The lookup failed.") : *outcome.failure);
       return;
     }
-    selectEntry(-1);
-    if (!model().entries.isEmpty())
+    if (model().entries.isEmpty()) {
+      // New entries are laid out once, with their first entry selected
+      // (below); a reply without entries is laid out here.
+      if (read)
+        emit contentChanged();
+    } else {
       recordEnteredWord(activeLanguage_);
+    }
   }
   if (!model().entries.isEmpty())
     selectEntry(entryToSelect());
-  layOutIfHeld();
 }
 
-void DictionarySession::onLookupFailed(const QString &text) {
-  // While enterWord's lookup runs, the failure ends it early.
-  if (state_.working)
-    pendingFailure_ = text.isEmpty() ? tr("The lookup failed.") : text;
-  else
-    emit lookupFailed(text);
-}
-
-void DictionarySession::onEntriesChanged() {
-  if (model().entries.isEmpty())
+bool DictionarySession::takeLookupOutcome(const LookupOutcome &outcome) {
+  switch (outcome.entries) {
+  case LookupOutcome::Entries::Unchanged: return false;
+  case LookupOutcome::Entries::Read:
+    if (model().entries.isEmpty())
+      setTranslationSelection(-1, -1);
+    return true;
+  case LookupOutcome::Entries::Cleared:
     setTranslationSelection(-1, -1);
-  // New entries are laid out once, with their first entry selected, and
-  // not first without a selection (which would size the window twice).
-  if (holdLayout_) {
-    layoutHeld_ = true;
-    return;
-  }
-  emit contentChanged();
-}
-
-void DictionarySession::layOutIfHeld() {
-  if (std::exchange(layoutHeld_, false))
-    emit contentChanged();
-}
-
-void DictionarySession::onEntriesCleared() {
-  setTranslationSelection(-1, -1);
-  selectEntry(-1);
-  emit contentChanged();
-  updatePicture();
-}
-
-void DictionarySession::onReplyArrived(int language, const QStringList &words) {
-  // Only the word still entered is shown; the others stay in the cache.
-  for (const QString &word : words) {
-    if (!sameEnteredWord(state_.enteredWord, word))
-      continue;
-    holdLayout_ = true;
-    words_.lookUpArrived(language, word);
-    holdLayout_ = false;
     selectEntry(-1);
-    // Selecting the first entry settles its picture (and lays the content
-    // out); without entries the picture is settled here.
-    if (model().entries.isEmpty()) {
-      updatePicture();
-    } else {
-      recordEnteredWord(language);
-      selectEntry(entryToSelect());
-    }
-    layOutIfHeld();
+    emit contentChanged();
+    updatePicture();
+    return false;
+  }
+  return false;
+}
+
+void DictionarySession::onReplyArrived(const ArrivedReply &arrived) {
+  // Only the word still entered is shown; the others stay in the cache.
+  const auto word = std::find_if(arrived.words.begin(), arrived.words.end(),
+                                 [this](const QString &w) { return sameEnteredWord(state_.enteredWord, w); });
+  if (word == arrived.words.end())
     return;
+  const LookupOutcome outcome = words_.showArrivedReply(*word, arrived);
+  const bool read = takeLookupOutcome(outcome);
+  if (outcome.failure)
+    emit lookupFailed(*outcome.failure);
+  selectEntry(-1);
+  // Selecting the first entry settles its picture and lays the content
+  // out; without entries the picture is settled here, which lays it out.
+  if (!model().entries.isEmpty()) {
+    recordEnteredWord(arrived.language);
+    selectEntry(entryToSelect());
+  } else if (downloads_) {
+    updatePicture();
+  } else if (read) {
+    emit contentChanged();
   }
 }
 
@@ -321,10 +305,8 @@ void DictionarySession::selectEntry(int entry) {
   words_.loadTranslations(entry);
   // The picture step lays the content out after it has chosen the picture;
   // without pictures it is laid out here.
-  if (!downloads_) {
-    layoutHeld_ = false;
+  if (!downloads_)
     emit contentChanged();
-  }
   updatePicture();
   emit selectionChanged();
 }
@@ -383,8 +365,13 @@ void DictionarySession::reselectWord() {
   else
     emit contentCleared();
 
-  if (isLanguage(activeLanguage_))
-    words_.lookUp(activeLanguage_, QString(model().translatedWord));
+  if (isLanguage(activeLanguage_)) {
+    const LookupOutcome outcome = words_.lookUp(activeLanguage_, QString(model().translatedWord));
+    if (takeLookupOutcome(outcome))
+      emit contentChanged();
+    if (outcome.failure)
+      emit lookupFailed(*outcome.failure);
+  }
   selectEntry(-1);
 
   if (entries.size() == 1) {
@@ -437,6 +424,8 @@ void DictionarySession::cancelJump() {
 
 void DictionarySession::onJumpFinished(const WordJump::Outcome &outcome) {
   const bool enterAfterward = std::exchange(enterAfterJump_, false);
+  if (outcome.read && takeLookupOutcome({LookupOutcome::Entries::Read, {}}))
+    emit contentChanged();
   if (std::exchange(jumping_, false))
     emit jumpEnded();
   if (outcome.failed()) {
@@ -542,8 +531,7 @@ void DictionarySession::updatePicture() {
     downloads_->start(step.view.imageTag, step.downloadUrl, step.fileName);
   if (step.loadFile)
     emit pictureFileChanged(step.fileName);
-  layoutHeld_ = false; // the window lays the content out when the picture settles
-  emit pictureSettled();
+  emit pictureSettled(); // the window lays the content out
 }
 
 void DictionarySession::pictureLoaded(qint32 id, const QString &fileName, bool ok) {

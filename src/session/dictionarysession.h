@@ -18,14 +18,17 @@ class HistoryStore;
 class PictureDownloads;
 class SearchList;
 class WordSource;
+struct ArrivedReply;
+struct LookupOutcome;
 
 // One user's session with the dictionary, without widgets: the text typed,
 // the word entered from it, the active language, the selected entry and
 // translation, the picture shown, and the rules that join them (the
 // two-second typing rule, jumps to exact words, copied texts, reversed
 // translations). It is the only owner of these values. The word model
-// belongs to the word source; the session asks it for lookups and answers
-// its reports. Whoever shows the session reads its state and follows its
+// belongs to the word source; the session asks it for lookups, and what a
+// lookup did, or a reply that arrived, comes back as a value the session
+// acts on. Whoever shows the session reads its state and follows its
 // signals; it never writes the state itself.
 class DictionarySession : public QObject {
   Q_OBJECT
@@ -208,15 +211,13 @@ private:
   bool typedTextIsNew() const;
   void enterTypedTextNow(quint32 tick);
   void clearSearchResults();
-  void onEntriesChanged();
-  void onEntriesCleared();
-  void onReplyArrived(int language, const QStringList &words);
-  void onLookupFailed(const QString &text);
+  // Follows what a lookup did to the entries: true when a reply was read
+  // and the content waits to be laid out; a word without entries is laid
+  // out at once.
+  bool takeLookupOutcome(const LookupOutcome &outcome);
+  void onReplyArrived(const ArrivedReply &arrived);
   // The entered word's entries are shown: recorded once per lookup.
   void recordEnteredWord(int language);
-  // Lays the content out when a lookup changed its entries and nothing has
-  // laid them out since.
-  void layOutIfHeld();
   void startJump(const QString &name, bool enterAfterward);
   void onJumpFinished(const WordJump::Outcome &outcome);
   void cancelJump();
@@ -250,10 +251,7 @@ private:
   quint32 lastKeyTick_ = 0;
   TickClock clock_;
   QTimer *typingTimer_ = nullptr;
-  QString pendingFailure_;          // a failure reported while enterWord's lookup runs
   bool enteredWordCleared_ = false; // the entered word's entries were cleared since its lookup
-  bool holdLayout_ = false;         // a lookup runs whose entries are laid out after a selection
-  bool layoutHeld_ = false;         // its entries changed and are not laid out yet
   PictureView pictureView_;
   bool jumping_ = false;
   bool enterAfterJump_ = false; // the jump is a copied text's: its word is entered after it

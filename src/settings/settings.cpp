@@ -129,6 +129,24 @@ QString siteOf(const QString &address) {
 
 QString lastWordKey(int language) { return LastGroup + Languages[language].lastWordName; }
 
+QString themeSettingName(ThemeSetting theme) {
+  switch (theme) {
+  case ThemeSetting::Light: return QStringLiteral("light");
+  case ThemeSetting::Dark: return QStringLiteral("dark");
+  case ThemeSetting::System: break;
+  }
+  return QStringLiteral("system");
+}
+
+ThemeSetting themeSettingOf(const QString &name) {
+  const QString lower = name.trimmed().toLower();
+  if (lower == QLatin1String("light"))
+    return ThemeSetting::Light;
+  if (lower == QLatin1String("dark"))
+    return ThemeSetting::Dark;
+  return ThemeSetting::System;
+}
+
 } // namespace
 
 Settings::Settings()
@@ -154,6 +172,7 @@ void Settings::loadSettings() {
   const int left = readInteger(*store, SettingsGroup + "Left", Unread);
   const int top = readInteger(*store, SettingsGroup + "Top", Unread);
   windowPosition = left != Unread && top != Unread ? std::optional(QPoint(left, top)) : std::nullopt;
+  theme = themeSettingOf(readString(*store, SettingsGroup + "Theme", QString()));
 
   serviceUrl = readWebAddress(*store, ServiceGroup + "ServiceUrl", LocalServiceUrl);
   siteUrl = readWebAddress(*store, ServiceGroup + "SiteUrl", siteOf(serviceUrl));
@@ -191,6 +210,7 @@ bool Settings::saveSettings() {
     store->setValue(SettingsGroup + "Left", windowPosition->x());
     store->setValue(SettingsGroup + "Top", windowPosition->y());
   }
+  store->setValue(SettingsGroup + "Theme", themeSettingName(theme));
   return finishWrite(*store, filePath_);
 }
 

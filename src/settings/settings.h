@@ -10,6 +10,10 @@
 
 namespace lumio {
 
+// "Settings"/"Theme": the window's colours as the desktop has them, or
+// always light or dark.
+enum class ThemeSetting { System, Light, Dark };
+
 // The one owner of the program's settings: every value with its default and
 // type rule, read from and written to the per-user store.
 //
@@ -64,6 +68,9 @@ public:
   // "Settings"/"Left" and "Top": where the window was when it last closed,
   // in the desktop's coordinates; none before the first close.
   std::optional<QPoint> windowPosition;
+  // "Settings"/"Theme": "system", "light" or "dark"; anything else reads as
+  // "system".
+  ThemeSetting theme = ThemeSetting::System;
 
   // "Service": where the dictionary service, its web site and the speech
   // service are, and the start-up account. Read by loadSettings, never

@@ -37,6 +37,11 @@ void BusyIndicator::setZoom(qreal zoom) {
   update();
 }
 
+void BusyIndicator::setColour(const QColor &colour) {
+  colour_ = colour;
+  update();
+}
+
 void BusyIndicator::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.scale(zoom_, zoom_);
@@ -47,7 +52,9 @@ void BusyIndicator::paintEvent(QPaintEvent *) {
     // The dot at the current frame is darkest; the ones behind it fade.
     const int age = (frame_ - i + Dots) % Dots;
     const double angle = 2 * std::numbers::pi * i / Dots;
-    p.setBrush(QColor(40, 90, 40, 255 - age * 28));
+    QColor dot = colour_;
+    dot.setAlpha(255 - age * 28);
+    p.setBrush(dot);
     p.drawEllipse(centre + QPointF(5.5 * std::sin(angle), -5.5 * std::cos(angle)), 1.6, 1.6);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ public:
   int frame() const { return frame_; }
   // 16 x 16 at zoom 1.
   void setZoom(qreal zoom);
+  // The darkest dot's colour.
+  void setColour(const QColor &colour);
 
 public slots:
   void setBusy(bool busy);
@@ -28,6 +31,7 @@ private:
   QTimer timer_;
   int frame_ = 0;
   qreal zoom_ = 1;
+  QColor colour_;
 };
 
 } // namespace lumio

@@ -2,6 +2,7 @@
 
 #include "window/busyindicator.h"
 #include "window/pictures.h"
+#include "window/theme.h"
 #include "window/windowscale.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -17,7 +19,7 @@ namespace lumio {
 
 ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
     : QWidget(parent), menuButton_(new QToolButton(this)), busyIndicator_(new BusyIndicator(this)),
-      jumpIndicator_(new QLabel(this)) {
+      jumpIndicator_(new QLabel(this)), theme_(&Theme::light()) {
   setObjectName(QStringLiteral("buttonPanel"));
   menuButton_->setObjectName(QStringLiteral("menuButton"));
   menuButton_->setAutoRaise(true);
@@ -29,8 +31,26 @@ ButtonPanel::ButtonPanel(QMenu *menu, QWidget *parent)
 
   jumpIndicator_->setObjectName(QStringLiteral("jumpIndicator"));
   jumpIndicator_->hide();
-  jumpPicture_ = searchPicture;
+  // The magnifier keeps its own light lens in both themes.
+  jumpPicture_ = [](qreal ratio, const Theme &) { return searchPicture(ratio); };
+  busyIndicator_->setColour(theme_->busyDots);
   setZoom(1);
+}
+
+void ButtonPanel::setTheme(const Theme &theme) {
+  theme_ = &theme;
+  busyIndicator_->setColour(theme.busyDots);
+  // The menu button's arrow is the style's, in the desktop's text colour:
+  // on the dark panel it takes the theme's.
+  QPalette arrow;
+  if (theme.isDark()) {
+    arrow = menuButton_->palette();
+    arrow.setColor(QPalette::ButtonText, theme.text);
+    arrow.setColor(QPalette::WindowText, theme.text);
+  }
+  menuButton_->setPalette(arrow);
+  showJumpPicture(jumpPicture_);
+  update();
 }
 
 void ButtonPanel::setZoom(qreal zoom) {
@@ -53,16 +73,16 @@ void ButtonPanel::showLanguage(int language) {
 
 void ButtonPanel::showJumpPicture(Picture picture) {
   jumpPicture_ = picture;
-  jumpIndicator_->setPixmap(widgetPixmap(picture(devicePixelRatioF() * zoom_), zoom_));
+  jumpIndicator_->setPixmap(widgetPixmap(picture(devicePixelRatioF() * zoom_, *theme_), zoom_));
 }
 
 void ButtonPanel::paintEvent(QPaintEvent *) {
   QPainter p(this);
   QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, palette().color(QPalette::Button));
-  gradient.setColorAt(1, Qt::white);
+  gradient.setColorAt(0, theme_->panelTopOn(palette()));
+  gradient.setColorAt(1, theme_->panelBottom);
   p.fillRect(rect(), gradient);
-  p.setPen(palette().color(QPalette::Mid));
+  p.setPen(theme_->panelFrameOn(palette()));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -97,6 +97,11 @@ QList<CommandSpec> makeTable() {
       {"ZoomIn", QT_TRANSLATE_NOOP("Command", "Zoom in"), key(ctrl | Qt::Key_Plus), 0, E::update},
       {"ZoomOut", QT_TRANSLATE_NOOP("Command", "Zoom out"), key(ctrl | Qt::Key_Minus), 0, E::update},
       {"ZoomReset", QT_TRANSLATE_NOOP("Command", "Actual size"), key(ctrl | Qt::Key_0), 0, E::update},
+      // The window's colours: the desktop's (tag 0), light (1) or dark (2),
+      // as ThemeSetting numbers them.
+      {"ThemeSystem", QT_TRANSLATE_NOOP("Command", "As the desktop"), {}, 0, E::update},
+      {"ThemeLight", QT_TRANSLATE_NOOP("Command", "Light"), {}, 1, E::update},
+      {"ThemeDark", QT_TRANSLATE_NOOP("Command", "Dark"), {}, 2, E::update},
       // The desktop's keys for Lumio, bound wherever a program has focus.
       {"GlobalShortcuts", QT_TRANSLATE_NOOP("Command", "Keyboard shortcuts..."), {}, 0, E::Always},
   };
@@ -107,13 +112,6 @@ QList<CommandSpec> makeTable() {
 const QList<CommandSpec> &commandTable() {
   static const QList<CommandSpec> table = makeTable();
   return table;
-}
-
-const CommandSpec *findCommandSpec(QLatin1String name) {
-  for (const CommandSpec &spec : commandTable())
-    if (name == QLatin1String(spec.name))
-      return &spec;
-  return nullptr;
 }
 
 } // namespace lumio

@@ -29,7 +29,4 @@ inline constexpr char CommandCaptionContext[] = "Command";
 // Every command of the window, in the order of the action list.
 const QList<CommandSpec> &commandTable();
 
-// The command spec of a name, or nullptr.
-const CommandSpec *findCommandSpec(QLatin1String name);
-
 } // namespace lumio

@@ -6,6 +6,7 @@
 #include "window/gradient.h"
 #include "window/pictures.h"
 #include "window/textpieces.h"
+#include "window/theme.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -207,9 +208,11 @@ QRect explanationBox(int top) {
 // along the lines and records what goes where into a layout.
 class FlowPass {
 public:
-  FlowPass(const WordModel &model, const ContentState &state, const GlyphSet *glyphs, ContentLayout &layout)
-      : model_(model), state_(state), glyphs_(glyphs), fonts_(fontsFor(measuringDevice(), ownFonts_)),
-        layout_(layout), selected_(selectedEntry(model, state)) {}
+  FlowPass(const WordModel &model, const ContentState &state, const GlyphSet *glyphs, const Theme &theme,
+           ContentLayout &layout)
+      : model_(model), state_(state), glyphs_(glyphs), theme_(theme),
+        fonts_(fontsFor(measuringDevice(), ownFonts_)), layout_(layout),
+        selected_(selectedEntry(model, state)) {}
 
   // The entries and translation rows with their separator lines; returns
   // the block height (the bottom line plus the margin below it).
@@ -311,26 +314,34 @@ private:
     QString word = entry.word.text;
     if (!state_.enteredWord.isEmpty())
       word.replace(state_.enteredWord, QStringLiteral("~"), Qt::CaseSensitive);
-    drawPieces(word, TextSize::Word, 2, entry.word.detail.isEmpty() ? TextGray : TextBlack, Wrap::Entry);
-    drawPiece(wordTypeAbbreviation(entry.word.type), TextSize::Small, 1, TextGray, Wrap::Entry);
+    drawPieces(word, TextSize::Word, 2, entry.word.detail.isEmpty() ? theme_.dimText : theme_.text,
+               Wrap::Entry);
+    drawPiece(wordTypeAbbreviation(entry.word.type), TextSize::Small, 1, theme_.dimText, Wrap::Entry);
     if (entry.pictureId > 0)
-      drawPictureMark(TextGray);
-    drawPieces(entry.word.notes, TextSize::Small, 1, TextGray, Wrap::Entry);
+      drawPictureMark(theme_.dimText);
+    drawPieces(entry.word.notes, TextSize::Small, 1, theme_.dimText, Wrap::Entry);
     for (const QString &code : splitGlyphCodes(QString::fromLatin1(entry.word.glyphs))) {
       if (glyphOf(glyphs_, code))
         drawGlyph(code);
     }
     const bool last = i == model_.entries.size() - 1;
     drawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
-              last ? TextBlue : TextBlack, Wrap::Entry);
+              last ? theme_.accent : theme_.text, Wrap::Entry);
 
     addStrips(0, i, x0, y0);
     if (i == state_.selectedEntry) {
       if (y_ == y0) {
-        place({PlacedItem::Outline, {}, x0, y0, x_ - x0, TextGray, false, false});
+        place({PlacedItem::Outline, {}, x0, y0, x_ - x0, theme_.dimText, false, false});
       } else {
-        place({PlacedItem::Outline, {}, x0, y0, ContentPainter::ContentWidth - x0, TextGray, false, false});
-        place({PlacedItem::Outline, {}, 0, y_, x_, TextGray, false, false});
+        place({PlacedItem::Outline,
+               {},
+               x0,
+               y0,
+               ContentPainter::ContentWidth - x0,
+               theme_.dimText,
+               false,
+               false});
+        place({PlacedItem::Outline, {}, 0, y_, x_, theme_.dimText, false, false});
       }
     }
   }
@@ -349,15 +360,15 @@ private:
       const int y0 = y_;
 
       underline_ = state_.translationRow == k && state_.translationIndex == j;
-      drawPieces(tr.text, TextSize::Word, 2, tr.detail.startsWith(u'Y') ? TextBlack : TextGray,
+      drawPieces(tr.text, TextSize::Word, 2, tr.detail.startsWith(u'Y') ? theme_.text : theme_.dimText,
                  Wrap::Translation);
       underline_ = false;
       if (tr.detail.size() == 2 && (tr.detail[1] == u'Y' || tr.detail[1] == u'y'))
-        drawPictureMark(tr.detail[1] == u'Y' ? TextGray : TextBlack);
+        drawPictureMark(tr.detail[1] == u'Y' ? theme_.dimText : theme_.text);
 
       // Type and notes are black when the translation shares a usage mark
       // with the selected entry.
-      const QColor &marks = sharesCharacter(tr.glyphs, entryCodes) ? TextBlack : TextGray;
+      const QColor &marks = sharesCharacter(tr.glyphs, entryCodes) ? theme_.text : theme_.dimText;
       drawPiece(wordTypeAbbreviation(tr.type), TextSize::Small, 1, marks, Wrap::Translation);
       drawPieces(tr.notes, TextSize::Small, 1, marks, Wrap::Translation);
       // Glyphs the entry shows already, and the entry's domain label, are
@@ -370,7 +381,7 @@ private:
       }
       const bool last = j == list.size() - 1;
       drawPiece(last ? QStringLiteral(".") : QStringLiteral(";"), TextSize::Word, 0,
-                last ? TextBlue : TextBlack, Wrap::Translation);
+                last ? theme_.accent : theme_.text, Wrap::Translation);
 
       addStrips(StripKind(k + 1), j, x0, y0);
     }
@@ -379,6 +390,7 @@ private:
   const WordModel &model_;
   const ContentState &state_;
   const GlyphSet *glyphs_;
+  const Theme &theme_;
   std::optional<PassFonts> ownFonts_;
   const PassFonts &fonts_;
   ContentLayout &layout_;
@@ -428,23 +440,24 @@ void drawItem(QPainter &painter, const PassFonts &fonts, const GlyphSet *glyphs,
   }
 }
 
-void drawSeparators(QPainter &painter, const std::array<int, 4> &lines) {
+void drawSeparators(QPainter &painter, const std::array<int, 4> &lines, const QColor &colour) {
   const int right = ContentPainter::ContentWidth - 1;
-  painter.setPen(QPen(LineGreen, 1));
+  painter.setPen(QPen(colour, 1));
   painter.drawLine(0, lines[0], right, lines[0]);
-  QPen dotted(LineGreen, 1, Qt::CustomDashLine);
+  QPen dotted(colour, 1, Qt::CustomDashLine);
   dotted.setDashPattern({1, 1});
   painter.setPen(dotted);
   for (int k = 1; k < 4; ++k)
     painter.drawLine(0, lines[k], right, lines[k]);
 }
 
-void drawExplanation(QPainter &painter, const PassFonts &fonts, const QString &text, int top) {
+void drawExplanation(QPainter &painter, const PassFonts &fonts, const QString &text, int top,
+                     const QColor &colour) {
   const QRect box = explanationBox(top);
   if (box.height() <= 0)
     return;
   painter.setFont(fonts.explanation);
-  painter.setPen(TextGray);
+  painter.setPen(colour);
   const PassFonts::Wrapped *wrapped = fonts.wrapped(text, box.width());
   if (!wrapped || wrapped->height > box.height()) {
     // Qt's own path, which also clips what overflows the box.
@@ -461,23 +474,10 @@ ContentLayout ContentPainter::layOut(const WordModel &model, const ContentState 
   ContentLayout layout;
   if (!selectedEntry(model, state))
     return layout;
-  FlowPass pass(model, state, glyphs_, layout);
+  FlowPass pass(model, state, glyphs_, *theme_, layout);
   layout.blockHeight = pass.block();
   layout.explanationHeight = pass.explanation(layout.blockHeight);
   return layout;
-}
-
-int ContentPainter::measureBlock(const WordModel &model, const ContentState &state) const {
-  return layOut(model, state).blockHeight;
-}
-
-int ContentPainter::measureExplanation(const WordModel &model, const ContentState &state,
-                                       int blockHeight) const {
-  if (!selectedEntry(model, state))
-    return 0;
-  ContentLayout layout;
-  FlowPass pass(model, state, glyphs_, layout);
-  return pass.explanation(blockHeight);
 }
 
 void ContentPainter::draw(QImage &canvas, const ContentLayout &layout, int gradientHeight) const {
@@ -488,32 +488,18 @@ void ContentPainter::draw(QImage &canvas, const ContentLayout &layout, int gradi
   // The glyph pictures come at one size: on a surface of finer pixels they
   // are scaled smoothly.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, canvas.devicePixelRatio() != 1);
-  drawGradient(painter, gradientHeight);
+  drawGradient(painter, gradientHeight, *theme_);
   if (canvas.height() > gradientHeight)
-    painter.fillRect(QRect(0, std::max(gradientHeight, 0), canvas.width(), canvas.height()), Qt::white);
+    painter.fillRect(QRect(0, std::max(gradientHeight, 0), canvas.width(), canvas.height()),
+                     theme_->background);
   std::optional<PassFonts> ownFonts;
   const PassFonts &fonts = fontsFor(&canvas, ownFonts);
   for (const PlacedItem &item : layout.items)
     drawItem(painter, fonts, glyphs_, item);
-  drawSeparators(painter, layout.separators);
-  drawExplanation(painter, fonts, layout.explanation, layout.blockHeight);
-  painter.setPen(QPen(FrameSilver, 1));
+  drawSeparators(painter, layout.separators, theme_->line);
+  drawExplanation(painter, fonts, layout.explanation, layout.blockHeight, theme_->dimText);
+  painter.setPen(QPen(theme_->frame, 1));
   outlineRect(painter, 0, 0, ContentWidth, layout.height());
-}
-
-void ContentPainter::drawContent(QImage &canvas, const WordModel &model, const ContentState &state,
-                                 int &blockHeight, int &contentHeight) {
-  const ContentLayout layout = layOut(model, state);
-  strips_ = layout.strips;
-  placed_.clear();
-  for (const PlacedItem &item : layout.items)
-    if (item.kind != PlacedItem::Outline)
-      placed_.append(item);
-  if (layout.items.isEmpty())
-    return;
-  draw(canvas, layout, blockHeight);
-  blockHeight = layout.blockHeight;
-  contentHeight = layout.height();
 }
 
 } // namespace lumio

@@ -3,6 +3,7 @@
 #include "dictionary/wordmodel.h"
 #include "session/contentstate.h"
 #include "window/clickstrip.h"
+#include "window/theme.h"
 
 #include <QColor>
 #include <QImage>
@@ -61,6 +62,9 @@ public:
   // The glyph pictures drawn beside entries and translations; without a set
   // every glyph code is absent.
   void setGlyphSet(const GlyphSet *glyphs) { glyphs_ = glyphs; }
+  // The colours the content is laid out and drawn in (the light theme
+  // until one is given); a layout keeps the colours it was made with.
+  void setTheme(const Theme &theme) { theme_ = &theme; }
 
   // The layout of the content; empty (no items, heights 0) when no entry
   // is selected.
@@ -70,30 +74,9 @@ public:
   // explanation, and the frame. An empty layout paints nothing.
   void draw(QImage &canvas, const ContentLayout &layout, int gradientHeight) const;
 
-  // The height of the entries and translation rows with 4 pixels below
-  // them, and the height the selected entry's explanation takes in a box
-  // starting at blockHeight. Both are 0 when no entry is selected.
-  int measureBlock(const WordModel &model, const ContentState &state) const;
-  int measureExplanation(const WordModel &model, const ContentState &state, int blockHeight) const;
-
-  // Lays out and draws in one call. blockHeight comes in as the height of
-  // the background gradient and goes out as the drawn block height;
-  // contentHeight goes out as the drawn total. With no entry selected
-  // nothing is drawn, both keep their values and strips is empty.
-  void drawContent(QImage &canvas, const WordModel &model, const ContentState &state, int &blockHeight,
-                   int &contentHeight);
-
-  // The strips of drawContent's content, in drawing order: the entries,
-  // then translation lists 0, 1 and 2; and what it placed, in drawing order,
-  // without the frame of the selected entry.
-  const QList<ClickStrip> &strips() const { return strips_; }
-  HitResult hitTest(int x, int y) const { return lumio::hitTest(strips_, x, y); }
-  const QList<PlacedItem> &placed() const { return placed_; }
-
 private:
   const GlyphSet *glyphs_ = nullptr;
-  QList<ClickStrip> strips_;
-  QList<PlacedItem> placed_;
+  const Theme *theme_ = &Theme::light();
 };
 
 } // namespace lumio

@@ -1,16 +1,18 @@
 #include "gradient.h"
 
+#include "window/theme.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace lumio {
 
-void drawGradient(QPainter &painter, int height) {
+void drawGradient(QPainter &painter, int height, const Theme &theme) {
   if (height <= 0)
     return;
   QLinearGradient gradient(0, 0, 0, height);
-  gradient.setColorAt(0, GradientTop);
-  gradient.setColorAt(1, Qt::white);
+  gradient.setColorAt(0, theme.gradientTop);
+  gradient.setColorAt(1, theme.background);
   painter.fillRect(QRect(0, 0, 300, height), gradient);
 }
 

@@ -2,6 +2,7 @@
 
 #include "window/fonts.h"
 #include "window/gradient.h"
+#include "window/theme.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -13,7 +14,8 @@ namespace lumio {
 
 namespace {
 
-// A five-pointed star filling the rectangle, as bookmark stars are.
+// A five-pointed star filling the rectangle, as bookmark stars are; gold,
+// which stands out on the light and the dark header alike.
 void drawStar(QPainter &p, const QRectF &rect) {
   QPolygonF star;
   const QPointF centre = rect.center();
@@ -32,9 +34,9 @@ void drawStar(QPainter &p, const QRectF &rect) {
 
 } // namespace
 
-void paintHeader(QImage &headerSurface_, const HeaderText &text) {
+void paintHeader(QImage &headerSurface_, const HeaderText &text, const Theme &theme) {
   QPainter p(&headerSurface_);
-  drawGradient(p, HeaderRect.height());
+  drawGradient(p, HeaderRect.height(), theme);
 
   const int boxTop = text.typedText.isEmpty() ? 16 : 2;
   const QRect box(QPoint(2, boxTop), QPoint(HeaderRect.right(), HeaderRect.bottom()));
@@ -47,13 +49,13 @@ void paintHeader(QImage &headerSurface_, const HeaderText &text) {
   if (text.hasEntries) {
     // With entries but none selected, nothing is written.
     if (text.entrySelected)
-      drawCaption(text.enteredWord == text.typedText ? TextBlack : TextGray);
+      drawCaption(text.enteredWord == text.typedText ? theme.text : theme.dimText);
   } else if (!text.typedText.isEmpty()) {
-    drawCaption(TextBlack);
+    drawCaption(theme.text);
   } else {
     const QFont title = verdanaFont(8, true);
     p.setFont(title);
-    p.setPen(TextGray);
+    p.setPen(theme.dimText);
     p.drawText(QPoint(2, 2 + QFontMetrics(title, &headerSurface_).ascent()),
                QCoreApplication::translate(HeaderTextContext, TitleText));
     p.setFont(verdanaFont(7));
@@ -65,7 +67,7 @@ void paintHeader(QImage &headerSurface_, const HeaderText &text) {
     drawStar(p, WordListMarkRect);
 
   // The frame goes over any text that reached the edge.
-  p.setPen(QPen(FrameSilver, 1));
+  p.setPen(QPen(theme.frame, 1));
   outlineRect(p, 0, 0, HeaderRect.width(), HeaderRect.height());
 }
 

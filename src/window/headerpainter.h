@@ -6,6 +6,8 @@
 
 namespace lumio {
 
+struct Theme;
+
 // The header band's surface (headerSurface_) and its place in the window (headerCanvas).
 inline constexpr QRect HeaderRect(0, 0, 264, 44);
 
@@ -29,11 +31,11 @@ struct HeaderText {
 // Where the word list's star is drawn, under the caption's last line.
 inline constexpr QRect WordListMarkRect(232, 29, 11, 11);
 
-// Paints the header onto headerSurface_: the gradient; the caption (black when it is
-// the word whose entries are shown, gray when the entries belong to another
-// word), or with no word and no caption the title and the hint; a gold star
-// when the selected entry is on the word list; the silver frame over
-// everything.
-void paintHeader(QImage &headerSurface_, const HeaderText &text);
+// Paints the header onto headerSurface_ in a theme: the gradient; the caption
+// (in text colour when it is the word whose entries are shown, dimmed when
+// the entries belong to another word), or with no word and no caption the
+// title and the hint; a gold star when the selected entry is on the word
+// list; the frame over everything.
+void paintHeader(QImage &headerSurface_, const HeaderText &text, const Theme &theme);
 
 } // namespace lumio

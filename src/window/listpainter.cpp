@@ -79,10 +79,11 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
   ListCanvas canvas(listSurface_);
   QPainter &p = canvas.painter();
   const qreal ratio = listSurface_.devicePixelRatio();
+  const Theme &theme = Theme::of(content.theme);
 
   // The box and its frame, listHeight high whatever the surface's height.
-  p.fillRect(0, 0, ListSurfaceWidth, content.listHeight, ListBackground);
-  p.setPen(ListFrame);
+  p.fillRect(0, 0, ListSurfaceWidth, content.listHeight, theme.listBackground);
+  p.setPen(theme.listFrame);
   p.setBrush(Qt::NoBrush);
   if (content.listHeight > 0)
     p.drawRect(0, 0, ListSurfaceWidth - 1, content.listHeight - 1);
@@ -96,17 +97,17 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
     const int page = kept ? kept->page() : search->page();
     const int pages = kept ? kept->pages() : search->pages();
     if (page < pages - 1 && pages > 1)
-      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow(ratio));
+      p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow(ratio, theme));
     // An empty history says so rather than "page 1 of 0".
     const QString total = count == 0 ? QCoreApplication::translate("List", "total 0")
                                      : QCoreApplication::translate("List", "total %1, page %2 of %3")
                                            .arg(count)
                                            .arg(page + 1)
                                            .arg(pages);
-    canvas.textOut(content.windowWidth - canvas.textWidth(total) - 20, HeaderTop, total, ListGray);
-    canvas.textOut(18, HeaderTop, kept ? content.keptCaption : search->capWord(), ListGray);
+    canvas.textOut(content.windowWidth - canvas.textWidth(total) - 20, HeaderTop, total, theme.dimText);
+    canvas.textOut(18, HeaderTop, kept ? content.keptCaption : search->capWord(), theme.dimText);
     if (page > 0)
-      p.drawImage(0, HeaderTop, previousPageArrow(ratio));
+      p.drawImage(0, HeaderTop, previousPageArrow(ratio, theme));
   }
 
   const QString pattern = kept ? kept->filter() : withResults ? search->capWord() : content.typedText;
@@ -129,16 +130,16 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
         break;
       word = content.startingWords[i];
     }
-    p.drawImage(2, y, rowMark(i, ratio));
+    p.drawImage(2, y, rowMark(i, ratio, theme));
     canvas.setFont(8);
     const int language = listed ? listed->language : content.activeLanguage;
     const MatchSplit split = splitMatch(language, word, pattern);
-    int x = canvas.textOut(TextLeft, y, split.prefix, ListGray);
-    x = canvas.textOut(x, y, split.match, Qt::black);
-    x = canvas.textOut(x, y, split.rest, ListGray);
+    int x = canvas.textOut(TextLeft, y, split.prefix, theme.dimText);
+    x = canvas.textOut(x, y, split.match, theme.text);
+    x = canvas.textOut(x, y, split.rest, theme.dimText);
     if (listed) {
       canvas.setFont(7);
-      canvas.textOut(x + 4, y + 1, listed->type, ListGray);
+      canvas.textOut(x + 4, y + 1, listed->type, theme.dimText);
       p.drawImage(content.windowWidth - KeptFlagRight, y + 1, languageFlag(language, ratio));
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/historylist.h"
+#include "window/theme.h"
 
 #include <QColor>
 #include <QImage>
@@ -26,6 +27,7 @@ struct ListContent {
   int windowWidth = 300;
   bool listVisible = false;
   int listHeight = 0;
+  Theme::Kind theme = Theme::Kind::Light;
 
   bool operator==(const ListContent &) const = default;
 };
@@ -58,25 +60,19 @@ struct ListPiece {
 
 inline constexpr int ListSurfaceWidth = 300;
 inline constexpr int ListSurfaceHeight = 100;
-inline constexpr QColor ListBackground{255, 251, 240};
-inline constexpr QColor ListFrame{192, 192, 192};
-inline constexpr QColor ListGray{128, 128, 128};
 
 // The first row's top: under the header line with search results, else 8.
 // Rows are 15 pixels apart.
 inline constexpr int ListRowPitch = 15;
 int listFirstRowTop(bool withResults);
 
-// Paints the list surface (listSurface_, 300 x 100): a cream box with a silver
-// frame, listHeight high; with search results a header line (the arrows of
-// the pages before and after, the searched text, "total N, page P of M"
-// right-aligned); then up to five rows, each a row mark (F1 to F5) and the
-// word with its part that matches the pattern in black, the rest in gray.
-// The history and the word list are drawn as search results are, with
-// their caption for the searched text, each word's type after it and its
-// language's flag at the row's end.
-// Nothing is drawn when the list is not visible. Returns the texts drawn,
-// in drawing order.
+// Paints the list surface (listSurface_, 300 x 100) in the content's theme:
+// a box (cream in the light theme) with a frame, listHeight high; with search results a header line (the
+// arrows of the pages before and after, the searched text, "total N, page P of M" right-aligned); then up to
+// five rows, each a row mark (F1 to F5) and the word with its part that matches the pattern in text colour,
+// the rest dimmed. The history and the word list are drawn as search results are, with their caption for the
+// searched text, each word's type after it and its language's flag at the row's end. Nothing is drawn when
+// the list is not visible. Returns the texts drawn, in drawing order.
 QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content);
 
 } // namespace lumio

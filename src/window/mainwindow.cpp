@@ -8,7 +8,6 @@
 #include "window/buttonpanel.h"
 #include "window/fonts.h"
 #include "window/headerpainter.h"
-#include "window/keyboardlayout.h"
 #include "window/listlayout.h"
 #include "window/paintbox.h"
 #include "window/pictures.h"
@@ -139,13 +138,8 @@ void MainWindow::followSession() {
   connect(
       session, &DictionarySession::contentCleared, this, [this] { setContentHeight(0); }, direct);
   connect(session, &DictionarySession::contentChanged, this, &MainWindow::updateLayout, direct);
-  connect(
-      session, &DictionarySession::activeLanguageChanged, this,
-      [this](int language) {
-        selectKeyboardLayout(language);
-        showLanguageOnMenuButton(language);
-      },
-      direct);
+  connect(session, &DictionarySession::activeLanguageChanged, this, &MainWindow::showLanguageOnMenuButton,
+          direct);
   connect(
       session, &DictionarySession::pictureViewChanged, this,
       [this] { pictureButton_->setVisible(session_.pictureView().buttonVisible); }, direct);
@@ -171,6 +165,24 @@ void MainWindow::onActivated() {
 const WordModel &MainWindow::model() const { return session_.model(); }
 
 void MainWindow::setGlyphSet(const GlyphSet *glyphs) { painter_.setGlyphSet(glyphs); }
+
+void MainWindow::setTheme(const Theme &theme) {
+  if (&theme == theme_)
+    return;
+  theme_ = &theme;
+  painter_.setTheme(theme);
+  panel_->setTheme(theme);
+  // Everything drawn is drawn again: the header now, the list and the
+  // content with the next layout; every control is painted anew.
+  drawHeader();
+  listSurface_.fill(theme.background);
+  listDrawn_.reset();
+  if (!contentSurface_.isNull() || pictureMode())
+    updateLayout();
+  headerCanvas_->update();
+  contentCanvas_->update();
+  update();
+}
 
 void MainWindow::showLanguageOnMenuButton(int language) { panel_->showLanguage(language); }
 
@@ -261,9 +273,8 @@ void MainWindow::contentMouseReleased(QMouseEvent *event) {
   if (!dragging_)
     return;
   dragging_ = false;
+  // A drop changes nothing: the release only ends the drag.
   const QPoint at = event->position().toPoint();
-  if (canDropTranslation(contentCanvas_, at))
-    dropTranslation(contentCanvas_, at);
   const HitResult hit = hitTest(at.x(), at.y());
   setCanvasCursor(!hit.found      ? Qt::ArrowCursor
                   : hit.kind == 0 ? Qt::WhatsThisCursor
@@ -281,8 +292,6 @@ bool MainWindow::canDropTranslation(const QObject *source, QPoint at) {
   const HitResult hit = hitTest(at.x(), at.y());
   return hit.found && hit.kind == 0 && hit.index != session_.selectedEntry();
 }
-
-void MainWindow::dropTranslation(const QObject *, QPoint) {}
 
 void MainWindow::setCanvasCursor(Qt::CursorShape shape) {
   if (contentCanvas_->cursor().shape() != shape)
@@ -449,7 +458,7 @@ void MainWindow::followSurfaceRatio() {
   headerSurface_ = makeSurface(HeaderRect.size(), ratio, QImage::Format_RGB32);
   drawHeader();
   listSurface_ = makeSurface(QSize(WindowWidth, 100), ratio, QImage::Format_RGB32);
-  listSurface_.fill(Qt::white);
+  listSurface_.fill(theme_->background);
   listDrawn_.reset();
   panel_->setZoom(zoom_);
   showPicture();
@@ -516,7 +525,7 @@ void MainWindow::resizeTranslateSurface(int height, SurfaceFollows follows) {
     contentSurface_ = surface;
     return;
   }
-  surface.fill(Qt::white);
+  surface.fill(theme_->background);
   if (!contentSurface_.isNull()) {
     QPainter p(&surface);
     p.drawImage(0, 0, contentSurface_);
@@ -533,7 +542,7 @@ void MainWindow::drawHeader() {
   text.hasEntries = !model().entries.isEmpty();
   text.entrySelected = selected >= 0 && selected < model().entries.size();
   text.onWordList = session_.selectedEntryIsOnWordList();
-  paintHeader(headerSurface_, text);
+  paintHeader(headerSurface_, text, *theme_);
 }
 
 void MainWindow::updateHeader() {
@@ -545,22 +554,24 @@ void MainWindow::updateHeader() {
 }
 
 void MainWindow::paintContent(QPainter &painter) {
-  // In picture mode the picture lies on a white area as wide as the window;
-  // otherwise the surface covers the area, and only what it does not reach
-  // is white.
+  // In picture mode the picture lies on a white plate of its size, in an
+  // area as wide as the window; otherwise the surface covers the area, and
+  // what it does not reach is the background.
   followSurfaceRatio();
   const QRect area(0, 0, WindowWidth, contentHeight_);
+  const QColor background = theme_->background;
   if (pictureMode()) {
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, background);
+    painter.fillRect(QRect(QPoint(0, 0), picture_.size()), Qt::white);
     return;
   }
   ensureContentDrawn();
   painter.drawImage(0, 0, contentSurface_);
   const QRect covered(QPoint(0, 0), contentSurface_.deviceIndependentSize().toSize());
   if (area.height() > covered.height())
-    painter.fillRect(QRect(0, covered.height(), area.width(), area.height() - covered.height()), Qt::white);
+    painter.fillRect(QRect(0, covered.height(), area.width(), area.height() - covered.height()), background);
   if (area.width() > covered.width())
-    painter.fillRect(QRect(covered.width(), 0, area.width() - covered.width(), covered.height()), Qt::white);
+    painter.fillRect(QRect(covered.width(), 0, area.width() - covered.width(), covered.height()), background);
   if (listVisible())
     painter.drawImage(0, contentHeight_ - listHeight(), listSurface_);
 }
@@ -568,7 +579,7 @@ void MainWindow::paintContent(QPainter &painter) {
 void MainWindow::paintEvent(QPaintEvent *event) {
   // Only the window's own background: the controls cover the rest.
   QPainter p(this);
-  p.fillRect(event->rect(), Qt::white);
+  p.fillRect(event->rect(), theme_->background);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

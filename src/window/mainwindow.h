@@ -1,8 +1,10 @@
 #pragma once
 
 #include "dictionary/wordmodel.h"
+#include "settings/settings.h"
 #include "window/contentpainter.h"
 #include "window/listpainter.h"
+#include "window/theme.h"
 
 #include <QHash>
 #include <QImage>
@@ -33,7 +35,6 @@ class AnkiExport;
 class DictionarySession;
 class HistoryList;
 class PaintBox;
-class Settings;
 class SearchList;
 class WindowMover;
 
@@ -71,6 +72,11 @@ public:
   // zoom from them.
   void setSettings(Settings *settings);
   Settings *settings() const { return settings_; }
+
+  // The colours everything is drawn in: the window draws itself anew in
+  // them. The light theme until one is given.
+  void setTheme(const Theme &theme);
+  const Theme &theme() const { return *theme_; }
 
   // The menu button shows the flag of a language.
   void showLanguageOnMenuButton(int language);
@@ -152,7 +158,6 @@ public:
   // translation area: only the area's own drag, over an entry other than
   // the selected one. A drop changes nothing.
   bool canDropTranslation(const QObject *source, QPoint at);
-  void dropTranslation(const QObject *source, QPoint at);
   // A drag of a translation (Alt and a press on it) is in progress.
   bool draggingTranslation() const { return dragging_; }
 
@@ -242,6 +247,8 @@ signals:
   void speakRequested(int language, const QString &text);
   // "Keyboard shortcuts...": the desktop's global shortcuts for Lumio.
   void globalShortcutsRequested();
+  // A theme chosen in the menu: the desktop's, light or dark.
+  void themeChosen(ThemeSetting setting);
   // The switches of the clipboard monitor and of hiding on lost focus.
   void monitorClipboardChanged(bool on);
   void hideOnLostFocusChanged(bool on);
@@ -337,6 +344,7 @@ private:
   int contentHeight_ = 0;     // below the header, unzoomed
   int zoomPercent_ = 100;
   qreal zoom_ = 1;
+  const Theme *theme_ = &Theme::light();
   QPixmap picture_; // the picture of picture mode, at its own size
   // The window's own message box, browser and sound; tests replace them.
   std::function<void(const QString &)> messageBox_;

@@ -57,6 +57,7 @@ void MainWindow::drawList() {
   content.windowWidth = WindowWidth;
   content.listVisible = listVisible();
   content.listHeight = listHeight();
+  content.theme = theme_->kind;
   // Every layout asks for the list; it is drawn only when what it shows
   // or its size changed since the last drawing.
   ListPicture picture = listPictureOf(content);
@@ -168,6 +169,12 @@ void MainWindow::createCommands() {
       "FindClear", [this](QAction *) { findClearExecute(); },
       [this](QAction *action) { updateSearchCommand(action, search_ && search_->count() > 0); });
   createHistoryCommands();
+  for (const char *name : {"ThemeSystem", "ThemeLight", "ThemeDark"})
+    onCommand(
+        name, [this](QAction *action) { emit themeChosen(ThemeSetting(action->data().toInt())); },
+        [this](QAction *action) {
+          action->setChecked(settings_ && int(settings_->theme) == action->data().toInt());
+        });
   onCommand(
       "ZoomIn", [this](QAction *) { zoomExecute(+1); },
       [this](QAction *action) { action->setEnabled(nextZoom(zoom(), +1) != zoom()); });
@@ -249,6 +256,7 @@ void MainWindow::createMenus() {
   add(submenu(mainMenu_, tr("Change active language")), {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"});
   add(mainMenu_, {"ShowHidePicture"});
   add(submenu(mainMenu_, tr("Zoom")), {"ZoomIn", "ZoomOut", "ZoomReset"});
+  add(submenu(mainMenu_, tr("Theme")), {"ThemeSystem", "ThemeLight", "ThemeDark"});
   add(submenu(mainMenu_, tr("Navigate")), {"TranslationDown", "TranslationUp", "WordUp", "WordDown", rule,
                                            "NextWord", "PrevWord", rule, "TransReverse"});
   add(mainMenu_, {"Speak",
@@ -299,12 +307,16 @@ void MainWindow::createMenus() {
       return languageFlag(language, ratio);
     }));
   command(QStringLiteral("ShowHidePicture"))->setIcon(iconOf(illustrationPicture));
-  command(QStringLiteral("PrevWord"))->setIcon(iconOf(previousWordPicture));
-  command(QStringLiteral("NextWord"))->setIcon(iconOf(nextWordPicture));
-  command(QStringLiteral("FindTerm"))->setIcon(iconOf(searchContainingPicture));
-  command(QStringLiteral("FindMatch"))->setIcon(iconOf(searchMatchedPicture));
-  command(QStringLiteral("FindPgUp"))->setIcon(iconOf(previousPageArrow));
-  command(QStringLiteral("FindPgDn"))->setIcon(iconOf(nextPageArrow));
+  // The menus are the desktop's: their pictures keep the light colours.
+  const auto light = [](QImage (*draw)(qreal, const Theme &)) {
+    return iconOf([draw](qreal ratio) { return draw(ratio, Theme::light()); });
+  };
+  command(QStringLiteral("PrevWord"))->setIcon(light(previousWordPicture));
+  command(QStringLiteral("NextWord"))->setIcon(light(nextWordPicture));
+  command(QStringLiteral("FindTerm"))->setIcon(light(searchContainingPicture));
+  command(QStringLiteral("FindMatch"))->setIcon(light(searchMatchedPicture));
+  command(QStringLiteral("FindPgUp"))->setIcon(light(previousPageArrow));
+  command(QStringLiteral("FindPgDn"))->setIcon(light(nextPageArrow));
   for (int row = 0; row < 5; ++row)
     command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf([row](qreal ratio) {
       return rowMark(row, ratio);
@@ -315,6 +327,8 @@ void MainWindow::createMenus() {
   command(QStringLiteral("WordListEntry"))->setCheckable(true);
   command(QStringLiteral("ShowHistory"))->setCheckable(true);
   command(QStringLiteral("ShowWordList"))->setCheckable(true);
+  for (const char *name : {"ThemeSystem", "ThemeLight", "ThemeDark"})
+    command(QLatin1String(name))->setCheckable(true);
 }
 
 void MainWindow::escapeExecute() {

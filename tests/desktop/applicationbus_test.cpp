@@ -142,7 +142,7 @@ TEST_F(ApplicationBusTest, PropertiesFollowTheSessionAndAnnounceChanges) {
       gdbusCall(QStringLiteral("org.freedesktop.DBus.Properties.Get"), {DictionaryInterface, "Language"});
   EXPECT_EQ(language.out.trimmed(), "(<'DE'>,)") << language.err.constData();
 
-  QTRY_COMPARE(changes.changes.size(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.changes.size() == 2; }, 5000));
   EXPECT_EQ(changes.interfaces, QStringList({DictionaryInterface, DictionaryInterface}));
   EXPECT_EQ(changes.changes[0], QVariantMap({{"Language", "DE"}}));
   EXPECT_EQ(changes.changes[1], QVariantMap({{"Word", "Haus"}}));

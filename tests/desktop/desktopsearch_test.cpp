@@ -13,6 +13,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,23 @@ TEST_F(DesktopSearchTest, AStalledServiceGivesNoResultsInTime) {
   r = runServing(QStringLiteral("gdbus"), {"call", "--session", "--dest", Service, "--object-path",
                                            RunnerPath, "--method", "org.kde.krunner1.Match", "lime"});
   EXPECT_EQ(r.out.trimmed(), "(@a(sssida{sv}) [],)") << r.err.constData();
+  server.releaseReplies();
+}
+
+// The close while a search waits on a stalled service: the requests are
+// interrupted, not waited out for the transport's 30 s stall time-out.
+TEST(WordSummariesTest, DestroyingInterruptsRequestsThatWait) {
+  FixtureServer server;
+  ASSERT_TRUE(server.start());
+  server.holdReplies();
+  auto summaries = std::make_unique<WordSummaries>(std::make_unique<ServiceTransport>());
+  summaries->setService(server.url(), QStringLiteral("guest"), QStringLiteral("md5"));
+  summaries->find(QStringLiteral("lime"), English);
+  ASSERT_TRUE(server.waitForHeld(LanguageCount));
+  QElapsedTimer destroying;
+  destroying.start();
+  summaries.reset();
+  EXPECT_LT(destroying.elapsed(), 10'000) << "the requests were waited out";
   server.releaseReplies();
 }
 

@@ -3,6 +3,8 @@
 // interface (globalshortcuts_portal.py), without it, or not at all.
 #include "desktop/globalshortcuts.h"
 
+#include "desktop/portalmock.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -16,35 +18,8 @@
 namespace lumio {
 namespace {
 
-const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-
-class PortalTest : public ::testing::Test {
+class PortalTest : public test::PortalTest {
 protected:
-  // Starts python3-dbusmock with these arguments and waits for its name.
-  void startPortal(const QStringList &arguments) {
-    portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    portal.setStandardOutputFile(QProcess::nullDevice());
-    portal.start(QStringLiteral("/usr/bin/python3"), QStringList{"-m", "dbusmock", "--session"} + arguments);
-    ASSERT_TRUE(portal.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(Portal).value(),
-                             10000);
-  }
-
-  void TearDown() override {
-    portal.terminate();
-    portal.waitForFinished();
-  }
-
-  QVariantList mockCall(const QString &method, const QVariantList &arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(Portal, PortalPath,
-                                                       QStringLiteral("org.freedesktop.DBus.Mock"), method);
-    call.setArguments(arguments);
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
-    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
-    return reply.arguments();
-  }
-
   // How often the portal was called with a method.
   int portalCalls(const QString &method) {
     const QVariantList reply = mockCall(QStringLiteral("GetMethodCalls"), {method});
@@ -60,8 +35,6 @@ protected:
     calls.endArray();
     return count;
   }
-
-  QProcess portal;
 };
 
 TEST_F(PortalTest, ShortcutsAreBoundAndTheirKeysReported) {
@@ -69,14 +42,14 @@ TEST_F(PortalTest, ShortcutsAreBoundAndTheirKeysReported) {
   GlobalShortcuts shortcuts(QDBusConnection::sessionBus());
   QSignalSpy known(&shortcuts, &GlobalShortcuts::availabilityKnown);
   shortcuts.start();
-  QTRY_COMPARE(known.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return known.count() == 1; }, 5000));
   EXPECT_EQ(known[0][0], true);
-  QTRY_COMPARE(shortcuts.state(), GlobalShortcuts::State::Ready);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shortcuts.state() == GlobalShortcuts::State::Ready; }, 5000));
 
   // The command of the menu: the desktop's dialog binds both.
   QSignalSpy bound(&shortcuts, &GlobalShortcuts::bound);
   shortcuts.bind(QString());
-  QTRY_COMPARE(bound.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bound.count() == 1; }, 5000));
   EXPECT_EQ(bound[0][0].toStringList(), QStringList({"Look up selection: Ctrl+Alt+L", "Show or hide Lumio"}));
 
   // A key pressed anywhere on the desktop.
@@ -92,9 +65,9 @@ TEST_F(PortalTest, ShortcutsAreBoundAndTheirKeysReported) {
                            QVariant::fromValue(QDBusVariant(QVariantMap()))}});
   };
   press(GlobalShortcuts::LookupSelection, shortcuts.sessionHandle());
-  QTRY_COMPARE(lookups.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lookups.count() == 1; }, 5000));
   press(GlobalShortcuts::Toggle, shortcuts.sessionHandle());
-  QTRY_COMPARE(toggles.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return toggles.count() == 1; }, 5000));
   // Another session's key is not Lumio's.
   press(GlobalShortcuts::Toggle, QStringLiteral("/org/freedesktop/portal/desktop/session/1_99/other"));
   QTest::qWait(200);
@@ -105,8 +78,8 @@ TEST_F(PortalTest, ShortcutsAreBoundAndTheirKeysReported) {
   GlobalShortcuts nextRun(QDBusConnection::sessionBus());
   QSignalSpy reported(&nextRun, &GlobalShortcuts::bound);
   nextRun.start();
-  QTRY_COMPARE(nextRun.state(), GlobalShortcuts::State::Ready);
-  QTRY_COMPARE(portalCalls(QStringLiteral("BindShortcuts")), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return nextRun.state() == GlobalShortcuts::State::Ready; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portalCalls(QStringLiteral("BindShortcuts")) == 2; }, 5000));
   EXPECT_EQ(reported.count(), 0);
 }
 
@@ -117,7 +90,7 @@ TEST_F(PortalTest, WithoutTheInterfaceNothingIsOffered) {
   GlobalShortcuts shortcuts(QDBusConnection::sessionBus());
   QSignalSpy known(&shortcuts, &GlobalShortcuts::availabilityKnown);
   shortcuts.start();
-  QTRY_COMPARE(known.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return known.count() == 1; }, 5000));
   EXPECT_EQ(known[0][0], false);
   EXPECT_FALSE(shortcuts.available());
   QSignalSpy failed(&shortcuts, &GlobalShortcuts::bindingFailed);
@@ -129,7 +102,7 @@ TEST(NoPortalTest, NothingIsOffered) {
   GlobalShortcuts shortcuts(QDBusConnection::sessionBus());
   QSignalSpy known(&shortcuts, &GlobalShortcuts::availabilityKnown);
   shortcuts.start();
-  QTRY_COMPARE(known.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return known.count() == 1; }, 5000));
   EXPECT_EQ(known[0][0], false);
 }
 

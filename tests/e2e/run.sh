@@ -439,6 +439,58 @@ scenario_desktop_requests_reach_the_window() {
   ! timeout 10 "$lumio" --frobnicate >/dev/null 2>&1 || fail "an unknown option was taken"
 }
 
+# The desktop's portal, stood in for by python3-dbusmock, with a color-scheme.
+start_settings_portal() {
+  /usr/bin/python3 -m dbusmock --session --template "$here/../data/portal/settings_portal.py" \
+    --parameters "{\"color-scheme\": $1}" >"$E2E_ROOT/portal.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 10 gdbus introspect --session --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop >/dev/null || fail "the portal did not start"
+}
+set_portal_scheme() {
+  gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
+    --method org.freedesktop.DBus.Mock.SetColorScheme "$1" >/dev/null || fail "the portal took no scheme"
+}
+# The header's background under the caption's line: dark in the dark theme
+# (every pixel), light in the light one (none).
+header_dark_pixels() {
+  local shot
+  shot=$(screenshot header) || return 1
+  dark_pixels "$shot" 200x8+20+32
+}
+header_is_dark() { [ "$(header_dark_pixels)" -eq 1600 ]; }
+header_is_light() { [ "$(header_dark_pixels)" -eq 0 ]; }
+
+# Dark or light as the desktop's portal says, switched live; the setting
+# overrides the desktop.
+scenario_desktop_theme_follows_the_portal() {
+  setup_home
+  start_x
+  start_settings_portal 1
+  start_service
+  write_settings "Last/English=house"
+  start_lumio
+  shows_word || fail "the restored last word was not looked up"
+  wait_for 5 header_is_dark || fail "the window is not dark on a dark desktop ($(header_dark_pixels) dark pixels)"
+  set_portal_scheme 2
+  wait_for 5 header_is_light || fail "the window did not turn light with the desktop"
+  set_portal_scheme 1
+  wait_for 5 header_is_dark || fail "the window did not turn dark again with the desktop"
+  keys alt+F4
+  ends_cleanly "Alt+F4"
+  grep -q '^Theme=system$' "$SETTINGS" || fail "the theme setting was not kept: $(cat "$SETTINGS")"
+
+  # Always light, whatever the desktop says.
+  sed -i 's/^Theme=.*/Theme=light/' "$SETTINGS"
+  start_lumio
+  shows_word || fail "the restored last word was not looked up"
+  wait_for 5 header_is_light || fail "the light setting did not hold on a dark desktop"
+  set_portal_scheme 2
+  set_portal_scheme 1
+  sleep 0.5
+  header_is_light || fail "the window followed the desktop against its setting"
+}
+
 # Not running yet, Lumio starts for a word on the command line and looks it
 # up; closed again, the session bus starts it through its service file when
 # its name is called, and the call is done.

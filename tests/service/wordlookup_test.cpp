@@ -69,14 +69,13 @@ protected:
     lookup->setService(server.url(), User, PassMd5);
     lookup->setLanguage(English);
     WordLookup *l = lookup.get();
-    // What the session does with the reports: a word without entries drops
+    // What the session does with the outcomes: a word without entries drops
     // the selection; a reply that arrived for the entered word is shown with
     // its first entry selected.
-    QObject::connect(l, &WordLookup::entriesCleared, l, [this] { select(-1); });
-    QObject::connect(l, &WordLookup::replyArrived, l, [this](int language, const QStringList &words) {
-      if (!words.contains(entered))
+    QObject::connect(l, &WordLookup::replyArrived, l, [this](const ArrivedReply &arrived) {
+      if (!arrived.words.contains(entered))
         return;
-      lookup->lookUpArrived(language, entered);
+      take(lookup->showArrivedReply(entered, arrived));
       select(-1);
       if (!lookup->model().entries.isEmpty())
         select(0);
@@ -90,17 +89,24 @@ protected:
     QObject::connect(l, &WordLookup::lastWordChanged, l, [this](int language, const QString &word) {
       record.lastWords.append(LanguageCodes[language] + u'=' + word);
     });
-    QObject::connect(l, &WordLookup::lookupFailed, l, [this](const QString &t) { record.errors.append(t); });
-    QObject::connect(l, &WordLookup::entriesChanged, l, [this] { ++record.layouts; });
     QObject::connect(l, &WordLookup::allFetchesDone, l, [this] { ++record.fetchesDone; });
   }
 
   // The entered-word rule of the session: look the word up, select entry 0.
   void enter(const QString &word, int language = English) {
     entered = word;
-    lookup->lookUp(language, word);
+    take(lookup->lookUp(language, word));
     if (!lookup->model().entries.isEmpty())
       select(0);
+  }
+
+  void take(const LookupOutcome &outcome) {
+    if (outcome.entries == LookupOutcome::Entries::Read)
+      ++record.layouts;
+    else if (outcome.entries == LookupOutcome::Entries::Cleared)
+      select(-1);
+    if (outcome.failure)
+      record.errors.append(*outcome.failure);
   }
 
   void select(int entry) {
@@ -485,7 +491,9 @@ TEST_F(LookupTest, ReadWordFileOnCacheFiles) {
     QFile::remove(name);
     ASSERT_TRUE(QFile::copy(fixturePath(c.file), name));
     record = {};
-    EXPECT_EQ(lookup->readWordFile(English, name), c.read);
+    const bool read = lookup->readWordFile(English, name);
+    record.layouts += read ? 1 : 0;
+    EXPECT_EQ(read, c.read);
     EXPECT_EQ(QFile::exists(name), c.kept);
     EXPECT_EQ(record.replyTexts.size(), c.replyTexts);
     EXPECT_EQ(lookup->model().entries.size(), c.entries);
@@ -496,8 +504,11 @@ TEST_F(LookupTest, ReadWordFileOnCacheFiles) {
   }
   // No file, or a folder: false, and nothing happens.
   record = {};
-  EXPECT_FALSE(lookup->readWordFile(English, cacheFile("en", "NONE")));
-  EXPECT_FALSE(lookup->readWordFile(English, dataRoot + "json/en"));
+  for (const QString &none : {cacheFile("en", "NONE"), dataRoot + "json/en"}) {
+    const bool read = lookup->readWordFile(English, none);
+    record.layouts += read ? 1 : 0;
+    EXPECT_FALSE(read);
+  }
   EXPECT_TRUE(QFileInfo(dataRoot + "json/en").isDir());
   EXPECT_EQ(record.layouts, 0);
 }

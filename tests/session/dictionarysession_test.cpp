@@ -26,6 +26,7 @@ protected:
   void SetUp() override {
     words.onLookUp = [this](int language, const QString &word) {
       lookups.append(LanguageCodes[size_t(language)] + u':' + word);
+      return LookupOutcome{};
     };
     words.onLoadTranslations = [this](int entry) { loads.append(entry); };
     words.onClearWord = [this] { model.clearWord(); };
@@ -149,7 +150,7 @@ TEST_F(DictionarySessionTest, ATextFromTheDesktopSwitchesLanguageAndIsEnteredAtO
 TEST_F(DictionarySessionTest, AFailedLookupIsReportedOnceAndSelectsNothing) {
   words.onLookUp = [this](int, const QString &) {
     model.entries = {entry(QStringLiteral("house"))};
-    emit words.lookupFailed(QString());
+    return LookupOutcome{LookupOutcome::Entries::Unchanged, QString()};
   };
   QSignalSpy failed(&session, &DictionarySession::lookupFailed);
   session.enterWord(QStringLiteral("house"));
@@ -159,7 +160,10 @@ TEST_F(DictionarySessionTest, AFailedLookupIsReportedOnceAndSelectsNothing) {
   EXPECT_FALSE(session.working());
 
   // Outside a lookup a failure is passed on as it came.
-  emit words.lookupFailed(QStringLiteral("500"));
+  words.onLookUp = [](int, const QString &) {
+    return LookupOutcome{LookupOutcome::Entries::Unchanged, QStringLiteral("500")};
+  };
+  emit words.replyArrived(test::Arrived(English, {QStringLiteral("house")}));
   ASSERT_EQ(failed.count(), 2);
   EXPECT_EQ(failed[1][0].toString(), "500");
 }
@@ -170,14 +174,15 @@ TEST_F(DictionarySessionTest, AnArrivedReplyIsShownOnlyForTheEnteredWord) {
   session.enterWord(QStringLiteral("LIME"));
   lookups.clear();
 
-  emit words.replyArrived(English, {QStringLiteral("lemon")});
+  emit words.replyArrived(test::Arrived(English, {QStringLiteral("lemon")}));
   EXPECT_TRUE(lookups.isEmpty());
 
   words.onLookUp = [this](int language, const QString &word) {
     lookups.append(LanguageCodes[size_t(language)] + u':' + word);
     model.entries = {entry(QStringLiteral("lime"))};
+    return LookupOutcome{};
   };
-  emit words.replyArrived(English, {QStringLiteral("Šuma"), QStringLiteral("lime")});
+  emit words.replyArrived(test::Arrived(English, {QStringLiteral("Šuma"), QStringLiteral("lime")}));
   EXPECT_EQ(lookups, QStringList({"EN:lime"}));
   EXPECT_EQ(session.selectedEntry(), 0);
 }

@@ -33,6 +33,7 @@ protected:
       const auto found = dictionary.find(word);
       model.entries =
           found != dictionary.end() && !fetching.contains(word) ? found->second : QList<WordEntry>{};
+      return LookupOutcome{};
     };
     words.onClearWord = [this] { model.clearWord(); };
     session.setClock([this] { return clock; });
@@ -119,7 +120,7 @@ TEST_F(SessionHistoryTest, EveryWayAWordIsShownRecordsItOnce) {
          enter(QStringLiteral("light"));
          EXPECT_EQ(history(), QStringList{}) << "no entries yet";
          fetching.clear();
-         emit words.replyArrived(English, {QStringLiteral("light")});
+         emit words.replyArrived(test::Arrived(English, {QStringLiteral("light")}));
        },
        {"EN:light x1"}},
       {"a second reply for the word shown counts nothing",
@@ -127,8 +128,8 @@ TEST_F(SessionHistoryTest, EveryWayAWordIsShownRecordsItOnce) {
          fetching = QStringList{QStringLiteral("light")};
          enter(QStringLiteral("light"));
          fetching.clear();
-         emit words.replyArrived(English, {QStringLiteral("light")});
-         emit words.replyArrived(English, {QStringLiteral("light")});
+         emit words.replyArrived(test::Arrived(English, {QStringLiteral("light")}));
+         emit words.replyArrived(test::Arrived(English, {QStringLiteral("light")}));
        },
        {"EN:light x1"}},
       {"a reply for a word no longer entered is not recorded",
@@ -138,7 +139,7 @@ TEST_F(SessionHistoryTest, EveryWayAWordIsShownRecordsItOnce) {
          session.eraseTypedText();
          enter(QStringLiteral("dark"));
          fetching.clear();
-         emit words.replyArrived(English, {QStringLiteral("light")});
+         emit words.replyArrived(test::Arrived(English, {QStringLiteral("light")}));
        },
        {"EN:dark x1"}},
   };

@@ -95,6 +95,7 @@ TEST_F(SettingsStore, FirstRunGivesTheDefaultsAndWritesThem) {
       {"Settings/ShowPictures", "1"},
       {"Settings/KeepHistory", "1"},
       {"Settings/Scale", "100"},
+      {"Settings/Theme", "system"},
   };
   for (const auto &[key, value] : expected)
     EXPECT_EQ(stored(key), QLatin1String(value)) << key;
@@ -155,6 +156,24 @@ TEST_F(SettingsStore, ScaleIsAZoomStepOrNormal) {
     s.zoomPercent = 150;
     ASSERT_TRUE(s.saveSettings());
     EXPECT_EQ(loaded().zoomPercent, 150);
+  }
+}
+
+TEST_F(SettingsStore, ThemeIsSystemLightOrDark) {
+  const std::pair<QVariant, ThemeSetting> cases[] = {
+      {"system", ThemeSetting::System}, {"light", ThemeSetting::Light}, {"dark", ThemeSetting::Dark},
+      {"Dark", ThemeSetting::Dark},     {"blue", ThemeSetting::System}, {1, ThemeSetting::System},
+      {"", ThemeSetting::System},
+  };
+  for (const auto &[value, theme] : cases) {
+    SCOPED_TRACE(value.toString().toStdString());
+    store({{"Settings/Theme", value}});
+    Settings s = loaded();
+    EXPECT_EQ(s.theme, theme);
+    s.theme = ThemeSetting::Dark;
+    ASSERT_TRUE(s.saveSettings());
+    EXPECT_EQ(stored("Settings/Theme"), "dark");
+    EXPECT_EQ(loaded().theme, ThemeSetting::Dark);
   }
 }
 

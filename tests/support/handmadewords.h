@@ -8,17 +8,19 @@
 namespace lumio::test {
 
 // A word source whose model the test writes by hand; what it is asked to do
-// goes to the test's hooks.
+// goes to the test's hooks, and a lookup hook says what it did. A reply that
+// arrives is shown as a lookup of its word.
 class HandMadeWords final : public WordSource {
 public:
   explicit HandMadeWords(WordModel &model) : model_(model) {}
 
   const WordModel &model() const override { return model_; }
-  void lookUp(int language, const QString &word) override {
-    if (onLookUp)
-      onLookUp(language, word);
+  LookupOutcome lookUp(int language, const QString &word) override {
+    return onLookUp ? onLookUp(language, word) : LookupOutcome{};
   }
-  void lookUpArrived(int language, const QString &word) override { lookUp(language, word); }
+  LookupOutcome showArrivedReply(const QString &word, const ArrivedReply &arrived) override {
+    return lookUp(arrived.language, word);
+  }
   void loadTranslations(int entry) override {
     if (onLoadTranslations)
       onLoadTranslations(entry);
@@ -30,13 +32,21 @@ public:
   void clearSuggestions() override { model_.startingWords.clear(); }
   void setLanguage(int language) override { model_.translationLanguages = translationLanguages(language); }
 
-  std::function<void(int language, const QString &word)> onLookUp;
+  std::function<LookupOutcome(int language, const QString &word)> onLookUp;
   std::function<void(int entry)> onLoadTranslations;
   std::function<void()> onClearWord;
 
 private:
   WordModel &model_;
 };
+
+// A fetch's end for words of a language, with the reply stored.
+inline ArrivedReply Arrived(int language, const QStringList &words) {
+  ArrivedReply arrived;
+  arrived.language = language;
+  arrived.words = words;
+  return arrived;
+}
 
 inline WordEntry Entry(const QString &word, QChar type = u'n', const QString &explanation = {},
                        const QString &notes = {}, const QByteArray &glyphs = {}, int pictureId = 0) {

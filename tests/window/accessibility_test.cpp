@@ -96,7 +96,7 @@ protected:
                          WordList{}};
     words.onLookUp = [this, entries = model.entries](int, const QString &) {
       model.entries = entries;
-      emit words.entriesChanged();
+      return LookupOutcome{LookupOutcome::Entries::Read, {}};
     };
     model.entries.clear();
     session.setTypedText(QStringLiteral("house"));

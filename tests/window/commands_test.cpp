@@ -173,6 +173,9 @@ const StateCase stateCases[] = {
     {"ZoomIn", "EEEE"},
     {"ZoomOut", "dddd"}, // at the normal size, the smallest
     {"ZoomReset", "dddd"},
+    {"ThemeSystem", "EEEE"},
+    {"ThemeLight", "EEEE"},
+    {"ThemeDark", "EEEE"},
     {"GlobalShortcuts", "EEEE"},
 };
 
@@ -319,6 +322,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
                                          "[Change active language]",
                                          "ShowHidePicture",
                                          "[Zoom]",
+                                         "[Theme]",
                                          "[Navigate]",
                                          "Speak",
                                          "-",
@@ -355,6 +359,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
   EXPECT_EQ(describe(submenu(menu, "Change active language")),
             QStringList({"SetYugo", "SetEnglish*", "SetGerman", "SetFrench"}));
   EXPECT_EQ(describe(submenu(menu, "Zoom")), QStringList({"ZoomIn", "ZoomOut", "ZoomReset"}));
+  EXPECT_EQ(describe(submenu(menu, "Theme")), QStringList({"ThemeSystem", "ThemeLight", "ThemeDark"}));
   EXPECT_EQ(describe(submenu(menu, "Navigate")),
             QStringList({"TranslationDown", "TranslationUp", "WordUp", "WordDown", "-", "NextWord",
                          "PrevWord", "-", "TransReverse"}));

@@ -12,6 +12,8 @@
 namespace lumio {
 namespace {
 
+const Theme &Light = Theme::light();
+
 using test::Entry;
 using test::TextWidth;
 using test::Translation;
@@ -30,30 +32,35 @@ protected:
     int content = 0;
   };
 
-  // Measures, sizes the surface and draws, as the window's layout does; the
-  // drawn heights must be the measured ones.
+  // Lays out, sizes the surface and draws, as the window does.
   Heights draw() {
-    const int block = painter.measureBlock(model, state);
-    const int content = block + painter.measureExplanation(model, state, block);
-    canvas = QImage(300, std::max(content, 1), QImage::Format_RGB32);
+    layout = painter.layOut(model, state);
+    canvas = QImage(300, std::max(layout.height(), 1), QImage::Format_RGB32);
     canvas.fill(Qt::white);
-    Heights drawn{block, content};
-    painter.drawContent(canvas, model, state, drawn.block, drawn.content);
-    EXPECT_EQ(drawn.block, block) << "measured block differs from the drawn one";
-    EXPECT_EQ(drawn.content, content) << "measured content differs from the drawn one";
-    return drawn;
+    painter.draw(canvas, layout, layout.blockHeight);
+    return {layout.blockHeight, layout.height()};
+  }
+
+  // What the layout placed, in drawing order, without the selected entry's
+  // frame.
+  QList<PlacedItem> placed() const {
+    QList<PlacedItem> items;
+    for (const PlacedItem &item : layout.items)
+      if (item.kind != PlacedItem::Outline)
+        items.append(item);
+    return items;
   }
 
   QList<PlacedItem> placedTexts() const {
     QList<PlacedItem> texts;
-    for (const PlacedItem &item : painter.placed())
+    for (const PlacedItem &item : placed())
       if (item.kind == PlacedItem::Text)
         texts.append(item);
     return texts;
   }
 
   const PlacedItem *findText(const QString &text) const {
-    for (const PlacedItem &item : painter.placed())
+    for (const PlacedItem &item : layout.items)
       if (item.kind == PlacedItem::Text && item.text == text)
         return &item;
     return nullptr;
@@ -61,7 +68,7 @@ protected:
 
   QList<PlacedItem> placedOf(PlacedItem::Kind kind) const {
     QList<PlacedItem> items;
-    for (const PlacedItem &item : painter.placed())
+    for (const PlacedItem &item : placed())
       if (item.kind == kind)
         items.append(item);
     return items;
@@ -70,13 +77,14 @@ protected:
   int greenPixelsInRow(int y) const {
     int count = 0;
     for (int x = 1; x < 299; ++x)
-      count += QColor(canvas.pixel(x, y)) == LineGreen;
+      count += QColor(canvas.pixel(x, y)) == Light.line;
     return count;
   }
 
   WordModel model;
   ContentState state;
   ContentPainter painter;
+  ContentLayout layout; // of the last draw()
   QImage canvas;
 };
 
@@ -89,31 +97,31 @@ TEST_F(ContentPainterTest, SingleEntryOnOneLine) {
   const QString type = wordTypeAbbreviation(u'n');
   EXPECT_EQ(texts[0].text, "house");
   EXPECT_EQ(QPoint(texts[0].x, texts[0].y), QPoint(2, 1));
-  EXPECT_EQ(texts[0].colour, TextGray) << "an entry without an explanation is gray";
+  EXPECT_EQ(texts[0].colour, Light.dimText) << "an entry without an explanation is gray";
   EXPECT_FALSE(texts[0].small);
   EXPECT_EQ(texts[1].text, type);
   EXPECT_EQ(texts[1].x, 2 + TextWidth("house") + 1);
   EXPECT_TRUE(texts[1].small);
-  EXPECT_EQ(texts[1].colour, TextGray);
+  EXPECT_EQ(texts[1].colour, Light.dimText);
   EXPECT_EQ(texts[2].text, ".");
-  EXPECT_EQ(texts[2].colour, TextBlue);
+  EXPECT_EQ(texts[2].colour, Light.accent);
   const int end = texts[2].x + texts[2].width;
   EXPECT_EQ(texts[2].x, texts[1].x + TextWidth(type, 7));
 
-  EXPECT_EQ(painter.strips(), QList<ClickStrip>({{0, end, 1, 0, 0}}));
+  EXPECT_EQ(layout.strips, QList<ClickStrip>({{0, end, 1, 0, 0}}));
 
   // The solid line under the entries at 17, the explanation box from 21, the
   // frame around all of it (an empty explanation takes one line).
   EXPECT_EQ(drawn.block, 21);
-  EXPECT_EQ(drawn.content, 21 + painter.measureExplanation(model, state, 21));
+  EXPECT_EQ(drawn.content, 21 + layout.explanationHeight);
   EXPECT_EQ(drawn.content, 34);
   EXPECT_EQ(greenPixelsInRow(17), 298);
   for (const QPoint frame : {QPoint(150, 0), QPoint(0, 20), QPoint(299, 20), QPoint(150, drawn.content - 1)})
-    EXPECT_EQ(QColor(canvas.pixel(frame)), FrameSilver) << frame.x() << "," << frame.y();
+    EXPECT_EQ(QColor(canvas.pixel(frame)), Light.frame) << frame.x() << "," << frame.y();
   // The selected entry's dotted outline runs along the top of its line.
   int outline = 0;
   for (int x = 1; x < end; ++x)
-    outline += QColor(canvas.pixel(x, 1)) == TextGray;
+    outline += QColor(canvas.pixel(x, 1)) == Light.dimText;
   EXPECT_GT(outline, end / 3);
   // Above the block's bottom the background is the gradient, below it white.
   EXPECT_LT(QColor(canvas.pixel(150, 1)).red(), 200);
@@ -134,8 +142,8 @@ TEST_F(ContentPainterTest, EnteredWordIsDrawnAsTildeCaseSensitively) {
     }
   }
   EXPECT_EQ(words, QStringList({"~", "off", ";", "Take", "off", "."}));
-  EXPECT_EQ(colours[0], TextBlack) << "an entry with an explanation is black";
-  EXPECT_EQ(colours[3], TextGray);
+  EXPECT_EQ(colours[0], Light.text) << "an entry with an explanation is black";
+  EXPECT_EQ(colours[3], Light.dimText);
 }
 
 TEST_F(ContentPainterTest, QuotedPartsAndNotesArePieces) {
@@ -189,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, WrapLimitTest,
 TEST_F(ContentPainterTest, EntryWhoseFirstPieceDoesNotFitGetsAStripOverEmptySpace) {
   model.entries = {Entry(WordOfWidth(200)), Entry(WordOfWidth(150))};
   draw();
-  const QList<ClickStrip> &strips = painter.strips();
+  const QList<ClickStrip> &strips = layout.strips;
   ASSERT_EQ(strips.size(), 3);
   const int x0 = strips[0].right;
   EXPECT_EQ(strips[0], (ClickStrip{0, x0, 1, 0, 0}));
@@ -203,20 +211,20 @@ TEST_F(ContentPainterTest, EntryOverThreeLinesHasNoStripOnTheMiddleLine) {
   const QString piece = WordOfWidth(250);
   model.entries = {Entry(piece + ' ' + piece + ' ' + piece)};
   draw();
-  const QList<ClickStrip> &strips = painter.strips();
+  const QList<ClickStrip> &strips = layout.strips;
   ASSERT_EQ(strips.size(), 2);
   EXPECT_EQ(strips[0], (ClickStrip{0, 300, 1, 0, 0}));
   EXPECT_EQ(strips[1].top, 33);
-  EXPECT_FALSE(painter.hitTest(100, 25).found) << "the middle line";
-  EXPECT_EQ(painter.hitTest(100, 10), (HitResult{true, 0, 0}));
-  EXPECT_EQ(painter.hitTest(10, 40), (HitResult{true, 0, 0}));
+  EXPECT_FALSE(layout.hitTest(100, 25).found) << "the middle line";
+  EXPECT_EQ(layout.hitTest(100, 10), (HitResult{true, 0, 0}));
+  EXPECT_EQ(layout.hitTest(10, 40), (HitResult{true, 0, 0}));
 }
 
 TEST_F(ContentPainterTest, HitTestOnLineBoundariesBelongsToTheUpperLine) {
   // Entry 0 runs over a break onto line 17, where entry 1 follows it.
   model.entries = {Entry(WordOfWidth(200) + ' ' + WordOfWidth(150)), Entry(QStringLiteral("b"))};
   draw();
-  const QList<ClickStrip> &strips = painter.strips();
+  const QList<ClickStrip> &strips = layout.strips;
   ASSERT_EQ(strips.size(), 3);
   ASSERT_EQ(strips[1].top, 17);
   const int afterFirst = strips[1].right + 3; // on entry 1's strip
@@ -239,7 +247,7 @@ TEST_F(ContentPainterTest, HitTestOnLineBoundariesBelongsToTheUpperLine) {
   };
   for (const Probe &p : probes) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-    EXPECT_EQ(painter.hitTest(p.x, p.y), p.expected);
+    EXPECT_EQ(layout.hitTest(p.x, p.y), p.expected);
   }
 }
 
@@ -253,10 +261,10 @@ TEST_F(ContentPainterTest, TranslationRowsAndWorking) {
   EXPECT_EQ(QPoint(flags[0].x, flags[0].y), QPoint(2, 21));
   EXPECT_EQ(flags[0].text, "0");
   EXPECT_EQ(QPoint(findText("kuća")->x, findText("kuća")->y), QPoint(22, 21));
-  EXPECT_EQ(painter.strips().size(), 3);
-  EXPECT_EQ(painter.strips()[1].kind, 1);
+  EXPECT_EQ(layout.strips.size(), 3);
+  EXPECT_EQ(layout.strips[1].kind, 1);
   const PlacedItem rowEnd = placedTexts().last(); // a copy: the list is a temporary
-  EXPECT_EQ(painter.strips()[2], (ClickStrip{findText("dom")->x - 2, rowEnd.x + rowEnd.width, 21, 1, 1}))
+  EXPECT_EQ(layout.strips[2], (ClickStrip{findText("dom")->x - 2, rowEnd.x + rowEnd.width, 21, 1, 1}))
       << "the strip starts where the previous translation's separator ended";
 
   // While a lookup runs the rows are neither drawn nor clickable, and every
@@ -265,7 +273,7 @@ TEST_F(ContentPainterTest, TranslationRowsAndWorking) {
   drawn = draw();
   EXPECT_EQ(drawn.block, 21);
   EXPECT_TRUE(placedOf(PlacedItem::Flag).isEmpty());
-  EXPECT_EQ(painter.strips().size(), 1);
+  EXPECT_EQ(layout.strips.size(), 1);
   EXPECT_EQ(greenPixelsInRow(17), 298);
 }
 
@@ -333,11 +341,11 @@ TEST_P(TranslationFlagTest, WordColourAndPictureMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, TranslationFlagTest,
-                         ::testing::Values(FlagCase{"YY", TextBlack, true, TextGray},
-                                           FlagCase{"Ny", TextGray, true, TextBlack},
-                                           FlagCase{"NN", TextGray, false, {}},
-                                           FlagCase{"N", TextGray, false, {}},
-                                           FlagCase{"Yy", TextBlack, true, TextBlack}));
+                         ::testing::Values(FlagCase{"YY", Light.text, true, Light.dimText},
+                                           FlagCase{"Ny", Light.dimText, true, Light.text},
+                                           FlagCase{"NN", Light.dimText, false, {}},
+                                           FlagCase{"N", Light.dimText, false, {}},
+                                           FlagCase{"Yy", Light.text, true, Light.text}));
 
 class GlyphPaintingTest : public ContentPainterTest {
 protected:
@@ -395,7 +403,7 @@ TEST_F(GlyphPaintingTest, TranslationsShareTheEntrysGlyphs) {
       smallColours << item.colour;
   // Type and notes of the first translation are black: it shares a mark with
   // the entry; the second shares none.
-  EXPECT_EQ(smallColours, QList<QColor>({TextBlack, TextBlack, TextGray}));
+  EXPECT_EQ(smallColours, QList<QColor>({Light.text, Light.text, Light.dimText}));
 }
 
 TEST_F(ContentPainterTest, LongExplanationWrapsInTheBoxAndSetsTheHeight) {
@@ -406,26 +414,24 @@ TEST_F(ContentPainterTest, LongExplanationWrapsInTheBoxAndSetsTheHeight) {
   const Heights drawn = draw();
   const int explanation = drawn.content - drawn.block;
   EXPECT_GT(explanation, 2 * 13) << "three lines or more";
-  EXPECT_EQ(QColor(canvas.pixel(150, drawn.content - 1)), FrameSilver);
+  EXPECT_EQ(QColor(canvas.pixel(150, drawn.content - 1)), Light.frame);
 }
 
 TEST_F(ContentPainterTest, NoSelectedEntryDrawsNothing) {
   model.entries = {Entry(QStringLiteral("house"))};
   state.selectedEntry = 0;
   draw();
-  ASSERT_FALSE(painter.strips().isEmpty());
+  ASSERT_FALSE(layout.strips.isEmpty());
 
   state.selectedEntry = -1;
-  EXPECT_EQ(painter.measureBlock(model, state), 0);
-  EXPECT_EQ(painter.measureExplanation(model, state, 0), 0);
+  const ContentLayout empty = painter.layOut(model, state);
+  EXPECT_EQ(empty.blockHeight, 0);
+  EXPECT_EQ(empty.explanationHeight, 0);
   QImage surface(300, 50, QImage::Format_RGB32);
   surface.fill(Qt::cyan);
   const QImage before = surface;
-  int block = 5, content = 9;
-  painter.drawContent(surface, model, state, block, content);
-  EXPECT_EQ(block, 5);
-  EXPECT_EQ(content, 9);
-  EXPECT_TRUE(painter.strips().isEmpty());
+  painter.draw(surface, empty, 5);
+  EXPECT_TRUE(empty.strips.isEmpty());
   EXPECT_EQ(surface, before);
 }
 
@@ -441,14 +447,12 @@ TEST_F(ContentPainterTest, SameWordRendersToTheSameImage) {
   draw();
   const QImage first = canvas;
   ContentPainter other;
-  const int block = other.measureBlock(model, state);
-  const int content = block + other.measureExplanation(model, state, block);
-  QImage second(300, content, QImage::Format_RGB32);
+  const ContentLayout again = other.layOut(model, state);
+  QImage second(300, again.height(), QImage::Format_RGB32);
   second.fill(Qt::black);
-  int b = block, c = content;
-  other.drawContent(second, model, state, b, c);
+  other.draw(second, again, again.blockHeight);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(other.strips(), painter.strips());
+  EXPECT_EQ(again.strips, layout.strips);
 }
 
 // A layout holds all that is drawn: painted after the model and the state
@@ -460,8 +464,7 @@ TEST_F(ContentPainterTest, ALayoutDrawsWithoutTheModelItCameFrom) {
   state.translationRow = 1;
   state.translationIndex = 0;
   draw();
-  const ContentLayout layout = painter.layOut(model, state);
-  EXPECT_EQ(layout.strips, painter.strips());
+  EXPECT_EQ(painter.layOut(model, state).strips, layout.strips) << "laid out the same way twice";
 
   model = {};
   state = {};

@@ -12,6 +12,7 @@
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
+#include "support/lookupwait.h"
 #include "window/clipboardmonitor.h"
 #include "window/clipboardwiring.h"
 #include "window/lookupwiring.h"
@@ -34,11 +35,7 @@ namespace lumio {
 namespace {
 
 using test::FixtureServer;
-QByteArray fixture(const char *name) {
-  QFile file(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(name));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll();
-}
+using test::replyFixture;
 
 QMimeData *textData(const QString &text) {
   auto *data = new QMimeData;
@@ -65,9 +62,9 @@ protected:
     ASSERT_TRUE(server.start());
     createJsonFolders(dataRoot);
     // The jump asks for the key; the lookup of another first word asks for it.
-    server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHT"), fixture("en-light.json"));
-    server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHTBULB"), fixture("en-apple.json"));
-    server.setReply(QStringLiteral("EN"), QStringLiteral("apple"), fixture("en-apple.json"));
+    server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHT"), replyFixture("en-light.json"));
+    server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHTBULB"), replyFixture("en-apple.json"));
+    server.setReply(QStringLiteral("EN"), QStringLiteral("apple"), replyFixture("en-apple.json"));
     lookup.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     settings.monitorClipboard = true;
@@ -85,17 +82,7 @@ protected:
     QGuiApplication::clipboard()->clear();
   }
 
-  // The jump under way, if any, then the lookup's fetches.
-  void waitForFetches() {
-    if (session.jumping()) {
-      QSignalSpy ended(&session, &DictionarySession::jumpEnded);
-      ASSERT_TRUE(ended.wait(20000));
-    }
-    if (lookup.threadCount() == 0)
-      return;
-    QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
-    ASSERT_TRUE(done.wait(20000));
-  }
+  void waitForFetches() { test::waitForFetches(session, lookup); }
 
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';

@@ -63,6 +63,7 @@ protected:
     words.onLookUp = [this](int language, const QString &word) {
       lookedUp.append(LanguageCodes[size_t(language)] + u':' + word);
       model.entries = {Entry(word)};
+      return LookupOutcome{LookupOutcome::Entries::Read, {}};
     };
     words.onClearWord = [this] { model.clearWord(); };
     session.setClock([this] { return clock; });
@@ -220,6 +221,7 @@ TEST_F(HistoryListWindowTest, AWordListEntryPickedSelectsItsType) {
   words.onLookUp = [this](int language, const QString &word) {
     lookedUp.append(LanguageCodes[size_t(language)] + u':' + word);
     model.entries = {Entry(word, u'n'), Entry(word, u'v')};
+    return LookupOutcome{LookupOutcome::Entries::Read, {}};
   };
   show(Qt::Key_B, 2);
   key(Qt::Key_F1); // run v.

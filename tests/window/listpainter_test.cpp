@@ -21,6 +21,8 @@ inline void PrintTo(const ListPiece &p, std::ostream *os) {
 }
 
 namespace {
+
+const Theme &Light = Theme::light();
 const QColor Untouched(255, 0, 255);
 
 int TextWidth(const QString &text, int points) {
@@ -71,7 +73,7 @@ protected:
   bool blank(const QRect &rect) const {
     for (int y = rect.top(); y <= rect.bottom(); ++y)
       for (int x = rect.left(); x <= rect.right(); ++x)
-        if (listSurface_.pixelColor(x, y) != ListBackground)
+        if (listSurface_.pixelColor(x, y) != Light.listBackground)
           return false;
     return true;
   }
@@ -108,13 +110,13 @@ TEST_F(ListPainterTest, SuggestionsWithTheTypedTextInBlack) {
   const QColor black(Qt::black);
   const QList<ListPiece> expected{
       {"Ab", 20, 8, ab, black},
-      {"bey", 20 + ab, 8, TextWidth("bey", 8), ListGray},
-      {"sl", 20, 23, sl, ListGray},
+      {"bey", 20 + ab, 8, TextWidth("bey", 8), Light.dimText},
+      {"sl", 20, 23, sl, Light.dimText},
       {"ab", 20 + sl, 23, TextWidth("ab", 8), black},
-      {"cr", 20, 38, cr, ListGray},
+      {"cr", 20, 38, cr, Light.dimText},
       {"ab", 20 + cr, 38, TextWidth("ab", 8), black},
-      {"s", 20 + cr + TextWidth("ab", 8), 38, TextWidth("s", 8), ListGray},
-      {"b", 20, 53, TextWidth("b", 8), ListGray},
+      {"s", 20 + cr + TextWidth("ab", 8), 38, TextWidth("s", 8), Light.dimText},
+      {"b", 20, 53, TextWidth("b", 8), Light.dimText},
   };
   ASSERT_EQ(pieces.size(), expected.size());
   for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -149,12 +151,12 @@ TEST_F(ListPainterTest, SuggestionsWithTheTypedTextInBlack) {
 TEST_F(ListPainterTest, BoxAndFrameListHeightHigh) {
   draw({"lime", "limelight"}, "lime");
   ASSERT_EQ(height, 42);
-  const QColor silver = ListFrame;
+  const QColor silver = Light.listFrame;
   for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 41), QPoint(299, 41), QPoint(150, 41),
                               QPoint(150, 0), QPoint(0, 20), QPoint(299, 20)})
     EXPECT_EQ(listSurface_.pixelColor(corner), silver) << corner.x() << "," << corner.y();
-  EXPECT_EQ(listSurface_.pixelColor(1, 1), ListBackground);
-  EXPECT_EQ(listSurface_.pixelColor(298, 40), ListBackground);
+  EXPECT_EQ(listSurface_.pixelColor(1, 1), Light.listBackground);
+  EXPECT_EQ(listSurface_.pixelColor(298, 40), Light.listBackground);
   EXPECT_EQ(listSurface_.pixelColor(150, 42), Untouched);
   EXPECT_EQ(listSurface_.pixelColor(0, 99), Untouched);
   // The first row's mark sits under the top without a header line.
@@ -204,7 +206,7 @@ TEST_F(ListPainterTest, HeaderLineAndArrowsOfThePages) {
     const int headerWidth = TextWidth(c.header, 7);
     EXPECT_EQ(pieces[0].text, c.header);
     EXPECT_EQ(QPoint(pieces[0].x, pieces[0].y), QPoint(300 - headerWidth - 20, 1));
-    EXPECT_EQ(pieces[0].colour, ListGray);
+    EXPECT_EQ(pieces[0].colour, Light.dimText);
     EXPECT_EQ(pieces[1].text, "erm");
     EXPECT_EQ(QPoint(pieces[1].x, pieces[1].y), QPoint(18, 1));
 
@@ -234,7 +236,7 @@ TEST_F(ListPainterTest, HeaderLineAndArrowsOfThePages) {
       EXPECT_EQ(shows(rowMark(row), 2, top), row < c.rows.size());
       EXPECT_EQ(blackColumns(top).isEmpty(), row >= c.rows.size());
     }
-    EXPECT_EQ(listSurface_.pixelColor(150, 89), ListFrame);
+    EXPECT_EQ(listSurface_.pixelColor(150, 89), Light.listFrame);
     EXPECT_EQ(listSurface_.pixelColor(150, 90), Untouched);
   }
 }

@@ -6,6 +6,7 @@
 #include "service/datafolders.h"
 #include "service/glyphset.h"
 #include "service/servicetransport.h"
+#include "service/wordjump.h"
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
 #include "support/closedport.h"
@@ -57,7 +58,11 @@ protected:
 };
 
 TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
-  lookup.lookUp(English, QStringLiteral("light"));
+  // The jump to the word typed reads its reply and selects nothing.
+  WordJump jump{transport, lookup};
+  session.setWordJump(&jump);
+  session.setTypedText(QStringLiteral("light"));
+  session.jumpToWord(QStringLiteral("light"));
   ASSERT_EQ(lookup.model().entries.size(), 10);
   // Read, not yet selected: the area holds only the list of seven words.
   EXPECT_EQ(window.height(), 42 + 90);
@@ -71,7 +76,7 @@ TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
     rows += lookup.model().translations[k].isEmpty() ? 0 : 1;
   }
   EXPECT_GT(rows, 0);
-  const int block = window.contentPainter().measureBlock(lookup.model(), {0, -1, -1, {}, false});
+  const int block = window.contentPainter().layOut(lookup.model(), {0, -1, -1, {}, false}).blockHeight;
   EXPECT_GT(block, 21 + rows * 20);
   EXPECT_EQ(window.contentHeight(), window.translateImage().height());
 

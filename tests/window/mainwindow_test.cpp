@@ -468,7 +468,7 @@ TEST_P(HeaderPaintTest, CaptionTitleAndHint) {
   installFontSubstitutions();
   const HeaderCase &c = GetParam();
   QImage header(HeaderRect.size(), QImage::Format_RGB32);
-  paintHeader(header, c.text);
+  paintHeader(header, c.text, Theme::light());
   const int darkest = darkestInFirstLine(header);
   EXPECT_GE(darkest, c.darkestMin);
   EXPECT_LE(darkest, c.darkestMax);
@@ -491,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HeaderPaint, LongCaptionIsCutAtTheBottomInsideTheFrame) {
   installFontSubstitutions();
   QImage header(HeaderRect.size(), QImage::Format_RGB32);
-  paintHeader(header, {QStringLiteral("word ").repeated(40), {}, false, false});
+  paintHeader(header, {QStringLiteral("word ").repeated(40), {}, false, false}, Theme::light());
   EXPECT_LT(darkestInHintArea(header), 60) << "the caption wraps onto the lines below";
   for (int x = 0; x < 264; ++x)
     ASSERT_EQ(QColor(header.pixel(x, 43)), QColor(192, 192, 192)) << x;

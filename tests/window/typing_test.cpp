@@ -9,8 +9,8 @@
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
+#include "support/lookupwait.h"
 #include "window/buttonpanel.h"
-#include "window/keyboardlayout.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
 
@@ -35,6 +35,7 @@ namespace lumio {
 namespace {
 
 using test::FixtureServer;
+using test::replyFixture;
 // The transport of the program, which also counts the requests that ran on
 // the window's thread: none should.
 class ObservedTransport final : public Transport {
@@ -54,12 +55,6 @@ private:
   ServiceTransport real;
 };
 
-QByteArray fixture(const char *name) {
-  QFile file(QStringLiteral(LUMIO_TEST_DATA_DIR "/replies/") + QLatin1String(name));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll();
-}
-
 // A reply without entries that names neighbours and suggestions.
 QByteArray suggestionsReply(const QString &previous, const QString &next, const QStringList &starts) {
   QString list;
@@ -77,8 +72,8 @@ protected:
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(server.start());
     createJsonFolders(dataRoot);
-    server.setReply(QStringLiteral("EN"), QStringLiteral("light"), fixture("en-light.json"));
-    server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHTBULB"), fixture("en-apple.json"));
+    server.setReply(QStringLiteral("EN"), QStringLiteral("light"), replyFixture("en-light.json"));
+    server.setReply(QStringLiteral("EN"), QStringLiteral("LIGHTBULB"), replyFixture("en-apple.json"));
 
     settings.lastWords = {QStringLiteral("rad"), QStringLiteral("work"), QStringLiteral("Haus"),
                           QStringLiteral("besogne")};
@@ -102,18 +97,7 @@ protected:
     clock += ms;
     session.onTypingTimer();
   }
-  // Waits until the background fetches have completed.
-  // The jump under way, if any, then the lookup's fetches.
-  void waitForFetches() {
-    if (session.jumping()) {
-      QSignalSpy ended(&session, &DictionarySession::jumpEnded);
-      ASSERT_TRUE(ended.wait(20000));
-    }
-    if (lookup.threadCount() == 0)
-      return;
-    QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
-    ASSERT_TRUE(done.wait(20000));
-  }
+  void waitForFetches() { test::waitForFetches(session, lookup); }
   int equalRequests(const QString &word) const { return server.requestCount(QStringLiteral("equal"), word); }
 
   QTemporaryDir dir;
@@ -201,7 +185,7 @@ TEST_F(TypingTest, EnterLooksTheTypedWordUpAtOnce) {
        {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
         std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
     SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "keypad Enter");
-    server.setReply(QStringLiteral("EN"), QStringLiteral("light"), fixture("en-light.json"));
+    server.setReply(QStringLiteral("EN"), QStringLiteral("light"), replyFixture("en-light.json"));
     session.setTypedText(QString());
     type(QStringLiteral("light"));
     const int before = server.requestCount();
@@ -311,7 +295,6 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   key(Qt::Key_G, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), German);
   EXPECT_EQ(lookup.model().translationLanguages, (std::array<int, 3>{0, 1, 3}));
-  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("00000407"));
   EXPECT_EQ(session.typedText(), "Haus");
   EXPECT_EQ(session.enteredWord(), "");
   const QImage flag = window.buttonPanel()->menuButton()->icon().pixmap(QSize(18, 12)).toImage();
@@ -336,7 +319,6 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
   key(Qt::Key_Z, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), Serbian);
   EXPECT_EQ(session.typedText(), "rad");
-  EXPECT_EQ(currentKeyboardLayout(), QLatin1String("0000081A"));
   key(Qt::Key_Y, Qt::AltModifier);
   EXPECT_EQ(session.activeLanguage(), Serbian) << "the active language's command is disabled";
   key(Qt::Key_E, Qt::AltModifier);
@@ -420,7 +402,7 @@ TEST_F(TypingTest, KeysAreTakenWhileAJumpWaitsAndCancelIt) {
   server.holdReplies();
   session.jumpToWord(QStringLiteral("LIGHTBULB2"));
   ASSERT_TRUE(server.waitForHeld(1, 20000));
-  server.setReply(QStringLiteral("EN"), QStringLiteral("APPLE"), fixture("en-apple.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("APPLE"), replyFixture("en-apple.json"));
   session.jumpToWord(QStringLiteral("APPLE"));
   server.releaseReplies();
   waitForFetches();
@@ -449,7 +431,7 @@ TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
 
   // Tried again, it works.
   server.setFailure(FixtureServer::Failure::None);
-  server.setReply(QStringLiteral("EN"), QStringLiteral("LAMB"), fixture("en-apple.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("LAMB"), replyFixture("en-apple.json"));
   session.jumpToWord(QStringLiteral("LAMB"));
   waitForFetches();
   EXPECT_EQ(messages.size(), 1);
@@ -458,7 +440,7 @@ TEST_F(TypingTest, AFailedJumpShowsTheStatusAndLeavesNothing) {
 
 TEST_F(TypingTest, NamesFromRepliesBecomeCacheNamesOnlyAsKeys) {
   const QString outside = QStringLiteral("../../../escape");
-  server.setReply(QStringLiteral("EN"), outside, fixture("en-apple.json"));
+  server.setReply(QStringLiteral("EN"), outside, replyFixture("en-apple.json"));
   session.jumpToWord(outside);
   waitForFetches();
   const auto requests = server.requests();
@@ -474,7 +456,7 @@ TEST_F(TypingTest, NamesFromRepliesBecomeCacheNamesOnlyAsKeys) {
 }
 
 TEST_F(TypingTest, NoNeighbourMeansNoJump) {
-  server.setReply(QStringLiteral("EN"), QStringLiteral("zzz"), fixture("en-apple.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("zzz"), replyFixture("en-apple.json"));
   type(QStringLiteral("zzz"));
   tickAfter(2000);
   waitForFetches();
@@ -496,7 +478,7 @@ TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
       QStringLiteral("EN"), QStringLiteral("lamp"),
       suggestionsReply(QString(), QString(),
                        {QStringLiteral("lamp"), QStringLiteral("lamplight"), QStringLiteral("lampoon")}));
-  server.setReply(QStringLiteral("EN"), QStringLiteral("LAMPOON"), fixture("en-apple.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("LAMPOON"), replyFixture("en-apple.json"));
   type(QStringLiteral("lamp"));
   tickAfter(2000);
   waitForFetches();
@@ -521,8 +503,8 @@ TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
 TEST_F(TypingTest, AnInflectedFormShowsItsLemmasEntriesInTheirOwnSpelling) {
   // The service answers a form with the entries of its lemma (ran: run) and
   // the lemma first among the starts.
-  server.setReply(QStringLiteral("EN"), QStringLiteral("ran"), fixture("en-run.json"));
-  server.setReply(QStringLiteral("EN"), QStringLiteral("RUN"), fixture("en-run.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("ran"), replyFixture("en-run.json"));
+  server.setReply(QStringLiteral("EN"), QStringLiteral("RUN"), replyFixture("en-run.json"));
   type(QStringLiteral("ran"));
   tickAfter(2000);
   waitForFetches();

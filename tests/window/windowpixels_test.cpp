@@ -3,6 +3,7 @@
 // window as it looks (a new structure, new names) must leave them all equal.
 // The hashes hold for the fonts and rasteriser they were made with: where a
 // reference text draws otherwise, the test says so and is skipped.
+// Every state is kept in the light theme and in the dark one ("dark/...").
 // LUMIO_UPDATE_WINDOW_PIXELS=1 writes the file anew from this build.
 #include "session/dictionarysession.h"
 #include "window/mainwindow.h"
@@ -179,11 +180,27 @@ const PixelCase Cases[] = {
      }},
     {"lookup-failed",
      [](WindowState &s) {
-       s.words.onLookUp = [&s](int, const QString &) { emit s.words.lookupFailed("500"); };
+       s.words.onLookUp = [](int, const QString &) {
+         return LookupOutcome{LookupOutcome::Entries::Unchanged, QStringLiteral("500")};
+       };
        s.session.setTypedText(QStringLiteral("house"));
        s.session.enterWord(QStringLiteral("house"));
      }},
 };
+
+// The name of a state's hash in a theme.
+QString pixelsName(const PixelCase &c, const Theme &theme) {
+  const QString name = QString::fromLatin1(c.name);
+  return theme.isDark() ? QStringLiteral("dark/") + name : name;
+}
+
+// A state made in a theme, as the window starts in it.
+QImage grabIn(const PixelCase &c, const Theme &theme) {
+  WindowState state;
+  state.window.setTheme(theme);
+  c.make(state);
+  return state.grab();
+}
 
 TEST(WindowPixels, EveryStateLooksAsItDid) {
   const bool update = qEnvironmentVariableIntValue("LUMIO_UPDATE_WINDOW_PIXELS") == 1;
@@ -194,17 +211,18 @@ TEST(WindowPixels, EveryStateLooksAsItDid) {
                  << " was made (other fonts or rasteriser): the window's pixels cannot be compared";
 
   QMap<QString, QString> actual{{QStringLiteral("fonts"), fonts}};
-  for (const PixelCase &c : Cases) {
-    SCOPED_TRACE(c.name);
-    WindowState state;
-    c.make(state);
-    const QImage image = state.grab();
-    const QString name = QString::fromLatin1(c.name);
-    actual.insert(name, imageHash(image));
-    if (!update && expected.value(name) != actual.value(name)) {
-      const QString saved = QDir::temp().filePath(QStringLiteral("lumio-window-%1.png").arg(name));
-      image.save(saved);
-      ADD_FAILURE() << "the window looks otherwise than it did; it is in " << saved.toStdString();
+  for (const Theme *theme : {&Theme::light(), &Theme::dark()}) {
+    for (const PixelCase &c : Cases) {
+      const QString name = pixelsName(c, *theme);
+      SCOPED_TRACE(name.toStdString());
+      const QImage image = grabIn(c, *theme);
+      actual.insert(name, imageHash(image));
+      if (!update && expected.value(name) != actual.value(name)) {
+        const QString saved = QDir::temp().filePath(
+            QStringLiteral("lumio-window-%1.png").arg(QString(name).replace(u'/', u'-')));
+        image.save(saved);
+        ADD_FAILURE() << "the window looks otherwise than it did; it is in " << saved.toStdString();
+      }
     }
   }
   if (update) {
@@ -218,14 +236,26 @@ TEST(WindowPixels, EveryStateLooksAsItDid) {
 }
 
 TEST(WindowPixels, TheStatesDiffer) {
-  // A set of states that all drew alike would keep nothing.
+  // A set of states that all drew alike would keep nothing; nor would a
+  // dark theme that drew any state as the light one does.
   QSet<QString> hashes;
+  for (const Theme *theme : {&Theme::light(), &Theme::dark()})
+    for (const PixelCase &c : Cases)
+      hashes.insert(imageHash(grabIn(c, *theme)));
+  EXPECT_EQ(hashes.size(), qsizetype(2 * std::size(Cases)));
+}
+
+TEST(WindowPixels, ASwitchOfThemeDrawsWhatAStartInItDraws) {
+  // The desktop turns dark, and back, while the window shows each state.
   for (const PixelCase &c : Cases) {
+    SCOPED_TRACE(c.name);
     WindowState state;
     c.make(state);
-    hashes.insert(imageHash(state.grab()));
+    state.window.setTheme(Theme::dark());
+    EXPECT_EQ(imageHash(state.grab()), imageHash(grabIn(c, Theme::dark())));
+    state.window.setTheme(Theme::light());
+    EXPECT_EQ(imageHash(state.grab()), imageHash(grabIn(c, Theme::light())));
   }
-  EXPECT_EQ(hashes.size(), qsizetype(std::size(Cases)));
 }
 
 } // namespace
