@@ -351,6 +351,22 @@
         <translation>Tastenkürzel...</translation>
     </message>
     <message>
+        <source>Show history</source>
+        <translation>Verlauf anzeigen</translation>
+    </message>
+    <message>
+        <source>Show word list</source>
+        <translation>Wortliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Export for Anki...</source>
+        <translation>Für Anki exportieren...</translation>
+    </message>
+    <message>
+        <source>Send to Anki</source>
+        <translation>An Anki senden</translation>
+    </message>
+    <message>
         <source>As the desktop</source>
         <translation>Wie der Desktop</translation>
     </message>
@@ -408,6 +424,48 @@
     <message>
         <source>total %1, page %2 of %3</source>
         <translation>insgesamt %1, Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>total 0</source>
+        <translation>insgesamt 0</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::AnkiExport</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) for Anki written to %1.</source>
+        <translation>
+            <numerusform>%n Notiz für Anki in %1 geschrieben.</numerusform>
+            <numerusform>%n Notizen für Anki in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The word list is empty: there is nothing to send to Anki.</source>
+        <translation>Die Wortliste ist leer: Es gibt nichts an Anki zu senden.</translation>
+    </message>
+    <message>
+        <source>Anki does not answer at %1 (%2). Start Anki with its AnkiConnect add-on and send again: the word list stays as it is.</source>
+        <translation>Anki antwortet nicht unter %1 (%2). Starten Sie Anki mit dem Add-on AnkiConnect und senden Sie erneut: Die Wortliste bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>What answers at %1 is not AnkiConnect: %2</source>
+        <translation>Was unter %1 antwortet, ist nicht AnkiConnect: %2</translation>
+    </message>
+    <message>
+        <source>Anki has no note type &quot;%1&quot;; choose one with the fields Front and Back (Anki/NoteType in the settings).</source>
+        <translation>Anki hat keinen Notiztyp „%1“; wählen Sie einen mit den Feldern Front und Back (Anki/NoteType in den Einstellungen).</translation>
+    </message>
+    <message>
+        <source>AnkiConnect refused the request: %1</source>
+        <translation>AnkiConnect hat die Anfrage abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Sent to the Anki deck &quot;%1&quot;: %2 added, %3 already there, %4 refused.</source>
+        <translation>An den Anki-Stapel „%1“ gesendet: %2 hinzugefügt, %3 schon vorhanden, %4 abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +601,22 @@ lumio --toggle shows or hides the window.</source>
 - sway oder i3: bindsym $mod+l exec lumio --selection
 
 lumio --toggle zeigt oder verbirgt das Fenster.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Export for Anki</source>
+        <translation>Für Anki exportieren</translation>
+    </message>
+    <message>
+        <source>Text files for Anki (*.txt);;All files (*)</source>
+        <translation>Textdateien für Anki (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Theme</source>

@@ -351,6 +351,22 @@
         <translation>Raccourcis clavier...</translation>
     </message>
     <message>
+        <source>Show history</source>
+        <translation>Afficher l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Show word list</source>
+        <translation>Afficher la liste de mots</translation>
+    </message>
+    <message>
+        <source>Export for Anki...</source>
+        <translation>Exporter pour Anki...</translation>
+    </message>
+    <message>
+        <source>Send to Anki</source>
+        <translation>Envoyer à Anki</translation>
+    </message>
+    <message>
         <source>As the desktop</source>
         <translation>Comme le bureau</translation>
     </message>
@@ -408,6 +424,48 @@
     <message>
         <source>total %1, page %2 of %3</source>
         <translation>%1 au total, page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>total 0</source>
+        <translation>total 0</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::AnkiExport</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) for Anki written to %1.</source>
+        <translation>
+            <numerusform>%n note pour Anki écrite dans %1.</numerusform>
+            <numerusform>%n notes pour Anki écrites dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The word list is empty: there is nothing to send to Anki.</source>
+        <translation>La liste de mots est vide : rien à envoyer à Anki.</translation>
+    </message>
+    <message>
+        <source>Anki does not answer at %1 (%2). Start Anki with its AnkiConnect add-on and send again: the word list stays as it is.</source>
+        <translation>Anki ne répond pas à %1 (%2). Lancez Anki avec son module AnkiConnect et envoyez de nouveau : la liste de mots reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>What answers at %1 is not AnkiConnect: %2</source>
+        <translation>Ce qui répond à %1 n&apos;est pas AnkiConnect : %2</translation>
+    </message>
+    <message>
+        <source>Anki has no note type &quot;%1&quot;; choose one with the fields Front and Back (Anki/NoteType in the settings).</source>
+        <translation>Anki n&apos;a pas de type de note « %1 » ; choisissez-en un avec les champs Front et Back (Anki/NoteType dans les réglages).</translation>
+    </message>
+    <message>
+        <source>AnkiConnect refused the request: %1</source>
+        <translation>AnkiConnect a refusé la requête : %1</translation>
+    </message>
+    <message>
+        <source>Sent to the Anki deck &quot;%1&quot;: %2 added, %3 already there, %4 refused.</source>
+        <translation>Envoyé au paquet Anki « %1 » : %2 ajoutées, %3 déjà présentes, %4 refusées.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +602,22 @@ dans les paramètres du bureau :
 - sway ou i3 : bindsym $mod+l exec lumio --selection
 
 lumio --toggle affiche ou masque la fenêtre.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>Export for Anki</source>
+        <translation>Exporter pour Anki</translation>
+    </message>
+    <message>
+        <source>Text files for Anki (*.txt);;All files (*)</source>
+        <translation>Fichiers texte pour Anki (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Theme</source>

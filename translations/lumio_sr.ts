@@ -351,6 +351,22 @@
         <translation>Пречице тастатуре...</translation>
     </message>
     <message>
+        <source>Show history</source>
+        <translation>Прикажи историју</translation>
+    </message>
+    <message>
+        <source>Show word list</source>
+        <translation>Прикажи листу речи</translation>
+    </message>
+    <message>
+        <source>Export for Anki...</source>
+        <translation>Извези за Anki...</translation>
+    </message>
+    <message>
+        <source>Send to Anki</source>
+        <translation>Пошаљи у Anki</translation>
+    </message>
+    <message>
         <source>As the desktop</source>
         <translation>Као радна површина</translation>
     </message>
@@ -408,6 +424,49 @@
     <message>
         <source>total %1, page %2 of %3</source>
         <translation>укупно %1, страна %2 од %3</translation>
+    </message>
+    <message>
+        <source>total 0</source>
+        <translation>укупно 0</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::AnkiExport</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 није могло да се запише: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) for Anki written to %1.</source>
+        <translation>
+            <numerusform>%n белешка за Anki записана у %1.</numerusform>
+            <numerusform>%n белешке за Anki записане у %1.</numerusform>
+            <numerusform>%n белешки за Anki записано у %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The word list is empty: there is nothing to send to Anki.</source>
+        <translation>Листа речи је празна: нема шта да се пошаље у Anki.</translation>
+    </message>
+    <message>
+        <source>Anki does not answer at %1 (%2). Start Anki with its AnkiConnect add-on and send again: the word list stays as it is.</source>
+        <translation>Anki не одговара на %1 (%2). Покрените Anki са додатком AnkiConnect и пошаљите поново: листа речи остаје каква јесте.</translation>
+    </message>
+    <message>
+        <source>What answers at %1 is not AnkiConnect: %2</source>
+        <translation>Оно што одговара на %1 није AnkiConnect: %2</translation>
+    </message>
+    <message>
+        <source>Anki has no note type &quot;%1&quot;; choose one with the fields Front and Back (Anki/NoteType in the settings).</source>
+        <translation>Anki нема тип белешке „%1“; изаберите један са пољима Front и Back (Anki/NoteType у подешавањима).</translation>
+    </message>
+    <message>
+        <source>AnkiConnect refused the request: %1</source>
+        <translation>AnkiConnect је одбио захтев: %1</translation>
+    </message>
+    <message>
+        <source>Sent to the Anki deck &quot;%1&quot;: %2 added, %3 already there, %4 refused.</source>
+        <translation>Послато у Anki шпил „%1“: %2 додато, %3 већ постоји, %4 одбијено.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +602,22 @@ lumio --toggle shows or hides the window.</source>
 - sway или i3: bindsym $mod+l exec lumio --selection
 
 lumio --toggle приказује или сакрива прозор.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Историја</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Листа речи</translation>
+    </message>
+    <message>
+        <source>Export for Anki</source>
+        <translation>Извоз за Anki</translation>
+    </message>
+    <message>
+        <source>Text files for Anki (*.txt);;All files (*)</source>
+        <translation>Текстуалне датотеке за Anki (*.txt);;Све датотеке (*)</translation>
     </message>
     <message>
         <source>Theme</source>

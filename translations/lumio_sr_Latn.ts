@@ -351,6 +351,22 @@
         <translation>Prečice tastature...</translation>
     </message>
     <message>
+        <source>Show history</source>
+        <translation>Prikaži istoriju</translation>
+    </message>
+    <message>
+        <source>Show word list</source>
+        <translation>Prikaži listu reči</translation>
+    </message>
+    <message>
+        <source>Export for Anki...</source>
+        <translation>Izvezi za Anki...</translation>
+    </message>
+    <message>
+        <source>Send to Anki</source>
+        <translation>Pošalji u Anki</translation>
+    </message>
+    <message>
         <source>As the desktop</source>
         <translation>Kao radna površina</translation>
     </message>
@@ -408,6 +424,49 @@
     <message>
         <source>total %1, page %2 of %3</source>
         <translation>ukupno %1, strana %2 od %3</translation>
+    </message>
+    <message>
+        <source>total 0</source>
+        <translation>ukupno 0</translation>
+    </message>
+</context>
+<context>
+    <name>lumio::AnkiExport</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nije moglo da se zapiše: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) for Anki written to %1.</source>
+        <translation>
+            <numerusform>%n beleška za Anki zapisana u %1.</numerusform>
+            <numerusform>%n beleške za Anki zapisane u %1.</numerusform>
+            <numerusform>%n beleški za Anki zapisano u %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The word list is empty: there is nothing to send to Anki.</source>
+        <translation>Lista reči je prazna: nema šta da se pošalje u Anki.</translation>
+    </message>
+    <message>
+        <source>Anki does not answer at %1 (%2). Start Anki with its AnkiConnect add-on and send again: the word list stays as it is.</source>
+        <translation>Anki ne odgovara na %1 (%2). Pokrenite Anki sa dodatkom AnkiConnect i pošaljite ponovo: lista reči ostaje kakva jeste.</translation>
+    </message>
+    <message>
+        <source>What answers at %1 is not AnkiConnect: %2</source>
+        <translation>Ono što odgovara na %1 nije AnkiConnect: %2</translation>
+    </message>
+    <message>
+        <source>Anki has no note type &quot;%1&quot;; choose one with the fields Front and Back (Anki/NoteType in the settings).</source>
+        <translation>Anki nema tip beleške „%1“; izaberite jedan sa poljima Front i Back (Anki/NoteType u podešavanjima).</translation>
+    </message>
+    <message>
+        <source>AnkiConnect refused the request: %1</source>
+        <translation>AnkiConnect je odbio zahtev: %1</translation>
+    </message>
+    <message>
+        <source>Sent to the Anki deck &quot;%1&quot;: %2 added, %3 already there, %4 refused.</source>
+        <translation>Poslato u Anki špil „%1“: %2 dodato, %3 već postoji, %4 odbijeno.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +602,22 @@ lumio --toggle shows or hides the window.</source>
 - sway ili i3: bindsym $mod+l exec lumio --selection
 
 lumio --toggle prikazuje ili sakriva prozor.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istorija</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista reči</translation>
+    </message>
+    <message>
+        <source>Export for Anki</source>
+        <translation>Izvoz za Anki</translation>
+    </message>
+    <message>
+        <source>Text files for Anki (*.txt);;All files (*)</source>
+        <translation>Tekstualne datoteke za Anki (*.txt);;Sve datoteke (*)</translation>
     </message>
     <message>
         <source>Theme</source>

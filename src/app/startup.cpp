@@ -20,6 +20,7 @@
 #include "service/servicetransport.h"
 #include "service/wordjump.h"
 #include "service/wordlookup.h"
+#include "session/ankiexport.h"
 #include "session/dictionarysession.h"
 #include "settings/lastwordwriter.h"
 #include "settings/settings.h"
@@ -250,9 +251,13 @@ int runLumio(int argc, char *argv[]) {
   session.setKeepHistory(settings.keepHistory);
   session.setWordJump(&jump);
   session.setPictureSource(&pictures, dataRoot, settings.siteUrl);
+  AnkiExport anki(history);
+  anki.setDeck({settings.ankiDeck, settings.ankiNoteType});
+  anki.setConnectUrl(settings.ankiConnectUrl);
   MainWindow window(session);
   connectWordLookup(window, lookup);
   window.setSearchList(&search);
+  window.setAnkiExport(&anki);
   window.setSettings(&settings);
   window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded
   connectPronunciation(window, pronunciation);

@@ -4,11 +4,16 @@
 #include "history/historyrecords.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QThread>
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
 
 namespace lumio {
 
@@ -36,6 +41,24 @@ public:
   // the list read when the database opened, with the changes made since.
   bool isOnWordList(int language, const QString &word, const QString &type, const QString &notes) const;
 
+  // Runs read(HistoryDatabase &) on the database's thread, after every
+  // change queued before it, and hands what it returns to done on this
+  // object's thread while context lives. Nothing runs when the database
+  // does not work.
+  template <typename Read, typename Done> void read(QObject *context, Read read, Done done) {
+    using Value = std::invoke_result_t<Read &, HistoryDatabase &>;
+    post([this, context = QPointer<QObject>(context), read = std::move(read),
+          done = std::move(done)]() mutable {
+      if (!database_.isOpen())
+        return;
+      auto value = std::make_shared<Value>(read(database_));
+      postBack([context, value, done] {
+        if (context)
+          done(std::move(*value));
+      });
+    });
+  }
+
   // Waits until every change queued so far is written (tests, lumio's end).
   void flush();
 
@@ -48,7 +71,20 @@ signals:
   // The word list as read at the start is known (isOnWordList may change).
   void wordListRead();
 
+  // Work was posted to the database's thread, or back from it (internal:
+  // the queued signals carry no data, see post()).
+  void posted(QPrivateSignal);
+  void postedBack(QPrivateSignal);
+
 private:
+  // Runs work on the database's thread after everything posted before it,
+  // and done back on this object's thread. The closures pass through
+  // queues under mutex_: Qt's event queue orders the two threads as well,
+  // but with futexes ThreadSanitizer does not see, so what crosses is
+  // handed over where it does.
+  void post(std::function<void()> work);
+  void postBack(std::function<void()> done);
+  void runPosted(std::deque<std::function<void()>> &queue);
   // Runs a write on the database's thread, after everything queued before
   // it; false from it is a failure to report.
   void queue(std::function<bool(HistoryDatabase &)> work);
@@ -57,6 +93,9 @@ private:
 
   QThread thread_;
   QObject *worker_ = nullptr; // lives on thread_; the database is used only there
+  std::mutex mutex_;
+  std::deque<std::function<void()>> work_;    // for thread_
+  std::deque<std::function<void()>> results_; // for this object's thread
   HistoryDatabase database_;
   qint64 lastRecordTime_ = 0;
   QSet<QString> wordList_;

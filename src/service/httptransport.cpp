@@ -353,26 +353,28 @@ TransferResult HttpTransport::send(const Request &request, BodySink &sink, QByte
 }
 
 TextReply HttpTransport::postForm(const QString &url, const Form &form) {
+  const QString boundary = options_.boundary();
+  return post(url, multipartContentType(boundary), encodeForm(form, boundary));
+}
+
+TextReply HttpTransport::post(const QString &url, const QByteArray &contentType, const QByteArray &body) {
   TextReply reply;
   const auto address = parseAddress(url.toUtf8());
   if (!address) {
     reply.error = QStringLiteral("not an http address: %1").arg(url);
     return reply;
   }
-  const QString boundary = options_.boundary();
   BodySink sink;
   sink.buffer = &reply.body;
   sink.limit = options_.maxTextBytes;
-  QByteArray contentType;
+  QByteArray replyType;
   bool complete = false;
-  const TransferResult result =
-      send({*address, true, encodeForm(form, boundary), multipartContentType(boundary)}, sink, &contentType,
-           &complete);
+  const TransferResult result = send({*address, true, body, contentType}, sink, &replyType, &complete);
   reply.status = result.status;
   reply.error = result.error;
   if (!complete)
     reply.body.clear(); // a broken transfer: what arrived is no reply
-  reply.text = decodeReplyBody(reply.body, contentType);
+  reply.text = decodeReplyBody(reply.body, replyType);
   return reply;
 }
 

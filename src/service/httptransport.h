@@ -39,6 +39,8 @@ public:
   static bool canCarry(const QString &url);
 
   TextReply postForm(const QString &url, const Form &form) override;
+  // POST a body of any type (AnkiConnect's JSON) and return the reply.
+  TextReply post(const QString &url, const QByteArray &contentType, const QByteArray &body);
   TransferResult postFormToFile(const QString &url, const Form &form, const QString &fileName) override;
   TransferResult getToFile(const QString &url, const QString &fileName) override;
 

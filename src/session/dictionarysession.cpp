@@ -79,6 +79,8 @@ void DictionarySession::changeLanguage(int language) {
   if (!isLanguage(language))
     return;
   cancelJump();
+  closeList();
+  pickedType_.clear();
   if (language != activeLanguage_) {
     state_.enteredWord.clear();
     emit enteredWordChanged(state_.enteredWord);
@@ -110,10 +112,12 @@ void DictionarySession::setTypedText(const QString &text) {
 
 void DictionarySession::typeCharacter(QChar character) {
   cancelJump();
+  pickedType_.clear();
   lastKeyTick_ = now();
   if (character.unicode() != 0 && typedText_.size() < MaxTypedLength) {
     clearSearchResults();
     setTypedText(typedText_ + character);
+    filterShownList();
   }
 }
 
@@ -121,9 +125,11 @@ void DictionarySession::eraseLastCharacter() {
   if (typedText_.isEmpty())
     return;
   cancelJump();
+  pickedType_.clear();
   lastKeyTick_ = now();
   setTypedText(typedText_.chopped(1));
   clearSearchResults();
+  filterShownList();
 }
 
 void DictionarySession::eraseTypedText() {
@@ -132,6 +138,7 @@ void DictionarySession::eraseTypedText() {
   setTypedText(QString());
   emit contentCleared();
   clearSearchResults();
+  filterShownList();
 }
 
 void DictionarySession::clearSearchResults() {
@@ -155,7 +162,7 @@ void DictionarySession::enterTypedTextNow(quint32 tick) {
 
 void DictionarySession::onTypingTimer() {
   const quint32 tick = now();
-  if (!jumping_ && typedTextIsNew() && twoSecondsPassed(tick, lastKeyTick_))
+  if (!jumping_ && shownList_ == ShownList::None && typedTextIsNew() && twoSecondsPassed(tick, lastKeyTick_))
     enterTypedTextNow(tick);
 }
 
@@ -167,6 +174,7 @@ void DictionarySession::enterTypedText() {
 void DictionarySession::enterWord(const QString &word) {
   if (!isLanguage(activeLanguage_))
     return;
+  closeList();
   if (word != state_.enteredWord) {
     state_.enteredWord = word;
     enteredWordCleared_ = false;
@@ -194,7 +202,7 @@ void DictionarySession::enterWord(const QString &word) {
     }
   }
   if (!model().entries.isEmpty())
-    selectEntry(0);
+    selectEntry(entryToSelect());
 }
 
 bool DictionarySession::takeLookupOutcome(const LookupOutcome &outcome) {
@@ -229,7 +237,7 @@ void DictionarySession::onReplyArrived(const ArrivedReply &arrived) {
   // out; without entries the picture is settled here, which lays it out.
   if (!model().entries.isEmpty()) {
     recordEnteredWord(arrived.language);
-    selectEntry(0);
+    selectEntry(entryToSelect());
   } else if (downloads_) {
     updatePicture();
   } else if (read) {
@@ -247,17 +255,23 @@ void DictionarySession::setHistory(HistoryStore *history) {
   if (history_)
     disconnect(history_, nullptr, this, nullptr);
   history_ = history;
-  if (history_)
-    connect(history_, &HistoryStore::failed, this, [this](const QString &problem) {
-      emit historyFailed(tr("History and word list are off for this run: %1").arg(problem));
-    });
+  if (!history_)
+    return;
+  connect(history_, &HistoryStore::failed, this, [this](const QString &problem) {
+    emit historyFailed(tr("History and word list are off for this run: %1").arg(problem));
+  });
+  // The shown entry may be on the list read at the start.
+  connect(history_, &HistoryStore::wordListRead, this, &DictionarySession::wordListChanged);
 }
 
 bool DictionarySession::historyAvailable() const { return history_ && history_->problem().isEmpty(); }
 
 void DictionarySession::clearHistory() {
-  if (history_)
-    history_->clearHistory();
+  if (!history_)
+    return;
+  history_->clearHistory();
+  if (shownList_ == ShownList::History)
+    readShownList();
 }
 
 bool DictionarySession::selectedEntryIsOnWordList() const {
@@ -389,6 +403,7 @@ void DictionarySession::jumpToWord(const QString &name) { startJump(name, false)
 
 void DictionarySession::startJump(const QString &name, bool enterAfterward) {
   cancelJump();
+  closeList();
   enterAfterJump_ = enterAfterward;
   if (!jump_ || !isLanguage(activeLanguage_)) {
     onJumpFinished({});

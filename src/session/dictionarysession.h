@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/historylist.h"
 #include "service/picturestep.h"
 #include "service/wordjump.h"
 #include "session/contentstate.h"
@@ -62,6 +63,20 @@ public:
   // whether it is there, and put on or taken off.
   bool selectedEntryIsOnWordList() const;
   void toggleSelectedEntryOnWordList();
+
+  // The history or the word list, shown under the header in the word's
+  // place, newest first, five to a page (dictionarysessionlists.cpp). Showing one
+  // empties the typed text; what is typed then narrows the list, and the
+  // typing rule rests. A row picked looks its word up in its language; any
+  // lookup, another language, or the same list asked for again hides it.
+  enum class ShownList { None, History, Words };
+  ShownList shownList() const { return shownList_; }
+  const HistoryList &historyList() const { return historyList_; }
+  void showList(ShownList list);
+  void closeList();
+  void pickListRow(int row);
+  void nextListPage();
+  void previousListPage();
 
   // The active language (0..3; -1 until one is chosen). setActiveLanguage
   // only records it; changeLanguage empties the entered word and the typed
@@ -180,10 +195,13 @@ signals:
   void jumpEnded();
   // A lookup, jump or fetch failed: the text to show.
   void lookupFailed(const QString &text);
-  // The selected entry was put on the word list or taken off it.
+  // The selected entry was put on the word list or taken off it, or the
+  // word list was read.
   void wordListChanged();
   // The history's database cannot be used: the text to show, once.
   void historyFailed(const QString &text);
+  // The shown list, its rows or its page changed (or it was hidden).
+  void listChanged();
 
 private:
   quint32 now() const { return clock_ ? clock_() : monotonicTickCount(); }
@@ -205,12 +223,23 @@ private:
   void cancelJump();
   // clearWord without its own change signal (the caller reports the change).
   void emptyWord();
+  // Reads the shown list from the database; its rows arrive later.
+  void readShownList();
+  // The typed text narrows the shown list.
+  void filterShownList();
+  // The entry to select when a word's entries come: the first, or the one
+  // of the type of the word list's entry picked.
+  int entryToSelect();
 
   WordSource &words_;
   WordJump *jump_ = nullptr;
   SearchList *search_ = nullptr;
   PictureDownloads *downloads_ = nullptr;
   HistoryStore *history_ = nullptr;
+  ShownList shownList_ = ShownList::None;
+  HistoryList historyList_;
+  int listReads_ = 0;  // the reads asked for: only the last one's rows are shown
+  QString pickedType_; // the type of the word list's entry picked, until its entries come
   bool keepHistory_ = true;
   bool enteredWordRecorded_ = false; // the entered word's lookup is in the history
   QString dataRoot_;

@@ -24,6 +24,7 @@ constexpr QLatin1String LastSection("Last");
 const QString LastGroup = LastSection + u'/';
 const QString SettingsGroup = QStringLiteral("Settings/");
 const QString ServiceGroup = QStringLiteral("Service/");
+const QString AnkiGroup = QStringLiteral("Anki/");
 
 // Defaults, by language index.
 const std::array<QString, LanguageCount> DefaultLastWords{
@@ -41,6 +42,9 @@ const QString DefaultStartupUser = QStringLiteral("guest@lumio.local");
 const QString DefaultStartupPassword = QStringLiteral("lumioguest"); // only its digest is used
 const QString DefaultSpeechUrl = QStringLiteral("http://127.0.0.1:8720/v2/Http.svc/Speak");
 const QString DefaultSpeechAppId = QStringLiteral("lumio-local");
+const QString DefaultAnkiDeck = QStringLiteral("Lumio");
+const QString DefaultAnkiNoteType = QStringLiteral("Basic");
+const QString DefaultAnkiConnectUrl = QStringLiteral("http://127.0.0.1:8765");
 
 // The threads of this program that write the file take turns: a last word
 // replaced in its line (without QSettings' lock file) must not fall between
@@ -178,6 +182,13 @@ void Settings::loadSettings() {
   startupPassMd5 = readString(*store, ServiceGroup + "StartupPassMd5", md5Hex(DefaultStartupPassword));
   speechUrl = readWebAddress(*store, ServiceGroup + "SpeechUrl", DefaultSpeechUrl);
   speechAppId = readString(*store, ServiceGroup + "SpeechAppId", DefaultSpeechAppId);
+  ankiDeck = readString(*store, AnkiGroup + "Deck", DefaultAnkiDeck).trimmed();
+  if (ankiDeck.isEmpty())
+    ankiDeck = DefaultAnkiDeck;
+  ankiNoteType = readString(*store, AnkiGroup + "NoteType", DefaultAnkiNoteType).trimmed();
+  if (ankiNoteType.isEmpty())
+    ankiNoteType = DefaultAnkiNoteType;
+  ankiConnectUrl = readWebAddress(*store, AnkiGroup + "ConnectUrl", DefaultAnkiConnectUrl);
 }
 
 bool Settings::saveSettings() {

@@ -19,7 +19,7 @@ enum class ThemeSetting { System, Light, Dark };
 //
 // The store is QSettings("brevant", "lumio") (~/.config/brevant/lumio.conf,
 // so XDG_CONFIG_HOME moves it) or an explicit file, with the groups "Last",
-// "Settings" and "Service". Every operation opens the store afresh, so
+// "Settings", "Service" and "Anki". Every operation opens the store afresh, so
 // changes made to the file between operations are seen.
 //
 // The store only reads and writes values; the window applies them (the
@@ -81,6 +81,12 @@ public:
   QString startupPassMd5; // the digest of the start-up password, never the password
   QString speechUrl;      // http or https
   QString speechAppId;
+
+  // "Anki": where "Send to Anki" and "Export for Anki..." put the notes, and
+  // where AnkiConnect listens (http). Read only, as "Service" is.
+  QString ankiDeck;
+  QString ankiNoteType;
+  QString ankiConnectUrl;
 
 private:
   QString filePath_;

@@ -56,6 +56,12 @@ QList<CommandSpec> makeTable() {
       {"ClearHistory", QT_TRANSLATE_NOOP("Command", "Clear history"), {}, 0, E::update},
       {"WordListEntry", QT_TRANSLATE_NOOP("Command", "On the word list"), key(ctrl | Qt::Key_D), 0,
        E::update},
+      // Shown in the list under the header; Ctrl+H and Ctrl+B as browsers
+      // show their history and bookmarks.
+      {"ShowHistory", QT_TRANSLATE_NOOP("Command", "Show history"), key(ctrl | Qt::Key_H), 0, E::update},
+      {"ShowWordList", QT_TRANSLATE_NOOP("Command", "Show word list"), key(ctrl | Qt::Key_B), 0, E::update},
+      {"ExportAnki", QT_TRANSLATE_NOOP("Command", "Export for Anki..."), {}, 0, E::update},
+      {"SendToAnki", QT_TRANSLATE_NOOP("Command", "Send to Anki"), {}, 0, E::update},
       {"aSetPicture", QT_TRANSLATE_NOOP("Command", "Set picture"), key(ctrl | Qt::Key_F1), 0, E::Always},
       {"aClearPicture", QT_TRANSLATE_NOOP("Command", "Unset picture"), key(ctrl | Qt::Key_F4), 0, E::Always},
       {"aCopyPicture", QT_TRANSLATE_NOOP("Command", "Copy picture"), key(ctrl | Qt::Key_C), 0, E::Always},

@@ -25,12 +25,17 @@ struct HeaderText {
   QString enteredWord;
   bool hasEntries = false;    // the current word has entries
   bool entrySelected = false; // and one of them is selected
+  bool onWordList = false;    // the selected entry is on the word list
 };
+
+// Where the word list's star is drawn, under the caption's last line.
+inline constexpr QRect WordListMarkRect(232, 29, 11, 11);
 
 // Paints the header onto headerSurface_ in a theme: the gradient; the caption
 // (in text colour when it is the word whose entries are shown, dimmed when
 // the entries belong to another word), or with no word and no caption the
-// title and the hint; the frame over everything.
+// title and the hint; a gold star when the selected entry is on the word
+// list; the frame over everything.
 void paintHeader(QImage &headerSurface_, const HeaderText &text, const Theme &theme);
 
 } // namespace lumio

@@ -4,6 +4,7 @@
 #include "service/searchlist.h"
 #include "window/fonts.h"
 #include "window/listpictures.h"
+#include "window/pictures.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int HeaderTop = 1;
 constexpr int TextLeft = 20;
+// A kept word's flag ends 4 pixels before the list's right edge.
+constexpr int KeptFlagRight = 22;
 
 // Texts are placed by their top left corner; each drawing advances the
 // position by the text's width, as the list lays its pieces end to end.
@@ -57,7 +60,12 @@ int listFirstRowTop(bool withResults) { return withResults ? 15 : 8; }
 ListPicture listPictureOf(const ListContent &content) {
   ListPicture picture;
   picture.content = content;
-  if (content.search) {
+  if (content.keptWords) {
+    picture.keptRows = content.keptWords->pageRows();
+    picture.keptCount = content.keptWords->count();
+    picture.page = content.keptWords->page();
+    picture.keptFilter = content.keptWords->filter();
+  } else if (content.search) {
     picture.terms = content.search->terms();
     picture.page = content.search->page();
     picture.capWord = content.search->capWord();
@@ -81,29 +89,39 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
     p.drawRect(0, 0, ListSurfaceWidth - 1, content.listHeight - 1);
 
   const SearchList *search = content.search;
-  const bool withResults = search && search->count() >= 1;
+  const HistoryList *kept = content.keptWords;
+  const bool withResults = kept || (search && search->count() >= 1);
   canvas.setFont(7);
   if (withResults) {
-    const int page = search->page();
-    const int pages = search->pages();
+    const int count = kept ? kept->count() : search->count();
+    const int page = kept ? kept->page() : search->page();
+    const int pages = kept ? kept->pages() : search->pages();
     if (page < pages - 1 && pages > 1)
       p.drawImage(content.windowWidth - PageArrowWidth, HeaderTop, nextPageArrow(ratio, theme));
-    const QString count = QCoreApplication::translate("List", "total %1, page %2 of %3")
-                              .arg(search->count())
-                              .arg(page + 1)
-                              .arg(pages);
-    canvas.textOut(content.windowWidth - canvas.textWidth(count) - 20, HeaderTop, count, theme.dimText);
-    canvas.textOut(18, HeaderTop, search->capWord(), theme.dimText);
+    // An empty history says so rather than "page 1 of 0".
+    const QString total = count == 0 ? QCoreApplication::translate("List", "total 0")
+                                     : QCoreApplication::translate("List", "total %1, page %2 of %3")
+                                           .arg(count)
+                                           .arg(page + 1)
+                                           .arg(pages);
+    canvas.textOut(content.windowWidth - canvas.textWidth(total) - 20, HeaderTop, total, theme.dimText);
+    canvas.textOut(18, HeaderTop, kept ? content.keptCaption : search->capWord(), theme.dimText);
     if (page > 0)
       p.drawImage(0, HeaderTop, previousPageArrow(ratio, theme));
   }
 
-  const QString pattern = withResults ? search->capWord() : content.typedText;
+  const QString pattern = kept ? kept->filter() : withResults ? search->capWord() : content.typedText;
   const int top = listFirstRowTop(withResults);
   for (int i = 0; i < 5; ++i) {
     const int y = top + ListRowPitch * i;
     QString word;
-    if (withResults) {
+    const ListedWord *listed = nullptr;
+    if (kept) {
+      listed = kept->row(i);
+      if (!listed)
+        break;
+      word = listed->word;
+    } else if (withResults) {
       word = search->getWord(i);
       if (word.isEmpty())
         break;
@@ -114,10 +132,16 @@ QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content) {
     }
     p.drawImage(2, y, rowMark(i, ratio, theme));
     canvas.setFont(8);
-    const MatchSplit split = splitMatch(content.activeLanguage, word, pattern);
+    const int language = listed ? listed->language : content.activeLanguage;
+    const MatchSplit split = splitMatch(language, word, pattern);
     int x = canvas.textOut(TextLeft, y, split.prefix, theme.dimText);
     x = canvas.textOut(x, y, split.match, theme.text);
-    canvas.textOut(x, y, split.rest, theme.dimText);
+    x = canvas.textOut(x, y, split.rest, theme.dimText);
+    if (listed) {
+      canvas.setFont(7);
+      canvas.textOut(x + 4, y + 1, listed->type, theme.dimText);
+      p.drawImage(content.windowWidth - KeptFlagRight, y + 1, languageFlag(language, ratio));
+    }
   }
   return canvas.takePieces();
 }

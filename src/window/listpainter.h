@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/historylist.h"
 #include "window/theme.h"
 
 #include <QColor>
@@ -12,10 +13,13 @@ namespace lumio {
 
 class SearchList;
 
-// What the list under the content shows: the current page of the search
-// results when there are any, otherwise the words that begin with the
-// looked-up text (startingWords).
+// What the list under the content shows: the current page of the history or
+// the word list when one is shown, else of the search results when there
+// are any, otherwise the words that begin with the looked-up text
+// (startingWords).
 struct ListContent {
+  const HistoryList *keptWords = nullptr; // the history or the word list
+  QString keptCaption;                    // its name, in the header line
   const SearchList *search = nullptr;
   QStringList startingWords;
   QString typedText; // highlighted in startingWords; the search's own text is highlighted in its results
@@ -36,6 +40,9 @@ struct ListPicture {
   QStringList terms;
   int page = 0;
   QString capWord;
+  QList<ListedWord> keptRows;
+  int keptCount = 0;
+  QString keptFilter;
 
   bool operator==(const ListPicture &) const = default;
 };
@@ -63,7 +70,9 @@ int listFirstRowTop(bool withResults);
 // a box (cream in the light theme) with a frame, listHeight high; with search results a header line (the
 // arrows of the pages before and after, the searched text, "total N, page P of M" right-aligned); then up to
 // five rows, each a row mark (F1 to F5) and the word with its part that matches the pattern in text colour,
-// the rest dimmed. Nothing is drawn when the list is not visible. Returns the texts drawn, in drawing order.
+// the rest dimmed. The history and the word list are drawn as search results are, with their caption for the
+// searched text, each word's type after it and its language's flag at the row's end. Nothing is drawn when
+// the list is not visible. Returns the texts drawn, in drawing order.
 QList<ListPiece> drawList(QImage &listSurface_, const ListContent &content);
 
 } // namespace lumio

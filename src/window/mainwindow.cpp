@@ -151,6 +151,8 @@ void MainWindow::followSession() {
       session, &DictionarySession::jumpEnded, this, [this] { showJumpIndicator(false); }, direct);
   connect(session, &DictionarySession::lookupFailed, this, &MainWindow::showMessage, direct);
   connect(session, &DictionarySession::historyFailed, this, &MainWindow::showMessage);
+  connect(session, &DictionarySession::listChanged, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::wordListChanged, this, &MainWindow::updateHeader, direct);
 }
 
 void MainWindow::initialize() { updateHeader(); }
@@ -382,12 +384,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool MainWindow::listVisible() const {
-  return listVisibleFor(searchResults(), model().startingWords, session_.typedText(),
-                        session_.activeLanguage());
+  return keptList() || listVisibleFor(searchResults(), model().startingWords, session_.typedText(),
+                                      session_.activeLanguage());
 }
 
 int MainWindow::listHeight() const {
-  return listHeightFor(searchResults(), listVisible(), int(model().startingWords.size()));
+  // The history and the word list take the search results' place and size.
+  return listHeightFor(keptList() ? 1 : searchResults(), listVisible(), int(model().startingWords.size()));
+}
+
+const HistoryList *MainWindow::keptList() const {
+  return session_.shownList() == DictionarySession::ShownList::None ? nullptr : &session_.historyList();
 }
 
 void MainWindow::settlePicture() {
@@ -534,6 +541,7 @@ void MainWindow::drawHeader() {
   text.enteredWord = session_.enteredWord();
   text.hasEntries = !model().entries.isEmpty();
   text.entrySelected = selected >= 0 && selected < model().entries.size();
+  text.onWordList = session_.selectedEntryIsOnWordList();
   paintHeader(headerSurface_, text, *theme_);
 }
 

@@ -31,7 +31,9 @@ namespace lumio {
 
 struct GlyphSet;
 class ButtonPanel;
+class AnkiExport;
 class DictionarySession;
+class HistoryList;
 class PaintBox;
 class SearchList;
 class WindowMover;
@@ -160,8 +162,17 @@ public:
   bool draggingTranslation() const { return dragging_; }
 
   // The list under the content: the words that begin with the looked-up
-  // text, or the search results.
+  // text, the search results, or the history or word list shown.
   bool listVisible() const;
+  // The history or the word list while the session shows one, else nullptr.
+  const HistoryList *keptList() const;
+  // "Export for Anki..." and "Send to Anki" (without it they are off).
+  void setAnkiExport(AnkiExport *anki);
+  // Where "Export for Anki..." writes: asks the person for a file (a
+  // suggested name given), empty when they cancel. By default a file dialog.
+  void setSaveFileChooser(std::function<QString(const QString &suggested)> choose) {
+    chooseSaveFile_ = std::move(choose);
+  }
   int listHeight() const;
   // The number of search results held, and the painter of the list surface
   // (listSurface_, 300 x 100): given by the search list.
@@ -295,6 +306,9 @@ private:
   void findPageExecute(bool next);
   void findClearExecute();
   void updateSearchCommand(QAction *action, bool enabled);
+  // The history, the word list and the Anki commands (mainwindowhistory.cpp).
+  void createHistoryCommands();
+  void exportForAnkiExecute();
   void switchExecute(bool monitorClipboard);
   void switchUpdate(QAction *action, bool monitorClipboard);
   void informationSound();
@@ -337,6 +351,8 @@ private:
   std::function<bool(const QUrl &)> openUrl_;
   std::function<void()> beep_;
   std::function<bool()> trayAvailable_;
+  std::function<QString(const QString &)> chooseSaveFile_;
+  AnkiExport *anki_ = nullptr;
 
   // The surfaces and what draws them.
   QImage headerSurface_;

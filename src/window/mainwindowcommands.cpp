@@ -46,6 +46,10 @@ template <typename Draw> QIcon iconOf(Draw draw) {
 
 void MainWindow::drawList() {
   ListContent content;
+  content.keptWords = keptList();
+  if (content.keptWords)
+    content.keptCaption =
+        session_.shownList() == DictionarySession::ShownList::History ? tr("History") : tr("Word list");
   content.search = search_;
   content.startingWords = model().startingWords;
   content.typedText = session_.typedText();
@@ -150,15 +154,21 @@ void MainWindow::createCommands() {
   onCommand("FindMatch", [this](QAction *) { findExecute(true); });
   onCommand(
       "FindPgUp", [this](QAction *) { findPageExecute(false); },
-      [this](QAction *action) { updateSearchCommand(action, search_ && search_->page() > 0); });
+      [this](QAction *action) {
+        const HistoryList *kept = keptList();
+        updateSearchCommand(action, kept ? kept->page() > 0 : search_ && search_->page() > 0);
+      });
   onCommand(
       "FindPgDn", [this](QAction *) { findPageExecute(true); },
       [this](QAction *action) {
-        updateSearchCommand(action, search_ && search_->page() < search_->pages() - 1);
+        const HistoryList *kept = keptList();
+        updateSearchCommand(action, kept ? kept->page() < kept->pages() - 1
+                                         : search_ && search_->page() < search_->pages() - 1);
       });
   onCommand(
       "FindClear", [this](QAction *) { findClearExecute(); },
       [this](QAction *action) { updateSearchCommand(action, search_ && search_->count() > 0); });
+  createHistoryCommands();
   for (const char *name : {"ThemeSystem", "ThemeLight", "ThemeDark"})
     onCommand(
         name, [this](QAction *action) { emit themeChosen(ThemeSetting(action->data().toInt())); },
@@ -265,6 +275,10 @@ void MainWindow::createMenus() {
                   "GlobalShortcuts",
                   rule,
                   "WordListEntry",
+                  "ShowHistory",
+                  "ShowWordList",
+                  "ExportAnki",
+                  "SendToAnki",
                   "KeepHistory",
                   "ClearHistory",
                   rule,
@@ -311,11 +325,17 @@ void MainWindow::createMenus() {
   command(QStringLiteral("aHideOnLostFocus"))->setCheckable(true);
   command(QStringLiteral("KeepHistory"))->setCheckable(true);
   command(QStringLiteral("WordListEntry"))->setCheckable(true);
+  command(QStringLiteral("ShowHistory"))->setCheckable(true);
+  command(QStringLiteral("ShowWordList"))->setCheckable(true);
   for (const char *name : {"ThemeSystem", "ThemeLight", "ThemeDark"})
     command(QLatin1String(name))->setCheckable(true);
 }
 
 void MainWindow::escapeExecute() {
+  if (session_.typedText().isEmpty() && keptList()) {
+    session_.closeList();
+    return;
+  }
   if (session_.typedText().isEmpty()) {
     hideToTray();
     return;
@@ -357,8 +377,8 @@ void MainWindow::nextWordExecute(bool next) {
 }
 
 void MainWindow::quickPickUpdate(QAction *action) {
-  const QuickPick pick =
-      quickPickFor(search_, model().startingWords, session_.activeLanguage(), action->data().toInt());
+  const QuickPick pick = quickPickFor(search_, model().startingWords, session_.activeLanguage(),
+                                      action->data().toInt(), keptList());
   setShown(action, pick.available);
   if (pick.available) {
     // The menu item reads as the word; "&" would make a mnemonic of it.
@@ -368,6 +388,10 @@ void MainWindow::quickPickUpdate(QAction *action) {
 }
 
 void MainWindow::quickPickExecute(QAction *action) {
+  if (keptList()) {
+    session_.pickListRow(action->data().toInt());
+    return;
+  }
   const QuickPick pick =
       quickPickFor(search_, model().startingWords, session_.activeLanguage(), action->data().toInt());
   // A word without key characters names no reply.
@@ -378,12 +402,20 @@ void MainWindow::quickPickExecute(QAction *action) {
 void MainWindow::findExecute(bool match) {
   if (!search_)
     return;
+  session_.closeList(); // the results take the history's place
   search_->find(session_.activeLanguage(), session_.typedText(), match);
   informationSound();
   updateLayout();
 }
 
 void MainWindow::findPageExecute(bool next) {
+  if (keptList()) {
+    if (next)
+      session_.nextListPage();
+    else
+      session_.previousListPage();
+    return;
+  }
   if (!search_)
     return;
   if (next)
@@ -402,7 +434,7 @@ void MainWindow::findClearExecute() {
 
 void MainWindow::updateSearchCommand(QAction *action, bool enabled) {
   action->setEnabled(enabled);
-  action->setVisible(search_ && search_->count() > 0);
+  action->setVisible(keptList() || (search_ && search_->count() > 0));
 }
 
 void MainWindow::switchUpdate(QAction *action, bool monitorClipboard) {

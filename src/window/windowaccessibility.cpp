@@ -246,7 +246,7 @@ public:
       return words;
     for (int tag = 0; tag < 5; ++tag) {
       const QuickPick pick = quickPickFor(window->searchList(), window->model().startingWords,
-                                          window->session().activeLanguage(), tag);
+                                          window->session().activeLanguage(), tag, window->keptList());
       if (pick.available)
         words.append(pick.word);
     }

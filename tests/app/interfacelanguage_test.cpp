@@ -145,6 +145,7 @@ TEST(InterfaceLanguage, UnderTheCLocaleEveryTextIsTheEnglishOfTheSource) {
   EXPECT_EQ(probe[QStringLiteral("menu")],
             "Change active language|Zoom|Theme|Navigate|Search containing|Search matched|Clear cash|"
             "Refresh word|Monitor clipboard|Hide on lost focus|Keyboard shortcuts...|On the word list|"
+            "Show history|Show word list|Export for Anki...|Send to Anki|"
             "Keep history|Clear history|Help on Net|Minimize to tray|Close Tessaro");
   EXPECT_EQ(probe[QStringLiteral("tray")], "Tessaro Dictionary");
   EXPECT_EQ(probe[QStringLiteral("title")], "Lumio Dictionary By Brevant");

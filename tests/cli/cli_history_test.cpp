@@ -2,6 +2,8 @@
 // temporary XDG_DATA_HOME.
 #include "dictionary/languages.h"
 #include "history/historydatabase.h"
+#include "support/ankiconnectpeer.h"
+#include "support/closedport.h"
 #include "support/process.h"
 
 #include <QDir>
@@ -124,6 +126,50 @@ TEST_F(LumioCliHistory, ADamagedDatabaseIsKeptAndReported) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_TRUE(result.err.contains("kept as")) << result.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(file_));
+}
+
+TEST_F(LumioCliHistory, ExportsForAnkiToAFileAndToAnkiConnect) {
+  seed([](HistoryDatabase &db) {
+    db.addWord(
+        {German, QStringLiteral("Haus"), QStringLiteral("n."), {}, QStringLiteral("EN: house"), {}, 1});
+    db.addWord(
+        {English, QStringLiteral("light"), QStringLiteral("n."), {}, QStringLiteral("DE: Licht"), {}, 2});
+    db.recordLookup(French, QStringLiteral("chat"), 3);
+  });
+  const QString file = data_.filePath(QStringLiteral("cards.txt"));
+  ProcessResult written = run({QStringLiteral("export"), QStringLiteral("--anki"), file});
+  EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+  EXPECT_EQ(written.out, QStringLiteral("2 notes written to %1\n").arg(file).toUtf8());
+  QFile cards(file);
+  ASSERT_TRUE(cards.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = cards.readAll().split('\n');
+  EXPECT_EQ(lines.value(0), "#separator:tab");
+  EXPECT_EQ(lines.value(5), "Basic\tLumio\tlight <i>n.</i>\t<b>DE</b> Licht\tlumio en-de");
+  ProcessResult history =
+      run({QStringLiteral("export"), QStringLiteral("--anki"), file, QStringLiteral("--history")});
+  EXPECT_EQ(history.out, QStringLiteral("1 note written to %1\n").arg(file).toUtf8());
+
+  test::AnkiConnectPeer peer;
+  ASSERT_TRUE(peer.start());
+  ProcessResult sent = run({QStringLiteral("export"), QStringLiteral("--ankiconnect"), peer.url()});
+  EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+  EXPECT_EQ(sent.out, "2 added, 0 already there, 0 refused (deck \"Lumio\")\n");
+  EXPECT_EQ(run({QStringLiteral("export"), QStringLiteral("--ankiconnect"), peer.url()}).out,
+            "0 added, 2 already there, 0 refused (deck \"Lumio\")\n");
+
+  test::ClosedPort closed;
+  ProcessResult noAnki =
+      run({QStringLiteral("export"), QStringLiteral("--ankiconnect"), closed.url(QStringLiteral("/"))});
+  EXPECT_EQ(noAnki.exitCode, 1);
+  EXPECT_TRUE(noAnki.err.startsWith("lumio-cli: Anki does not answer at")) << noAnki.err.toStdString();
+
+  for (const QStringList &wrong : {QStringList{QStringLiteral("export")},
+                                   QStringList{QStringLiteral("export"), QStringLiteral("--anki")},
+                                   QStringList{QStringLiteral("export"), QStringLiteral("--anki"), file,
+                                               QStringLiteral("--ankiconnect")}}) {
+    SCOPED_TRACE(wrong.join(u' ').toStdString());
+    EXPECT_EQ(run(wrong).exitCode, 2);
+  }
 }
 
 } // namespace

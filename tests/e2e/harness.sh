@@ -202,6 +202,16 @@ focus_window() {
 keys() { focus_window; xdotool key "$@"; }
 type_text() { focus_window; xdotool type --delay 60 "$1"; }
 
+# look_up LANGUAGE_KEY WORD: the language command (alt+e, alt+g, ...), the
+# typed text cleared, WORD typed and Enter; waits until its entries show
+# (the window taller than HEADER, its header's height in pixels, 42).
+look_up() {
+  keys "$1" Escape
+  type_text "$2"
+  keys Return
+  wait_for 10 taller_than "${HEADER:-42}" || fail "$2 was not shown"
+}
+
 # Synthetic key events (XSendEvent, send_event set, time 0) to the window,
 # as other programs send them. xdotool sends a key this way only while the
 # target does not hold the focus; to the focused window it presses through

@@ -393,6 +393,33 @@ scenario_enter_looks_up_at_once() {
   content_same_as "$before" after-enter || fail "Enter with nothing new typed changed the window"
 }
 
+# The words looked up are kept: Ctrl+H lists them newest first under the
+# header, typing narrows the list, F1 looks the first row up in its own
+# language, and lumio-cli reads the same history while the window runs.
+scenario_history_list_picks_a_word() {
+  start_all "Last/English=house"
+  shows_word || fail "the restored last word was not looked up"
+  local house
+  house=$(window_height)
+  look_up alt+g Katze
+  look_up alt+e dog
+  keys ctrl+h
+  wait_for 5 height_is $((42 + 90)) || fail "Ctrl+H: height $(window_height), expected the list's $((42 + 90))"
+  local listed
+  listed=$(settled_screenshot listed) || fail "the list did not settle"
+  type_text ho
+  wait_for 5 content_changed_since "$listed" narrowed || fail "typing did not narrow the list"
+  sleep 2.5 # past the typing pause: the list stays, nothing is looked up
+  height_is $((42 + 90)) || fail "the typed filter was looked up"
+  keys F1
+  wait_for 10 height_is "$house" || fail "F1 did not show house (height $(window_height), expected $house)"
+  caption_black || fail "the entries shown are not those of the picked word"
+  local history
+  history=$("$LUMIO_BUILD/src/cli/lumio-cli" history) || fail "lumio-cli history failed while the window runs"
+  [ "$(head -1 <<<"$history" | cut -f1-3)" = "$(printf 'EN\thouse\t2')" ] || fail "lumio-cli history: $history"
+  grep -q "^DE	Katze	1" <<<"$history" || fail "Katze is not in the history: $history"
+}
+
 # Other programs reach the running window over the session bus: a second
 # start with a word or --selection, gapplication's actions, the properties.
 scenario_desktop_requests_reach_the_window() {

@@ -338,6 +338,35 @@ TEST_F(SettingsStore, AccountComesFromTheStore) {
   EXPECT_EQ(s.speechAppId, "app-7");
 }
 
+TEST_F(SettingsStore, AnkiDeckNoteTypeAndAddress) {
+  struct Case {
+    QList<std::pair<QString, QVariant>> stored;
+    const char *deck, *noteType, *connectUrl; // as read
+  };
+  const Case cases[] = {
+      {{}, "Lumio", "Basic", "http://127.0.0.1:8765"},
+      {{{"Anki/Deck", "Deutsch::Wörter"},
+        {"Anki/NoteType", "Basic (and reversed card)"},
+        {"Anki/ConnectUrl", "http://192.168.1.5:8765"}},
+       "Deutsch::Wörter",
+       "Basic (and reversed card)",
+       "http://192.168.1.5:8765"},
+      {{{"Anki/Deck", "  "}, {"Anki/NoteType", ""}, {"Anki/ConnectUrl", "file:///tmp/anki"}},
+       "Lumio",
+       "Basic",
+       "http://127.0.0.1:8765"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.deck);
+    QFile::remove(path_);
+    store(c.stored);
+    const Settings s = loaded();
+    EXPECT_EQ(s.ankiDeck, QString::fromUtf8(c.deck));
+    EXPECT_EQ(s.ankiNoteType, QLatin1String(c.noteType));
+    EXPECT_EQ(s.ankiConnectUrl, QLatin1String(c.connectUrl));
+  }
+}
+
 // A save killed after its temporary got its name leaves "lumio.conf.XXXXXX";
 // one killed right after it made its lock leaves an empty "lumio.conf.lock".
 // The start-up sweep removes exactly those, nothing of the program's own.
