@@ -3,9 +3,11 @@
 #  - AddressSanitizer + UndefinedBehaviorSanitizer: every unit and offscreen
 #    test, in build-asan (or $LUMIO_ASAN_BUILD_DIR);
 #  - ThreadSanitizer: the service tests (fetch, pictures, lookup, search,
-#    speech, transport), which run requests on threads, the window tests
-#    that wait for them (jumps, copied texts and typing among them), and the stand-in service's connections and database
-#    swaps, in build-tsan (or $LUMIO_TSAN_BUILD_DIR).
+#    speech, transport), which run requests on threads; the session's rules,
+#    history and Anki export, and the history store, whose writes run on a
+#    thread of their own; the window tests that wait for requests (jumps,
+#    copied texts and typing among them); and the stand-in service's
+#    connections and database swaps, in build-tsan (or $LUMIO_TSAN_BUILD_DIR).
 # Usage: scripts/sanitize.sh [asan|tsan]...   (both when none is given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,7 +43,7 @@ for kind in "${kinds[@]}"; do
   tsan)
     build=${LUMIO_TSAN_BUILD_DIR:-$root/build-tsan}
     configure "$build" "thread"
-    cmake --build "$build" -j "$jobs" --target service_tests session_tests window_tests server_tests settings_tests
+    cmake --build "$build" -j "$jobs" --target service_tests session_tests window_tests server_tests settings_tests history_tests
     # intercept_tls_get_addr=0: with it, gcc 12's runtime computes a negative
     # size for the thread-local block of a library loaded later (libjpeg,
     # through Qt's image plugin) and dies in about one run in three.
@@ -56,7 +58,8 @@ for kind in "${kinds[@]}"; do
     # passes here passes in CI.
     tsan_run() { LD_PRELOAD=libjpeg.so.62 setarch "$(uname -m)" -R "$@"; }
     tsan_run "$build/tests/service_tests"
-    tsan_run "$build/tests/session_tests" --gtest_filter='SessionRules*'
+    tsan_run "$build/tests/session_tests" --gtest_filter='SessionRules*:SessionHistory*:AnkiExport*'
+    tsan_run "$build/tests/history_tests" --gtest_filter='HistoryStore*:HistorySharing*'
     tsan_run "$build/tests/window_tests" --gtest_filter='LookupWiring*:WindowPictures*:Speak*:SearchCommands*:Typing*:CopiedText*'
     tsan_run "$build/tests/server_tests" --gtest_filter='Connections*:ServiceDatabase*:Store*'
     tsan_run "$build/tests/settings_tests" --gtest_filter='LastWordWriter*'
