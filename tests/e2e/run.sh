@@ -337,8 +337,9 @@ within_tenths() {
 }
 
 # A service that takes requests and never answers (stopped with SIGSTOP):
-# the jump and the term search wait for it, and the window still takes
-# every key at once, Escape included, and closes at once. Each key is
+# the jump, the term search and the pronunciation wait for it, and the
+# window still takes every key at once, Escape included, and closes at
+# once. Each key is
 # checked well before the typing rule's two seconds would start a lookup;
 # a window held by a request would show it only after the stall time-out.
 header_shows_at_once() { # before-shot name what
@@ -365,6 +366,11 @@ scenario_stalled_service_leaves_the_window_free() {
   before=$(screenshot searching) || fail "no screenshot"
   keys c
   header_shows_at_once "$before" search-typed "a key typed during a stalled search"
+  keys ctrl+q # the sound is fetched from the same stalled service
+  sleep 0.3
+  before=$(screenshot speaking) || fail "no screenshot"
+  keys d
+  header_shows_at_once "$before" speak-typed "a key typed during a stalled pronunciation"
   local began=$(date +%s%N)
   keys alt+F4
   ends_cleanly "Alt+F4 with the service stalled"
