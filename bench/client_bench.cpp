@@ -18,8 +18,8 @@
 // After Google Benchmark's own report two tables give the median of each
 // case and the cached lookup's ratio to its floor: by the wall clock, and by
 // the main thread's processor time (the steadier figure on a busy machine).
-#include "httpservice.h"
-#include "store.h"
+#include "http/httpservice.h"
+#include "store/store.h"
 
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"

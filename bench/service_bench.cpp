@@ -26,9 +26,9 @@
 // draws the English headwords of that dictd index instead (for both), and
 // adds the same load as DICT "DEFINE" commands to the dictd server listening
 // on that port of 127.0.0.1, one connection per client.
-#include "httpservice.h"
-#include "sqlitedb.h"
-#include "store.h"
+#include "http/httpservice.h"
+#include "store/sqlitedb.h"
+#include "store/store.h"
 
 #include "dictionary/languages.h"
 

@@ -4,9 +4,9 @@
 // of its fields, and the actions against the fixture database. Every frame
 // lies within the bytes and moves on by at least one; every request gets an
 // answer with a status the service gives.
-#include "httpservice.h"
-#include "requestframe.h"
-#include "store.h"
+#include "http/httpservice.h"
+#include "http/requestframe.h"
+#include "store/store.h"
 
 #include <httplib.h>
 

@@ -1,9 +1,9 @@
 // lumio-service: the stand-in dictionary service of Lumio and the importer
 // that builds its database from open dictionary data.
-#include "httpservice.h"
-#include "importer.h"
-#include "schema.h"
-#include "store.h"
+#include "http/httpservice.h"
+#include "import/importer.h"
+#include "store/schema.h"
+#include "store/store.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 // The access log's lines, in the combined log format.
-#include "accesslog.h"
+#include "http/accesslog.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
 // The closed-class table linked in every direction, ahead of the sources.
-#include "closedclasses.h"
+#include "import/closedclasses.h"
 
 #include "dictionary/languages.h"
 

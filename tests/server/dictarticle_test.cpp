@@ -1,5 +1,5 @@
 // The FreeDict article reader on raw article text of the dictd packages.
-#include "dictarticle.h"
+#include "import/dictarticle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The emoji pictures of the full import: the colour bitmaps of the installed
 // Noto Color Emoji font (Debian's fonts-noto-color-emoji), read by EmojiFont
 // and stored by "lumio-service import" beside the CLDR names.
-#include "emojifont.h"
-#include "sqlitedb.h"
+#include "import/emojifont.h"
+#include "store/sqlitedb.h"
 
 #include "support/process.h"
 

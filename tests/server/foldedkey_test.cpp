@@ -1,5 +1,5 @@
 // The folded key: what a word typed without its diacritics keys to.
-#include "foldedkey.h"
+#include "store/foldedkey.h"
 
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"

@@ -1,6 +1,6 @@
 // Decoding the fields of the protocol's form.
-#include "formfields.h"
-#include "replies.h"
+#include "http/formfields.h"
+#include "http/replies.h"
 
 #include <gtest/gtest.h>
 

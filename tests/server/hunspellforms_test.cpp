@@ -1,5 +1,5 @@
 // Inflected forms from Hunspell dictionaries' suffix rules (tests/data/hunspell).
-#include "hunspellforms.h"
+#include "import/hunspellforms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // "lumio-service import" as a program: the fixture database, its summary,
 // and a failed import that leaves nothing behind.
-#include "sqlitedb.h"
+#include "store/sqlitedb.h"
 
 #include "dictionary/wordkey.h"
 #include "support/process.h"

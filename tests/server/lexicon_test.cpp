@@ -1,6 +1,6 @@
 // Matching translations to entries, stubs and pivots.
-#include "lexicon.h"
-#include "sourceimport.h"
+#include "import/lexicon.h"
+#include "import/sourceimport.h"
 
 #include "dictionary/languages.h"
 

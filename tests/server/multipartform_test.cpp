@@ -1,5 +1,5 @@
 // Splitting the multipart/form-data bodies of requests.
-#include "multipartform.h"
+#include "http/multipartform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Telling where a request ends from the bytes a connection has received.
-#include "requestframe.h"
+#include "http/requestframe.h"
 
 #include <gtest/gtest.h>
 

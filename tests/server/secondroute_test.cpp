@@ -1,13 +1,13 @@
 // The second route from Serbian to English (apertium-hbs-slv with
 // freedict-slv-eng) and the senses it orders by evidence, on the fixture
 // files in the packages' formats.
-#include "secondroute.h"
+#include "import/secondroute.h"
 
-#include "apertium.h"
-#include "dictarticle.h"
-#include "dictdfile.h"
-#include "lexicon.h"
-#include "sourceimport.h"
+#include "import/apertium.h"
+#include "import/dictarticle.h"
+#include "import/dictdfile.h"
+#include "import/lexicon.h"
+#include "import/sourceimport.h"
 
 #include "dictionary/languages.h"
 

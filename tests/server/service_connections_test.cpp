@@ -2,10 +2,10 @@
 // close half-way or come in numbers, against the real service on 127.0.0.1;
 // and the database behind it: /health, a new file renamed over the served
 // one, the access log and SIGHUP of the running program.
-#include "httpservice.h"
-#include "schema.h"
-#include "sqlitedb.h"
-#include "store.h"
+#include "http/httpservice.h"
+#include "store/schema.h"
+#include "store/sqlitedb.h"
+#include "store/store.h"
 
 #include <QDir>
 #include <QFile>

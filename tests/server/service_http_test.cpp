@@ -1,8 +1,8 @@
 // The service over real HTTP on 127.0.0.1, against the fixture database that
 // "lumio-service import --fixture" builds. Requests are written here byte by
 // byte as the client sends them.
-#include "httpservice.h"
-#include "store.h"
+#include "http/httpservice.h"
+#include "store/store.h"
 
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"

@@ -1,9 +1,9 @@
 // Readers of the source formats: dictd files, Apertium's AT&T text, CLDR
 // annotations; Serbian script and alphabetical order.
-#include "apertium.h"
-#include "cldrannotations.h"
-#include "dictdfile.h"
-#include "serbianscript.h"
+#include "import/apertium.h"
+#include "import/cldrannotations.h"
+#include "import/dictdfile.h"
+#include "store/serbianscript.h"
 
 #include "dictionary/languages.h"
 #include "dictionary/wordkey.h"

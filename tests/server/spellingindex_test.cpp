@@ -1,5 +1,5 @@
 // Words spelled like a mistyped key.
-#include "spellingindex.h"
+#include "store/spellingindex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The service's database sessions against a database file that changes
 // under them.
-#include "sqlitedb.h"
-#include "store.h"
+#include "store/sqlitedb.h"
+#include "store/store.h"
 
 #include <QTemporaryDir>
 

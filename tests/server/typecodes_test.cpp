@@ -1,6 +1,6 @@
 // Word type codes from the tags of the dictionary sources.
-#include "labels.h"
-#include "typecodes.h"
+#include "import/labels.h"
+#include "store/typecodes.h"
 
 #include "dictionary/languages.h"
 

@@ -1,6 +1,6 @@
 // Inflected forms read from analysers and from Ding's cross-references.
-#include "dictarticle.h"
-#include "wordforms.h"
+#include "import/dictarticle.h"
+#include "import/wordforms.h"
 
 #include <gtest/gtest.h>
 

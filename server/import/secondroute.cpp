@@ -2,7 +2,7 @@
 
 #include "dictionary/languages.h"
 #include "sourceimport.h"
-#include "typecodes.h"
+#include "store/typecodes.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,9 +1,9 @@
 #include "replies.h"
 
 #include "dictionary/languages.h"
-#include "foldedkey.h"
-#include "glyphtable.h"
-#include "serbianscript.h"
+#include "store/foldedkey.h"
+#include "store/glyphtable.h"
+#include "store/serbianscript.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "accesslog.h"
 #include "connectionloop.h"
-#include "store.h"
+#include "store/store.h"
 
 #include <httplib.h>
 

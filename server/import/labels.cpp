@@ -1,7 +1,7 @@
 #include "labels.h"
 
 #include "dictionary/wordtypes.h"
-#include "glyphtable.h"
+#include "store/glyphtable.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "lexicon.h"
 
 #include "dictionary/languages.h"
-#include "typecodes.h"
+#include "store/typecodes.h"
 
 #include <algorithm>
 #include <bit>

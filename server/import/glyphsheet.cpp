@@ -1,6 +1,6 @@
 #include "glyphsheet.h"
 
-#include "glyphtable.h"
+#include "store/glyphtable.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -3,10 +3,10 @@
 #include "dictdfile.h"
 #include "dictionary/languages.h"
 #include "labels.h"
-#include "serbianscript.h"
 #include "serbianvariants.h"
+#include "store/serbianscript.h"
+#include "store/typecodes.h"
 #include "textutil.h"
-#include "typecodes.h"
 
 #include <QBuffer>
 #include <QColor>

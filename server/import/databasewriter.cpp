@@ -1,10 +1,10 @@
 #include "databasewriter.h"
 
 #include "dictionary/wordkey.h"
-#include "foldedkey.h"
-#include "schema.h"
-#include "serbianscript.h"
-#include "sqlitedb.h"
+#include "store/foldedkey.h"
+#include "store/schema.h"
+#include "store/serbianscript.h"
+#include "store/sqlitedb.h"
 
 #include <unordered_map>
 #include <unordered_set>
