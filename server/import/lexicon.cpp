@@ -1,6 +1,7 @@
 #include "lexicon.h"
 
-#include "dictionary/languages.h"
+#include "pivotfinder.h"
+
 #include "store/typecodes.h"
 
 #include <algorithm>
@@ -12,18 +13,7 @@ namespace lumio::server {
 
 namespace {
 
-constexpr size_t MaxCandidates = 64;          // senses of one word weighed per translation
 constexpr std::uint8_t MaxStubBackLinks = 30; // a stub's translations back
-// Translations ranked from here on are guesses or far down a long list;
-// pivots do not go through them.
-constexpr std::uint8_t GuessedRank = 50;
-// Pivots from or into Serbian go through a word ranked up to this in both
-// lists, at most so many a list.
-constexpr std::uint8_t SerbianPivotRank = 2;
-constexpr int SerbianPivots = 3;
-
-// Pivot languages in order of preference.
-constexpr std::array<std::uint8_t, 3> PivotOrder{1, 2, 3}; // English, German, French
 
 // The links of each entry, without sorting them: links[order[i]] for i in
 // start[id] .. start[id + 1] are the links of entry id.
@@ -41,16 +31,6 @@ struct LinksByEntry {
       order[next[links[i].from]++] = i;
   }
 };
-
-// Whether two type codes may be one word's in two languages: the same part
-// of speech (a noun of any gender or number), or either unknown or a phrase.
-bool sameWordClass(char a, char b) {
-  auto wordClass = [](char type) {
-    return std::string_view("mfn?qwl").find(type) != std::string_view::npos ? 'N' : type;
-  };
-  auto open = [](char type) { return std::string_view("*e.`-").find(type) != std::string_view::npos; };
-  return open(a) || open(b) || wordClass(a) == wordClass(b);
-}
 
 } // namespace
 
@@ -371,133 +351,7 @@ void Lexicon::linkLexiconPairs() {
 
 void Lexicon::addPivots(int maxPerList) {
   finish();
-  // links_ is sorted by entry: start[id] .. start[id + 1] are its links.
-  std::vector<std::uint32_t> start(entries_.size() + 2, 0);
-  for (const auto &l : links_)
-    start[l.from + 1]++;
-  std::partial_sum(start.begin(), start.end(), start.begin());
-  // Within an entry, visit links by rank.
-  std::vector<std::uint32_t> order(links_.size());
-  std::iota(order.begin(), order.end(), 0);
-  for (std::uint32_t id = 1; id <= entries_.size(); ++id)
-    std::sort(order.begin() + start[id], order.begin() + start[id + 1],
-              [this](std::uint32_t a, std::uint32_t b) { return links_[a].rank < links_[b].rank; });
-
-  // Whether entry c has a direct translation into language with this word,
-  // ranked up to maxRank.
-  auto translatesInto = [&](std::uint32_t c, std::uint8_t language, const std::string &word,
-                            std::uint8_t maxRank = GuessedRank - 1) {
-    for (auto k = start[c]; k < start[c + 1]; ++k) {
-      const LexEntry &e = entry(links_[k].to);
-      if (e.language == language && e.word == word && links_[k].rank <= maxRank)
-        return true;
-    }
-    return false;
-  };
-  // Entries of one word and type are taken for the same sense unless both
-  // translate into a language and share no word there (Zug as a move in a
-  // game and Zug the train); with confirmed, only if they share a word.
-  auto sameSense = [&](std::uint32_t x, std::uint32_t y, bool confirmed) {
-    std::array<bool, 4> shared{}, bothTranslate{};
-    std::array<bool, 4> xTranslates{};
-    for (auto k = start[x]; k < start[x + 1]; ++k)
-      xTranslates[entry(links_[k].to).language] = true;
-    for (auto k = start[y]; k < start[y + 1]; ++k) {
-      const LexEntry &e = entry(links_[k].to);
-      if (!xTranslates[e.language])
-        continue;
-      bothTranslate[e.language] = true;
-      shared[e.language] = shared[e.language] || translatesInto(x, e.language, e.word);
-    }
-    for (size_t l = 0; l < 4; ++l)
-      if (bothTranslate[l] && !shared[l])
-        return false;
-    return !confirmed || std::find(shared.begin(), shared.end(), true) != shared.end();
-  };
-  // The entries of other sources for an entry's word, type and sense (the
-  // entries of one source are senses apart). Serbian translations come from
-  // a lexicon that put them on the senses they fit: a sense without one was
-  // judged not to fit, so it takes Serbian only from a confirmed sibling.
-  auto addSiblings = [&](std::uint32_t e, std::uint8_t target, std::vector<std::uint32_t> &list) {
-    const LexEntry &of = entry(e);
-    if (auto it = wordIndex_.find(wordIndexKey(of.language, of.word)); it != wordIndex_.end())
-      for (size_t s = 0; s < it->second.size() && list.size() < MaxCandidates; ++s) {
-        const std::uint32_t sibling = it->second[s];
-        const LexEntry &other = entry(sibling);
-        if (other.source != of.source && other.type == of.type && sameSense(e, sibling, target == Serbian))
-          list.push_back(sibling);
-      }
-  };
-
-  std::vector<Link> pivots;
-  std::vector<std::uint32_t> siblings;
-  std::vector<std::uint32_t> chosen;
-  std::vector<std::uint32_t> via;
-  for (std::uint32_t id = 1; id <= entries_.size(); ++id) {
-    const LexEntry &a = entry(id);
-    if (a.type == 'x')
-      continue;
-    std::array<bool, 4> hasDirect{};
-    for (auto i = start[id]; i < start[id + 1]; ++i)
-      hasDirect[entry(links_[order[i]].to).language] = true;
-    for (std::uint8_t target = 0; target < 4; ++target) {
-      if (target == a.language || hasDirect[target])
-        continue;
-      siblings.clear();
-      addSiblings(id, target, siblings);
-      chosen.clear();
-      auto choose = [&](const Link &link, std::int8_t through) {
-        if (link.to == id || std::find(chosen.begin(), chosen.end(), link.to) != chosen.end() ||
-            !sameWordClass(a.type, entry(link.to).type))
-          return;
-        chosen.push_back(link.to);
-        pivots.push_back({id, link.to, link.source, std::uint8_t(100 + chosen.size()), through});
-      };
-      // Another entry of the word of this sense and subject that translates
-      // directly: its translations, marked as reached through the entry's
-      // own language.
-      for (std::uint32_t s : siblings)
-        for (auto i = start[s];
-             i < start[s + 1] && int(chosen.size()) < maxPerList && entry(s).domain == a.domain; ++i)
-          if (entry(links_[order[i]].to).language == target && links_[order[i]].rank < GuessedRank)
-            choose(links_[order[i]], std::int8_t(a.language));
-      if (!chosen.empty())
-        continue;
-      // Else through a third language: the entry's translations into it,
-      // or its siblings' where it has none.
-      const auto pivot = *std::find_if(PivotOrder.begin(), PivotOrder.end(),
-                                       [&](std::uint8_t p) { return p != a.language && p != target; });
-      // From or into Serbian, whose lexicon gives a word's senses in one
-      // list, only through words near the top of both lists (Gipfel: summit,
-      // peak, top, head; vođa: leader, head), and fewer.
-      const bool serbian = a.language == Serbian || target == Serbian;
-      const std::uint8_t nearTop = serbian ? SerbianPivotRank : GuessedRank - 1;
-      const int most = serbian ? std::min(maxPerList, SerbianPivots) : maxPerList;
-      const std::vector<std::uint32_t> own{id};
-      const std::vector<std::uint32_t> &through = hasDirect[pivot] ? own : siblings;
-      for (std::uint32_t f : through)
-        for (auto i = start[f]; i < start[f + 1] && int(chosen.size()) < most; ++i) {
-          const std::uint32_t b = links_[order[i]].to;
-          if (entry(b).language != pivot || links_[order[i]].rank > nearTop)
-            continue;
-          // Each source has entries of its own for a word, so the pivot goes
-          // on from the other entries of b's word and sense as well.
-          via.assign(1, b);
-          addSiblings(b, target, via);
-          // Not through a sense of a subject b is not of (flag [comp.]: Statusbit).
-          std::erase_if(via, [&](std::uint32_t v) {
-            return entry(v).domain >= 0 && entry(v).domain != entry(b).domain;
-          });
-          for (std::uint32_t v : via)
-            for (auto j = start[v]; j < start[v + 1] && int(chosen.size()) < most; ++j) {
-              const Link &bc = links_[order[j]];
-              if (entry(bc.to).language == target && bc.rank < GuessedRank &&
-                  translatesInto(bc.to, pivot, entry(b).word, nearTop))
-                choose(bc, std::int8_t(pivot));
-            }
-        }
-    }
-  }
+  const std::vector<Link> pivots = PivotFinder(*this, maxPerList).find();
   links_.insert(links_.end(), pivots.begin(), pivots.end());
   finish();
 }

@@ -8,6 +8,12 @@
 
 namespace lumio::server {
 
+// Translations ranked from here on are guesses or far down a long list;
+// pivots do not go through them.
+inline constexpr std::uint8_t GuessedRank = 50;
+// The senses of one word weighed per translation, or taken as its siblings.
+inline constexpr size_t MaxCandidates = 64;
+
 // An entry as the importer builds it; its id is its position + 1.
 struct LexEntry {
   std::string word;
@@ -90,6 +96,7 @@ public:
   // entries of their word and type, each kept only when it translates back
   // into the word it was reached through (Milch -> milk -> mleko only when
   // mleko gives milk); at most maxPerList per list, ranked after direct ones.
+  // The steps are PivotFinder's.
   void addPivots(int maxPerList);
 
   // Gives an entry of unresolved type (*) the type its pending translations'

@@ -1,0 +1,173 @@
+#include "pivotfinder.h"
+
+#include "dictionary/languages.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+namespace lumio::server {
+
+namespace {
+
+// Pivots from or into Serbian go through a word ranked up to this in both
+// lists, at most so many a list.
+constexpr std::uint8_t SerbianPivotRank = 2;
+constexpr int SerbianPivots = 3;
+
+// Pivot languages in order of preference.
+constexpr std::array<std::uint8_t, 3> PivotOrder{1, 2, 3}; // English, German, French
+
+// Whether two type codes may be one word's in two languages: the same part
+// of speech (a noun of any gender or number), or either unknown or a phrase.
+bool sameWordClass(char a, char b) {
+  auto wordClass = [](char type) {
+    return std::string_view("mfn?qwl").find(type) != std::string_view::npos ? 'N' : type;
+  };
+  auto open = [](char type) { return std::string_view("*e.`-").find(type) != std::string_view::npos; };
+  return open(a) || open(b) || wordClass(a) == wordClass(b);
+}
+
+} // namespace
+
+PivotFinder::PivotFinder(const Lexicon &lexicon, int maxPerList)
+    : lexicon_(lexicon), links_(lexicon.links()), maxPerList_(maxPerList),
+      start_(lexicon.entries().size() + 2, 0), order_(links_.size()) {
+  for (const auto &l : links_)
+    start_[l.from + 1]++;
+  std::partial_sum(start_.begin(), start_.end(), start_.begin());
+  std::iota(order_.begin(), order_.end(), 0);
+  for (std::uint32_t id = 1; id <= lexicon.entries().size(); ++id)
+    std::sort(order_.begin() + start_[id], order_.begin() + start_[id + 1],
+              [this](std::uint32_t a, std::uint32_t b) { return links_[a].rank < links_[b].rank; });
+}
+
+std::vector<Link> PivotFinder::find() {
+  pivots_.clear();
+  for (std::uint32_t id = 1; id <= lexicon_.entries().size(); ++id) {
+    const LexEntry &a = entry(id);
+    if (a.type == 'x')
+      continue;
+    Languages hasDirect{};
+    for (auto i = start_[id]; i < start_[id + 1]; ++i)
+      hasDirect[entry(rankedLink(i).to).language] = true;
+    for (std::uint8_t target = 0; target < 4; ++target) {
+      if (target == a.language || hasDirect[target])
+        continue;
+      siblings_.clear();
+      addSiblings(id, target, siblings_);
+      chosen_.clear();
+      findFromSiblings(id, target);
+      if (chosen_.empty())
+        findThroughThirdLanguage(id, target, hasDirect);
+    }
+  }
+  return std::move(pivots_);
+}
+
+// Another entry of the word of this sense and subject that translates
+// directly: its translations, marked as reached through the entry's own
+// language.
+void PivotFinder::findFromSiblings(std::uint32_t id, std::uint8_t target) {
+  const LexEntry &a = entry(id);
+  for (std::uint32_t s : siblings_)
+    for (auto i = start_[s];
+         i < start_[s + 1] && int(chosen_.size()) < maxPerList_ && entry(s).domain == a.domain; ++i)
+      if (entry(rankedLink(i).to).language == target && rankedLink(i).rank < GuessedRank)
+        choose(id, rankedLink(i), std::int8_t(a.language));
+}
+
+// Through a third language: the entry's translations into it, or its
+// siblings' where it has none.
+void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target,
+                                           const Languages &hasDirect) {
+  const LexEntry &a = entry(id);
+  const auto pivot = *std::find_if(PivotOrder.begin(), PivotOrder.end(),
+                                   [&](std::uint8_t p) { return p != a.language && p != target; });
+  // From or into Serbian, whose lexicon gives a word's senses in one list,
+  // only through words near the top of both lists (Gipfel: summit, peak,
+  // top, head; vođa: leader, head), and fewer.
+  const bool serbian = a.language == Serbian || target == Serbian;
+  const std::uint8_t nearTop = serbian ? SerbianPivotRank : GuessedRank - 1;
+  const int most = serbian ? std::min(maxPerList_, SerbianPivots) : maxPerList_;
+  const std::vector<std::uint32_t> own{id};
+  const std::vector<std::uint32_t> &through = hasDirect[pivot] ? own : siblings_;
+  for (std::uint32_t f : through)
+    for (auto i = start_[f]; i < start_[f + 1] && int(chosen_.size()) < most; ++i) {
+      const std::uint32_t b = rankedLink(i).to;
+      if (entry(b).language != pivot || rankedLink(i).rank > nearTop)
+        continue;
+      // Each source has entries of its own for a word, so the pivot goes on
+      // from the other entries of b's word and sense as well.
+      via_.assign(1, b);
+      addSiblings(b, target, via_);
+      // Not through a sense of a subject b is not of (flag [comp.]: Statusbit).
+      std::erase_if(
+          via_, [&](std::uint32_t v) { return entry(v).domain >= 0 && entry(v).domain != entry(b).domain; });
+      for (std::uint32_t v : via_)
+        for (auto j = start_[v]; j < start_[v + 1] && int(chosen_.size()) < most; ++j) {
+          const Link &bc = rankedLink(j);
+          if (entry(bc.to).language == target && bc.rank < GuessedRank &&
+              translatesInto(bc.to, pivot, entry(b).word, nearTop))
+            choose(id, bc, std::int8_t(pivot));
+        }
+    }
+}
+
+void PivotFinder::choose(std::uint32_t id, const Link &link, std::int8_t through) {
+  if (link.to == id || std::find(chosen_.begin(), chosen_.end(), link.to) != chosen_.end() ||
+      !sameWordClass(entry(id).type, entry(link.to).type))
+    return;
+  chosen_.push_back(link.to);
+  pivots_.push_back({id, link.to, link.source, std::uint8_t(100 + chosen_.size()), through});
+}
+
+// Whether entry c has a direct translation into language with this word,
+// ranked up to maxRank.
+bool PivotFinder::translatesInto(std::uint32_t c, std::uint8_t language, const std::string &word,
+                                 std::uint8_t maxRank) const {
+  for (auto k = start_[c]; k < start_[c + 1]; ++k) {
+    const LexEntry &e = entry(links_[k].to);
+    if (e.language == language && e.word == word && links_[k].rank <= maxRank)
+      return true;
+  }
+  return false;
+}
+
+// Entries of one word and type are taken for the same sense unless both
+// translate into a language and share no word there (Zug as a move in a game
+// and Zug the train); with confirmed, only if they share a word.
+bool PivotFinder::sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) const {
+  Languages shared{}, bothTranslate{};
+  Languages xTranslates{};
+  for (auto k = start_[x]; k < start_[x + 1]; ++k)
+    xTranslates[entry(links_[k].to).language] = true;
+  for (auto k = start_[y]; k < start_[y + 1]; ++k) {
+    const LexEntry &e = entry(links_[k].to);
+    if (!xTranslates[e.language])
+      continue;
+    bothTranslate[e.language] = true;
+    shared[e.language] = shared[e.language] || translatesInto(x, e.language, e.word);
+  }
+  for (size_t l = 0; l < 4; ++l)
+    if (bothTranslate[l] && !shared[l])
+      return false;
+  return !confirmed || std::find(shared.begin(), shared.end(), true) != shared.end();
+}
+
+// The entries of other sources for an entry's word, type and sense (the
+// entries of one source are senses apart). Serbian translations come from a
+// lexicon that put them on the senses they fit: a sense without one was
+// judged not to fit, so it takes Serbian only from a confirmed sibling.
+void PivotFinder::addSiblings(std::uint32_t e, std::uint8_t target, std::vector<std::uint32_t> &list) const {
+  const LexEntry &of = entry(e);
+  const std::vector<std::uint32_t> &words = lexicon_.entriesOf(of.language, of.word);
+  for (size_t s = 0; s < words.size() && list.size() < MaxCandidates; ++s) {
+    const std::uint32_t sibling = words[s];
+    const LexEntry &other = entry(sibling);
+    if (other.source != of.source && other.type == of.type && sameSense(e, sibling, target == Serbian))
+      list.push_back(sibling);
+  }
+}
+
+} // namespace lumio::server
