@@ -58,6 +58,12 @@ public:
 
 private:
   // The library's server, with its per-request step open to the service.
+  // That step, process_request, is protected: the library's extension point
+  // for reading one request from any Stream. Its public API only serves
+  // sockets it accepts itself, a thread per connection (what ConnectionLoop
+  // replaces, so that slow clients hold no worker), and its parsers lie in
+  // its detail namespace. Its signature changed in later versions (peer and
+  // local addresses became arguments); this is the one line to follow them.
   class Server : public httplib::Server {
   public:
     using httplib::Server::process_request;
