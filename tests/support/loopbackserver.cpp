@@ -7,6 +7,10 @@
 namespace lumio::test {
 
 int StartOnLoopback(httplib::Server &server, std::thread &thread) {
+  // Server::stop waits for each kept connection to idle out, and a client
+  // under test often still holds one: a second rather than the library's
+  // five.
+  server.set_keep_alive_timeout(1);
   const int port = server.bind_to_any_port("127.0.0.1");
   if (port <= 0)
     return 0;
