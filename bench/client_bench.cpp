@@ -174,7 +174,7 @@ public:
     window.setGlyphSet(&glyphs);
     window.setSearchList(&search);
     window.initialize();
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
     window.show();
     QApplication::processEvents();
   }

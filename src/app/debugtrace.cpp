@@ -88,7 +88,7 @@ private:
 
   void step() {
     if (entering_) {
-      if (lookup_.threadCount() > 0)
+      if (lookup_.runningFetches() > 0)
         return; // allFetchesDone steps on
       if (!paintedSinceReply_ && showsContent()) {
         if (!paintTimeout_.isActive())

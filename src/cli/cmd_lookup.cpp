@@ -19,7 +19,7 @@ constexpr const char *LookupUsage =
 
 // Runs the event loop until no fetch is running.
 void awaitFetches(WordLookup &lookup) {
-  if (lookup.threadCount() == 0)
+  if (lookup.runningFetches() == 0)
     return;
   QEventLoop loop;
   QObject::connect(&lookup, &WordLookup::allFetchesDone, &loop, &QEventLoop::quit);

@@ -14,7 +14,7 @@ PictureStep updatePictureStep(const PictureView &now, const WordEntry *selected,
       selected ? pictureFile(dataRoot, selected->pictureId, selected->pictureExtension) : QString();
   if (file.isEmpty()) {
     step.view.buttonVisible = false;
-    step.view.modeTag = 0;
+    step.view.modeChosen = false;
     return step;
   }
   step.view.buttonVisible = true;
@@ -33,7 +33,7 @@ bool showHidePictureEnabled(const PictureView &view) { return view.buttonVisible
 PictureView showHidePictureStep(const PictureView &view) {
   PictureView next = view;
   if (view.buttonVisible)
-    next.modeTag = view.modeTag == 1 ? 0 : 1;
+    next.modeChosen = !view.modeChosen;
   return next;
 }
 

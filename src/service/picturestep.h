@@ -9,11 +9,11 @@ namespace lumio {
 // What the window shows of pictures.
 struct PictureView {
   bool buttonVisible = false; // the picture button: the selected entry has a picture
-  int modeTag = 0;            // 1 in picture mode, 0 otherwise
+  bool modeChosen = false;    // picture mode chosen (it shows only with the button)
   qint32 imageTag = 0;        // the picture the picture area holds or is about to receive
 
   // The picture area is shown, and the translation area takes its height, exactly then.
-  bool pictureMode() const { return buttonVisible && modeTag == 1; }
+  bool pictureMode() const { return buttonVisible && modeChosen; }
   bool operator==(const PictureView &) const = default;
 };
 
@@ -35,10 +35,10 @@ struct PictureStep {
 PictureStep updatePictureStep(const PictureView &now, const WordEntry *selected, const QString &dataRoot,
                               const QString &siteUrl);
 
-// ShowHidePicture's update: enabled and visible exactly while the button is.
+// Whether "Show/Hide Picture" is offered: enabled and visible exactly while the button is.
 bool showHidePictureEnabled(const PictureView &view);
 
-// ShowHidePicture's execute, before the window lays out and runs the picture
+// "Show/Hide Picture" carried out, before the window lays out and runs the picture
 // step: switches picture mode; nothing changes while the button is hidden.
 PictureView showHidePictureStep(const PictureView &view);
 

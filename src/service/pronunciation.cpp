@@ -13,7 +13,7 @@
 
 namespace lumio {
 
-CommandState speakUpdate(int activeLanguage, QStringView typedText) {
+CommandState speakCommandState(int activeLanguage, QStringView typedText) {
   const bool on = !typedText.isEmpty() && isSpokenLanguage(activeLanguage);
   return {on, on};
 }

@@ -19,9 +19,9 @@ struct CommandState {
   bool operator==(const CommandState &) const = default;
 };
 
-// speakUpdate: enabled and visible exactly while something is typed and the
+// speakCommandState: enabled and visible exactly while something is typed and the
 // active language is spoken (not Serbian, and a language at all).
-CommandState speakUpdate(int activeLanguage, QStringView typedText);
+CommandState speakCommandState(int activeLanguage, QStringView typedText);
 
 class RequestThread;
 

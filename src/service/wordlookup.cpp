@@ -61,11 +61,11 @@ void WordLookup::setLanguage(int language) {
   model_.translationLanguages = translationLanguages(language);
 }
 
-LookupOutcome WordLookup::lookUp(int language, const QString &word) { return lookup(language, word, false); }
+LookupOutcome WordLookup::lookUp(int language, const QString &word) { return lookUp(language, word, false); }
 
 LookupOutcome WordLookup::showArrivedReply(const QString &word, const ArrivedReply &arrived) {
   if (!arrived.failure.isEmpty())
-    return lookup(arrived.language, word, true);
+    return lookUp(arrived.language, word, true);
   // The reply already read: its file is not read again.
   setLanguage(arrived.language);
   checkReplyText(arrived.text);
@@ -75,7 +75,7 @@ LookupOutcome WordLookup::showArrivedReply(const QString &word, const ArrivedRep
   return {LookupOutcome::Entries::Read, {}};
 }
 
-LookupOutcome WordLookup::lookup(int language, const QString &word, bool automatic) {
+LookupOutcome WordLookup::lookUp(int language, const QString &word, bool automatic) {
   setLanguage(language);
 
   // A number is spelt, not looked up; its entry goes after those shown.
@@ -276,12 +276,12 @@ void WordLookup::fileLoaded(quint64 serial) {
     }
     emit replyArrived(arrived);
   }
-  if (threadCount_ == 0)
+  if (runningFetches_ == 0)
     emit allFetchesDone();
 }
 
 void WordLookup::fetchStarted() {
-  ++threadCount_;
+  ++runningFetches_;
   if (!busyShown_) {
     busyShown_ = true;
     emit busyChanged(true);
@@ -289,9 +289,9 @@ void WordLookup::fetchStarted() {
 }
 
 void WordLookup::fetchEnded() {
-  --threadCount_;
-  if ((threadCount_ > 0) != busyShown_) {
-    busyShown_ = threadCount_ > 0;
+  --runningFetches_;
+  if ((runningFetches_ > 0) != busyShown_) {
+    busyShown_ = runningFetches_ > 0;
     emit busyChanged(busyShown_);
   }
 }
@@ -310,7 +310,7 @@ void WordLookup::stopFetches() {
   // pool's wait is made of Qt's locks, which it cannot.
   jobsEnded_.load(std::memory_order_acquire);
   fetches_.clear();
-  threadCount_ = 0;
+  runningFetches_ = 0;
   if (busyShown_) {
     busyShown_ = false;
     emit busyChanged(false);

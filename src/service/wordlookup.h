@@ -42,8 +42,8 @@ public:
   QString dataRoot() const { return dataRoot_; }
   const WordModel &model() const override { return model_; }
   WordModel &model() { return model_; }
-  // threadCount_: fetches started and not yet completed.
-  int threadCount() const { return threadCount_; }
+  // The fetches started and not yet completed.
+  int runningFetches() const { return runningFetches_; }
   // The "result" of the last word file read.
   QString lastResult() const { return lastResult_; }
 
@@ -101,7 +101,7 @@ private:
   };
 
   // automatic: the lookup after a failed fetch, which counts the attempts.
-  LookupOutcome lookup(int language, const QString &word, bool automatic);
+  LookupOutcome lookUp(int language, const QString &word, bool automatic);
   LookupOutcome showNoEntries();
   void startFetch(const QString &name, const QString &word, const QString &lang);
   void fileLoaded(quint64 serial);
@@ -120,7 +120,7 @@ private:
   QString lastResult_;
   WordModel model_;
   NumberWords numWords_;
-  int threadCount_ = 0;
+  int runningFetches_ = 0;
   bool busyShown_ = false;
   std::vector<Fetch> fetches_;
   quint64 lastSerial_ = 0;

@@ -75,7 +75,7 @@ void DictionarySession::setPictureSource(PictureDownloads *downloads, const QStr
     connect(downloads_, &PictureDownloads::pictureLoaded, this, &DictionarySession::pictureLoaded);
 }
 
-void DictionarySession::changeLanguage(int language) {
+void DictionarySession::setActiveLanguage(int language) {
   if (!isLanguage(language))
     return;
   cancelJump();
@@ -91,9 +91,9 @@ void DictionarySession::changeLanguage(int language) {
   emit activeLanguageChanged(language);
 }
 
-void DictionarySession::switchLanguage(int language, const QString &lastWord) {
+void DictionarySession::returnToLanguage(int language, const QString &lastWord) {
   words_.clearSuggestions();
-  changeLanguage(language);
+  setActiveLanguage(language);
   setTypedText(lastWord);
 }
 
@@ -106,7 +106,7 @@ void DictionarySession::setTypedText(const QString &text) {
     return;
   typedText_ = text;
   // One change for whoever shows it: the emptied word comes with the text.
-  emptyWord();
+  clearWordSilently();
   emit typedTextChanged();
 }
 
@@ -343,11 +343,11 @@ void DictionarySession::selectNextEntry() {
 }
 
 void DictionarySession::clearWord() {
-  emptyWord();
+  clearWordSilently();
   emit selectionChanged();
 }
 
-void DictionarySession::emptyWord() {
+void DictionarySession::clearWordSilently() {
   words_.clearWord();
   enteredWordCleared_ = true;
   setTranslationSelection(-1, -1);
@@ -476,7 +476,7 @@ void DictionarySession::lookUpCopiedText(const QString &text) {
 
 void DictionarySession::lookUpText(int language, const QString &text) {
   if (isLanguage(language) && language != activeLanguage_)
-    switchLanguage(language, QString());
+    returnToLanguage(language, QString());
   lookUpCopiedText(text);
 }
 
@@ -497,7 +497,7 @@ void DictionarySession::reverseTranslation() {
   // Both are taken before the language changes, which clears the word.
   const QString word = words.translations[size_t(row)][index].text;
   const int language = words.translationLanguages[size_t(row)];
-  changeLanguage(language);
+  setActiveLanguage(language);
   setTypedText(word);
 }
 

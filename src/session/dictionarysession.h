@@ -79,14 +79,15 @@ public:
   void previousListPage();
 
   // The active language (0..3; -1 until one is chosen). setActiveLanguage
-  // only records it; changeLanguage empties the entered word and the typed
-  // text first and reports the change.
+  // empties the entered word and the typed text first and reports the
+  // change; setActiveLanguageSilently only records it, so that a viewer
+  // made afterwards starts from it without having followed a change.
   int activeLanguage() const { return activeLanguage_; }
-  void setActiveLanguage(int language) { activeLanguage_ = language; }
-  void changeLanguage(int language);
+  void setActiveLanguageSilently(int language) { activeLanguage_ = language; }
+  void setActiveLanguage(int language);
   // The language commands: the word list is forgotten, the language changes
   // and the typed text becomes that language's last word.
-  void switchLanguage(int language, const QString &lastWord);
+  void returnToLanguage(int language, const QString &lastWord);
 
   // The longest text that can be typed.
   static constexpr int MaxTypedLength = 80;
@@ -221,8 +222,8 @@ private:
   void startJump(const QString &name, bool enterAfterward);
   void onJumpFinished(const WordJump::Outcome &outcome);
   void cancelJump();
-  // clearWord without its own change signal (the caller reports the change).
-  void emptyWord();
+  // clearWord without selectionChanged (the caller reports the change).
+  void clearWordSilently();
   // Reads the shown list from the database; its rows arrive later.
   void readShownList();
   // The typed text narrows the shown list.

@@ -20,7 +20,7 @@ void DictionarySession::showList(ShownList list) {
   historyList_ = {};
   // The list takes the word's place: the typed text is its filter.
   setTypedText(QString());
-  emptyWord();
+  clearWordSilently();
   readShownList();
   emit listChanged();
 }
@@ -66,7 +66,7 @@ void DictionarySession::pickListRow(int row) {
   const ListedWord picked = *listed;
   closeList();
   if (picked.language != activeLanguage_)
-    switchLanguage(picked.language, QString());
+    returnToLanguage(picked.language, QString());
   // A word list's entry is shown as it was put there: its type selected.
   pickedType_ = picked.type;
   lookUpCopiedText(picked.word);

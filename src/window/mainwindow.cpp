@@ -118,7 +118,7 @@ void MainWindow::createControls() {
   createMenus();
   createTrayIcon();
   connect(this, &MainWindow::reverseTranslationRequested, this,
-          [this] { runCommand(command(QStringLiteral("TransReverse"))); });
+          [this] { runCommand(command(Command::ReverseTranslation)); });
   // The commands follow the window's state whenever it is idle.
   if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainWindow::updateCommands);

@@ -2,6 +2,7 @@
 
 #include "dictionary/wordmodel.h"
 #include "settings/settings.h"
+#include "window/commandtable.h"
 #include "window/contentpainter.h"
 #include "window/listpainter.h"
 #include "window/theme.h"
@@ -85,11 +86,10 @@ public:
   // (kind: its row + 1; 0 draws nothing).
   void markTranslation(quint8 kind, int index);
 
-  // The commands, by name (the action's object name), and running one as
-  // its shortcut does: its update handler first, then, when it is enabled,
-  // its execute handler. Returns whether it ran.
-  QAction *command(const QString &name) const { return commands_.value(name); }
-  const QHash<QString, QAction *> &commands() const { return commands_; }
+  // The action of a command (its object name is the command table's), and
+  // running one as its shortcut does: its update handler first, then, when
+  // it is enabled, its execute handler. Returns whether it ran.
+  QAction *command(Command name) const { return commands_[size_t(name)]; }
   bool runCommand(QAction *action);
   // Runs every update handler: whenever the window is idle, before a menu
   // shows, and before a shortcut runs its command.
@@ -237,7 +237,7 @@ signals:
   void closing();
   void activated();
   // A double click on the translation area while a translation is selected:
-  // reverse the translation (the window runs TransReverse itself).
+  // reverse the translation (the window runs Command::ReverseTranslation itself).
   void reverseTranslationRequested();
   // Commands carried out elsewhere: "Refresh word" with the active
   // language and the typed text, "Clear cash", and "Speek" with the active
@@ -291,26 +291,26 @@ private:
   // The commands and the menus (mainwindowcommands.cpp).
   void createCommands();
   void createMenus();
-  void onCommand(const char *name, std::function<void(QAction *)> execute,
+  void onCommand(Command name, std::function<void(QAction *)> execute,
                  std::function<void(QAction *)> update = {});
-  void escapeExecute();
-  void helpContentsExecute();
-  void languageExecute(QAction *action);
-  void languageUpdate(QAction *action);
-  void transReverseUpdate(QAction *action);
-  void nextWordExecute(bool next);
-  void nextWordUpdate(QAction *action);
-  void quickPickExecute(QAction *action);
-  void quickPickUpdate(QAction *action);
-  void findExecute(bool match);
-  void findPageExecute(bool next);
-  void findClearExecute();
-  void updateSearchCommand(QAction *action, bool enabled);
+  void eraseTextOrHide();
+  void openManual();
+  void returnToLanguageOf(QAction *action);
+  void updateLanguageCommand(QAction *action);
+  void updateReverseTranslation(QAction *action);
+  void jumpInAlphabet(bool next);
+  void updateAlphabetJump(QAction *action);
+  void pickRow(QAction *action);
+  void updateRowPick(QAction *action);
+  void searchTerms(bool match);
+  void turnSearchPage(bool next);
+  void clearSearchResults();
+  void updatePageCommand(QAction *action, bool enabled);
   // The history, the word list and the Anki commands (mainwindowhistory.cpp).
   void createHistoryCommands();
-  void exportForAnkiExecute();
-  void switchExecute(bool monitorClipboard);
-  void switchUpdate(QAction *action, bool monitorClipboard);
+  void exportForAnki();
+  void toggleSwitch(bool monitorClipboard);
+  void updateSwitch(QAction *action, bool monitorClipboard);
   void informationSound();
   // Paints the list under the content on listSurface_: the search results or
   // the suggestions.
@@ -323,7 +323,7 @@ private:
   // scale).
   void applyZoom();
   void followSurfaceRatio();
-  void zoomExecute(int direction);
+  void zoomBy(int direction);
   void showPicture();
   // updateLayout lays the content out at once but paints the layout when it
   // is first needed: on screen, marked or read. A look-up that lays the
@@ -369,8 +369,8 @@ private:
   SearchList *search_ = nullptr;
   Settings *settings_ = nullptr;
 
-  // The commands, by name and by shortcut, with their update handlers.
-  QHash<QString, QAction *> commands_;
+  // The commands, by command and by shortcut, with their update handlers.
+  std::array<QAction *, CommandCount> commands_{};
   QHash<int, QAction *> shortcuts_;
   QHash<QAction *, std::function<void(QAction *)>> updates_;
 

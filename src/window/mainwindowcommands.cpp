@@ -77,112 +77,115 @@ void MainWindow::createCommands() {
     action->setShortcut(spec.shortcut);
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setEnabled(spec.enabling != CommandEnabling::Never);
-    commands_.insert(action->objectName(), action);
+    commands_[size_t(spec.command)] = action;
     if (!spec.shortcut.isEmpty())
       shortcuts_.insert(spec.shortcut[0].toCombined(), action);
   }
 
   DictionarySession *session = &session_;
   onCommand(
-      "BkSp", [session](QAction *) { session->eraseLastCharacter(); },
+      Command::EraseLastCharacter, [session](QAction *) { session->eraseLastCharacter(); },
       [session](QAction *action) { action->setEnabled(!session->typedText().isEmpty()); });
-  onCommand("TranslationUp", [session](QAction *) { session->selectNextTranslation(); });
-  onCommand("TranslationDown", [session](QAction *) { session->selectPreviousTranslation(); });
+  onCommand(Command::NextTranslation, [session](QAction *) { session->selectNextTranslation(); });
+  onCommand(Command::PreviousTranslation, [session](QAction *) { session->selectPreviousTranslation(); });
   onCommand(
-      "TransReverse", [session](QAction *) { session->reverseTranslation(); },
-      [this](QAction *action) { transReverseUpdate(action); });
+      Command::ReverseTranslation, [session](QAction *) { session->reverseTranslation(); },
+      [this](QAction *action) { updateReverseTranslation(action); });
   onCommand(
-      "PrevWord", [this](QAction *) { nextWordExecute(false); },
-      [this](QAction *action) { nextWordUpdate(action); });
+      Command::PreviousInAlphabet, [this](QAction *) { jumpInAlphabet(false); },
+      [this](QAction *action) { updateAlphabetJump(action); });
   onCommand(
-      "NextWord", [this](QAction *) { nextWordExecute(true); },
-      [this](QAction *action) { nextWordUpdate(action); });
-  const auto wordDownUpdate = [this](QAction *action) { setShown(action, entryCommandsEnabled()); };
+      Command::NextInAlphabet, [this](QAction *) { jumpInAlphabet(true); },
+      [this](QAction *action) { updateAlphabetJump(action); });
+  const auto updateEntryCommand = [this](QAction *action) { setShown(action, entryCommandsEnabled()); };
   onCommand(
-      "WordUp", [session](QAction *) { session->selectPreviousEntry(); }, wordDownUpdate);
+      Command::PreviousEntry, [session](QAction *) { session->selectPreviousEntry(); }, updateEntryCommand);
   onCommand(
-      "WordDown", [session](QAction *) { session->selectNextEntry(); }, wordDownUpdate);
-  onCommand("HelpContents", [this](QAction *) { helpContentsExecute(); });
+      Command::NextEntry, [session](QAction *) { session->selectNextEntry(); }, updateEntryCommand);
+  onCommand(Command::OpenManual, [this](QAction *) { openManual(); });
   onCommand(
-      "Speak", [this](QAction *) { emit speakRequested(session_.activeLanguage(), session_.typedText()); },
+      Command::SpeakTypedText,
+      [this](QAction *) { emit speakRequested(session_.activeLanguage(), session_.typedText()); },
       [this](QAction *action) {
-        const CommandState state = speakUpdate(session_.activeLanguage(), session_.typedText());
+        const CommandState state = speakCommandState(session_.activeLanguage(), session_.typedText());
         action->setEnabled(state.enabled);
         action->setVisible(state.visible);
       });
-  for (const char *name : {"SetYugo", "Action2", "SetEnglish", "SetGerman", "SetFrench"})
+  for (const Command name : {Command::SwitchToSerbian, Command::SwitchToSerbianByAltZ,
+                             Command::SwitchToEnglish, Command::SwitchToGerman, Command::SwitchToFrench})
     onCommand(
-        name, [this](QAction *action) { languageExecute(action); },
-        [this](QAction *action) { languageUpdate(action); });
-  onCommand("aEsc", [this](QAction *) { escapeExecute(); });
-  onCommand("Restore", [this](QAction *) { showFromTray(); });
-  onCommand("CloseProgram", [this](QAction *) { close(); });
+        name, [this](QAction *action) { returnToLanguageOf(action); },
+        [this](QAction *action) { updateLanguageCommand(action); });
+  onCommand(Command::EraseTextOrHide, [this](QAction *) { eraseTextOrHide(); });
+  onCommand(Command::ShowWindow, [this](QAction *) { showFromTray(); });
+  onCommand(Command::Quit, [this](QAction *) { close(); });
   onCommand(
-      "aMonitorClipboard", [this](QAction *) { switchExecute(true); },
-      [this](QAction *action) { switchUpdate(action, true); });
+      Command::MonitorClipboard, [this](QAction *) { toggleSwitch(true); },
+      [this](QAction *action) { updateSwitch(action, true); });
   onCommand(
-      "aHideOnLostFocus", [this](QAction *) { switchExecute(false); },
-      [this](QAction *action) { switchUpdate(action, false); });
+      Command::HideOnLostFocus, [this](QAction *) { toggleSwitch(false); },
+      [this](QAction *action) { updateSwitch(action, false); });
   onCommand(
-      "KeepHistory", [session](QAction *) { session->setKeepHistory(!session->keepHistory()); },
+      Command::KeepHistory, [session](QAction *) { session->setKeepHistory(!session->keepHistory()); },
       [session](QAction *action) {
         action->setEnabled(session->historyAvailable());
         action->setChecked(session->keepHistory());
       });
   onCommand(
-      "ClearHistory", [session](QAction *) { session->clearHistory(); },
+      Command::ClearHistory, [session](QAction *) { session->clearHistory(); },
       [session](QAction *action) { action->setEnabled(session->historyAvailable()); });
   onCommand(
-      "WordListEntry", [session](QAction *) { session->toggleSelectedEntryOnWordList(); },
+      Command::ToggleOnWordList, [session](QAction *) { session->toggleSelectedEntryOnWordList(); },
       [session](QAction *action) {
         action->setEnabled(session->historyAvailable() && session->selectedEntry() >= 0);
         action->setChecked(session->selectedEntryIsOnWordList());
       });
-  onCommand("ClearCache", [this](QAction *) { emit clearCacheRequested(); });
-  onCommand("GlobalShortcuts", [this](QAction *) { emit globalShortcutsRequested(); });
-  onCommand("RefreshWord", [this](QAction *) {
+  onCommand(Command::ClearCache, [this](QAction *) { emit clearCacheRequested(); });
+  onCommand(Command::BindGlobalShortcuts, [this](QAction *) { emit globalShortcutsRequested(); });
+  onCommand(Command::RefreshWord, [this](QAction *) {
     emit refreshWordRequested(session_.activeLanguage(), session_.typedText());
   });
   onCommand(
-      "ShowHidePicture", [session](QAction *) { session->togglePictureMode(); },
+      Command::TogglePicture, [session](QAction *) { session->togglePictureMode(); },
       [session](QAction *action) { setShown(action, showHidePictureEnabled(session->pictureView())); });
-  for (const char *name : {"f1", "f2", "f3", "f4", "f5"})
+  for (const Command name :
+       {Command::PickRow1, Command::PickRow2, Command::PickRow3, Command::PickRow4, Command::PickRow5})
     onCommand(
-        name, [this](QAction *action) { quickPickExecute(action); },
-        [this](QAction *action) { quickPickUpdate(action); });
-  onCommand("FindTerm", [this](QAction *) { findExecute(false); });
-  onCommand("FindMatch", [this](QAction *) { findExecute(true); });
+        name, [this](QAction *action) { pickRow(action); },
+        [this](QAction *action) { updateRowPick(action); });
+  onCommand(Command::SearchContaining, [this](QAction *) { searchTerms(false); });
+  onCommand(Command::SearchMatched, [this](QAction *) { searchTerms(true); });
   onCommand(
-      "FindPgUp", [this](QAction *) { findPageExecute(false); },
+      Command::PreviousPage, [this](QAction *) { turnSearchPage(false); },
       [this](QAction *action) {
         const HistoryList *kept = keptList();
-        updateSearchCommand(action, kept ? kept->page() > 0 : search_ && search_->page() > 0);
+        updatePageCommand(action, kept ? kept->page() > 0 : search_ && search_->page() > 0);
       });
   onCommand(
-      "FindPgDn", [this](QAction *) { findPageExecute(true); },
+      Command::NextPage, [this](QAction *) { turnSearchPage(true); },
       [this](QAction *action) {
         const HistoryList *kept = keptList();
-        updateSearchCommand(action, kept ? kept->page() < kept->pages() - 1
-                                         : search_ && search_->page() < search_->pages() - 1);
+        updatePageCommand(action, kept ? kept->page() < kept->pages() - 1
+                                       : search_ && search_->page() < search_->pages() - 1);
       });
   onCommand(
-      "FindClear", [this](QAction *) { findClearExecute(); },
-      [this](QAction *action) { updateSearchCommand(action, search_ && search_->count() > 0); });
+      Command::ClearSearchResults, [this](QAction *) { clearSearchResults(); },
+      [this](QAction *action) { updatePageCommand(action, search_ && search_->count() > 0); });
   createHistoryCommands();
-  for (const char *name : {"ThemeSystem", "ThemeLight", "ThemeDark"})
+  for (const Command name : {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark})
     onCommand(
         name, [this](QAction *action) { emit themeChosen(ThemeSetting(action->data().toInt())); },
         [this](QAction *action) {
           action->setChecked(settings_ && int(settings_->theme) == action->data().toInt());
         });
   onCommand(
-      "ZoomIn", [this](QAction *) { zoomExecute(+1); },
+      Command::ZoomIn, [this](QAction *) { zoomBy(+1); },
       [this](QAction *action) { action->setEnabled(nextZoom(zoom(), +1) != zoom()); });
   onCommand(
-      "ZoomOut", [this](QAction *) { zoomExecute(-1); },
+      Command::ZoomOut, [this](QAction *) { zoomBy(-1); },
       [this](QAction *action) { action->setEnabled(nextZoom(zoom(), -1) != zoom()); });
   onCommand(
-      "ZoomReset", [this](QAction *) { zoomExecute(0); },
+      Command::ZoomReset, [this](QAction *) { zoomBy(0); },
       [this](QAction *action) { action->setEnabled(zoom() != NormalZoom); });
 }
 
@@ -192,7 +195,7 @@ void MainWindow::setSettings(Settings *settings) {
     setZoom(settings_->zoomPercent);
 }
 
-void MainWindow::zoomExecute(int direction) {
+void MainWindow::zoomBy(int direction) {
   setZoom(nextZoom(zoom(), direction));
   if (settings_) {
     settings_->zoomPercent = zoom();
@@ -200,10 +203,9 @@ void MainWindow::zoomExecute(int direction) {
   }
 }
 
-void MainWindow::onCommand(const char *name, std::function<void(QAction *)> execute,
+void MainWindow::onCommand(Command name, std::function<void(QAction *)> execute,
                            std::function<void(QAction *)> update) {
-  QAction *action = command(QLatin1String(name));
-  Q_ASSERT(action);
+  QAction *action = command(name);
   connect(action, &QAction::triggered, this, [action, execute = std::move(execute)] { execute(action); });
   if (update)
     updates_.insert(action, std::move(update));
@@ -226,10 +228,11 @@ void MainWindow::updateCommands() {
 }
 
 void MainWindow::createMenus() {
-  const auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
-    for (const char *name : names) {
-      if (*name)
-        menu->addAction(command(QLatin1String(name)));
+  // A menu's commands; nullopt stands for a separator.
+  const auto add = [this](QMenu *menu, std::initializer_list<std::optional<Command>> names) {
+    for (const std::optional<Command> &name : names) {
+      if (name)
+        menu->addAction(command(*name));
       else
         menu->addSeparator();
     }
@@ -239,99 +242,107 @@ void MainWindow::createMenus() {
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
     return menu;
   };
-  const char *rule = "";
+  const std::optional<Command> rule;
 
   // Editing the dictionary is not offered: the submenu stays hidden.
   administrator_ = submenu(mainMenu_, tr("Administrator"));
   administrator_->setObjectName(QStringLiteral("Administrator"));
   administrator_->menuAction()->setVisible(false);
-  add(submenu(administrator_, tr("Edits for active language")), {"WordNew", "WordChange", "WordDelete"});
+  add(submenu(administrator_, tr("Edits for active language")),
+      {Command::NewEntry, Command::EditEntry, Command::DeleteEntry});
   add(submenu(administrator_, tr("Edits for translations")),
-      {"NewYuTrans", "NewEnTrans", "NewDeTrans", "NewFrTrans"});
+      {Command::NewSerbianTranslation, Command::NewEnglishTranslation, Command::NewGermanTranslation,
+       Command::NewFrenchTranslation});
   add(submenu(administrator_, tr("Picture")),
-      {"aSetPicture", "aClearPicture", "aReplacePicture", rule, "aCopyPicture", "aPaste"});
-  add(submenu(administrator_, tr("Search")), {"SetSearch", "SearchUp", "SearchDown"});
-  add(administrator_, {"ActionCache"});
+      {Command::SetPicture, Command::UnsetPicture, Command::ReplacePicture, rule, Command::CopyPicture,
+       Command::PastePicture});
+  add(submenu(administrator_, tr("Search")),
+      {Command::SetSearchCriteria, Command::PreviousSearchedTerm, Command::NextSearchedTerm});
+  add(administrator_, {Command::ApplyPendingUpdates});
 
-  add(submenu(mainMenu_, tr("Change active language")), {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"});
-  add(mainMenu_, {"ShowHidePicture"});
-  add(submenu(mainMenu_, tr("Zoom")), {"ZoomIn", "ZoomOut", "ZoomReset"});
-  add(submenu(mainMenu_, tr("Theme")), {"ThemeSystem", "ThemeLight", "ThemeDark"});
-  add(submenu(mainMenu_, tr("Navigate")), {"TranslationDown", "TranslationUp", "WordUp", "WordDown", rule,
-                                           "NextWord", "PrevWord", rule, "TransReverse"});
-  add(mainMenu_, {"Speak",
+  add(submenu(mainMenu_, tr("Change active language")),
+      {Command::SwitchToSerbian, Command::SwitchToEnglish, Command::SwitchToGerman, Command::SwitchToFrench});
+  add(mainMenu_, {Command::TogglePicture});
+  add(submenu(mainMenu_, tr("Zoom")), {Command::ZoomIn, Command::ZoomOut, Command::ZoomReset});
+  add(submenu(mainMenu_, tr("Theme")), {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark});
+  add(submenu(mainMenu_, tr("Navigate")),
+      {Command::PreviousTranslation, Command::NextTranslation, Command::PreviousEntry, Command::NextEntry,
+       rule, Command::NextInAlphabet, Command::PreviousInAlphabet, rule, Command::ReverseTranslation});
+  add(mainMenu_, {Command::SpeakTypedText,
                   rule,
-                  "FindTerm",
-                  "FindMatch",
-                  "FindPgUp",
-                  "FindPgDn",
-                  "FindClear",
+                  Command::SearchContaining,
+                  Command::SearchMatched,
+                  Command::PreviousPage,
+                  Command::NextPage,
+                  Command::ClearSearchResults,
                   rule,
-                  "ClearCache",
-                  "RefreshWord",
+                  Command::ClearCache,
+                  Command::RefreshWord,
                   rule,
-                  "aMonitorClipboard",
-                  "aHideOnLostFocus",
-                  "GlobalShortcuts",
+                  Command::MonitorClipboard,
+                  Command::HideOnLostFocus,
+                  Command::BindGlobalShortcuts,
                   rule,
-                  "WordListEntry",
-                  "ShowHistory",
-                  "ShowWordList",
-                  "ExportAnki",
-                  "SendToAnki",
-                  "KeepHistory",
-                  "ClearHistory",
+                  Command::ToggleOnWordList,
+                  Command::ShowHistory,
+                  Command::ShowWordList,
+                  Command::ExportForAnki,
+                  Command::SendToAnki,
+                  Command::KeepHistory,
+                  Command::ClearHistory,
                   rule,
-                  "HelpContents",
+                  Command::OpenManual,
                   rule,
-                  "aEsc",
-                  "f1",
-                  "f2",
-                  "f3",
-                  "f4",
-                  "f5",
-                  "CloseProgram"});
+                  Command::EraseTextOrHide,
+                  Command::PickRow1,
+                  Command::PickRow2,
+                  Command::PickRow3,
+                  Command::PickRow4,
+                  Command::PickRow5,
+                  Command::Quit});
   connect(mainMenu_, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
 
   trayMenu_ = new QMenu(this);
   trayMenu_->setObjectName(QStringLiteral("TrayMenu"));
   trayMenu_->addAction(tr("Lumio by Brevant"))->setEnabled(false);
   trayMenu_->addSeparator();
-  add(trayMenu_, {"aMonitorClipboard", "aHideOnLostFocus", "Restore", rule, "CloseProgram"});
+  add(trayMenu_,
+      {Command::MonitorClipboard, Command::HideOnLostFocus, Command::ShowWindow, rule, Command::Quit});
   connect(trayMenu_, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
 
   // The menus' pictures.
-  const char *languageCommands[] = {"SetYugo", "SetEnglish", "SetGerman", "SetFrench"};
+  const Command languageCommands[] = {Command::SwitchToSerbian, Command::SwitchToEnglish,
+                                      Command::SwitchToGerman, Command::SwitchToFrench};
   for (int language = 0; language < LanguageCount; ++language)
-    command(QLatin1String(languageCommands[language]))->setIcon(iconOf([language](qreal ratio) {
+    command(languageCommands[language])->setIcon(iconOf([language](qreal ratio) {
       return languageFlag(language, ratio);
     }));
-  command(QStringLiteral("ShowHidePicture"))->setIcon(iconOf(illustrationPicture));
+  command(Command::TogglePicture)->setIcon(iconOf(illustrationPicture));
   // The menus are the desktop's: their pictures keep the light colours.
   const auto light = [](QImage (*draw)(qreal, const Theme &)) {
     return iconOf([draw](qreal ratio) { return draw(ratio, Theme::light()); });
   };
-  command(QStringLiteral("PrevWord"))->setIcon(light(previousWordPicture));
-  command(QStringLiteral("NextWord"))->setIcon(light(nextWordPicture));
-  command(QStringLiteral("FindTerm"))->setIcon(light(searchContainingPicture));
-  command(QStringLiteral("FindMatch"))->setIcon(light(searchMatchedPicture));
-  command(QStringLiteral("FindPgUp"))->setIcon(light(previousPageArrow));
-  command(QStringLiteral("FindPgDn"))->setIcon(light(nextPageArrow));
+  command(Command::PreviousInAlphabet)->setIcon(light(previousWordPicture));
+  command(Command::NextInAlphabet)->setIcon(light(nextWordPicture));
+  command(Command::SearchContaining)->setIcon(light(searchContainingPicture));
+  command(Command::SearchMatched)->setIcon(light(searchMatchedPicture));
+  command(Command::PreviousPage)->setIcon(light(previousPageArrow));
+  command(Command::NextPage)->setIcon(light(nextPageArrow));
   for (int row = 0; row < 5; ++row)
-    command(QStringLiteral("f%1").arg(row + 1))->setIcon(iconOf([row](qreal ratio) {
+    command(Command(int(Command::PickRow1) + row))->setIcon(iconOf([row](qreal ratio) {
       return rowMark(row, ratio);
     }));
-  command(QStringLiteral("aMonitorClipboard"))->setCheckable(true);
-  command(QStringLiteral("aHideOnLostFocus"))->setCheckable(true);
-  command(QStringLiteral("KeepHistory"))->setCheckable(true);
-  command(QStringLiteral("WordListEntry"))->setCheckable(true);
-  command(QStringLiteral("ShowHistory"))->setCheckable(true);
-  command(QStringLiteral("ShowWordList"))->setCheckable(true);
-  for (const char *name : {"ThemeSystem", "ThemeLight", "ThemeDark"})
-    command(QLatin1String(name))->setCheckable(true);
+  command(Command::MonitorClipboard)->setCheckable(true);
+  command(Command::HideOnLostFocus)->setCheckable(true);
+  command(Command::KeepHistory)->setCheckable(true);
+  command(Command::ToggleOnWordList)->setCheckable(true);
+  command(Command::ShowHistory)->setCheckable(true);
+  command(Command::ShowWordList)->setCheckable(true);
+  for (const Command name : {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark})
+    command(name)->setCheckable(true);
 }
 
-void MainWindow::escapeExecute() {
+void MainWindow::eraseTextOrHide() {
   if (session_.typedText().isEmpty() && keptList()) {
     session_.closeList();
     return;
@@ -343,7 +354,7 @@ void MainWindow::escapeExecute() {
   session_.eraseTypedText();
 }
 
-void MainWindow::helpContentsExecute() {
+void MainWindow::openManual() {
   if (!settings_)
     return;
   const QUrl manual(settings_->siteUrl + QLatin1String("/lumio/man"));
@@ -353,21 +364,23 @@ void MainWindow::helpContentsExecute() {
     QDesktopServices::openUrl(manual);
 }
 
-void MainWindow::languageUpdate(QAction *action) {
+void MainWindow::updateLanguageCommand(QAction *action) {
   setShown(action, action->data().toInt() != session_.activeLanguage());
 }
 
-void MainWindow::languageExecute(QAction *action) {
+void MainWindow::returnToLanguageOf(QAction *action) {
   const int language = action->data().toInt();
-  session_.switchLanguage(language, settings_ && isLanguage(language) ? settings_->lastWords[size_t(language)]
-                                                                      : QString());
+  session_.returnToLanguage(
+      language, settings_ && isLanguage(language) ? settings_->lastWords[size_t(language)] : QString());
 }
 
-void MainWindow::transReverseUpdate(QAction *action) { setShown(action, session_.canReverseTranslation()); }
+void MainWindow::updateReverseTranslation(QAction *action) {
+  setShown(action, session_.canReverseTranslation());
+}
 
-void MainWindow::nextWordUpdate(QAction *action) { setShown(action, !model().translatedWord.isEmpty()); }
+void MainWindow::updateAlphabetJump(QAction *action) { setShown(action, !model().translatedWord.isEmpty()); }
 
-void MainWindow::nextWordExecute(bool next) {
+void MainWindow::jumpInAlphabet(bool next) {
   const QString name = next ? model().nextWord : model().previousWord;
   // The last reply named no such word: there is nowhere to go.
   if (name.isEmpty())
@@ -376,7 +389,7 @@ void MainWindow::nextWordExecute(bool next) {
   session_.jumpToWord(name);
 }
 
-void MainWindow::quickPickUpdate(QAction *action) {
+void MainWindow::updateRowPick(QAction *action) {
   const QuickPick pick = quickPickFor(search_, model().startingWords, session_.activeLanguage(),
                                       action->data().toInt(), keptList());
   setShown(action, pick.available);
@@ -387,7 +400,7 @@ void MainWindow::quickPickUpdate(QAction *action) {
   }
 }
 
-void MainWindow::quickPickExecute(QAction *action) {
+void MainWindow::pickRow(QAction *action) {
   if (keptList()) {
     session_.pickListRow(action->data().toInt());
     return;
@@ -399,7 +412,7 @@ void MainWindow::quickPickExecute(QAction *action) {
     session_.jumpToWord(pick.name);
 }
 
-void MainWindow::findExecute(bool match) {
+void MainWindow::searchTerms(bool match) {
   if (!search_)
     return;
   session_.closeList(); // the results take the history's place
@@ -408,7 +421,7 @@ void MainWindow::findExecute(bool match) {
   updateLayout();
 }
 
-void MainWindow::findPageExecute(bool next) {
+void MainWindow::turnSearchPage(bool next) {
   if (keptList()) {
     if (next)
       session_.nextListPage();
@@ -425,24 +438,24 @@ void MainWindow::findPageExecute(bool next) {
   updateLayout();
 }
 
-void MainWindow::findClearExecute() {
+void MainWindow::clearSearchResults() {
   if (!search_)
     return;
   search_->clear();
   updateLayout();
 }
 
-void MainWindow::updateSearchCommand(QAction *action, bool enabled) {
+void MainWindow::updatePageCommand(QAction *action, bool enabled) {
   action->setEnabled(enabled);
   action->setVisible(keptList() || (search_ && search_->count() > 0));
 }
 
-void MainWindow::switchUpdate(QAction *action, bool monitorClipboard) {
+void MainWindow::updateSwitch(QAction *action, bool monitorClipboard) {
   action->setChecked(settings_ &&
                      (monitorClipboard ? settings_->monitorClipboard : settings_->toTrayWithNoFocus));
 }
 
-void MainWindow::switchExecute(bool monitorClipboard) {
+void MainWindow::toggleSwitch(bool monitorClipboard) {
   if (!settings_)
     return;
   bool &on = monitorClipboard ? settings_->monitorClipboard : settings_->toTrayWithNoFocus;

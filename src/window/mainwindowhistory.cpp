@@ -14,7 +14,8 @@ namespace lumio {
 void MainWindow::createHistoryCommands() {
   DictionarySession *session = &session_;
   using Shown = DictionarySession::ShownList;
-  for (const auto &[name, list] : {std::pair{"ShowHistory", Shown::History}, {"ShowWordList", Shown::Words}})
+  for (const auto &[name, list] :
+       {std::pair{Command::ShowHistory, Shown::History}, {Command::ShowWordList, Shown::Words}})
     onCommand(
         name, [session, list = list](QAction *) { session->showList(list); },
         [session, list = list](QAction *action) {
@@ -22,10 +23,10 @@ void MainWindow::createHistoryCommands() {
           action->setChecked(session->shownList() == list);
         });
   onCommand(
-      "ExportAnki", [this](QAction *) { exportForAnkiExecute(); },
+      Command::ExportForAnki, [this](QAction *) { exportForAnki(); },
       [this, session](QAction *action) { action->setEnabled(anki_ && session->historyAvailable()); });
   onCommand(
-      "SendToAnki", [this](QAction *) { anki_->send(); },
+      Command::SendToAnki, [this](QAction *) { anki_->send(); },
       [this, session](QAction *action) {
         action->setEnabled(anki_ && !anki_->sending() && session->historyAvailable());
       });
@@ -39,7 +40,7 @@ void MainWindow::setAnkiExport(AnkiExport *anki) {
     connect(anki_, &AnkiExport::finished, this, &MainWindow::showMessage);
 }
 
-void MainWindow::exportForAnkiExecute() {
+void MainWindow::exportForAnki() {
   // The history while it is shown, else the word list.
   const bool history = session_.shownList() == DictionarySession::ShownList::History;
   const QString suggested = QDir::home().filePath(history ? QStringLiteral("lumio-history.txt")

@@ -259,7 +259,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   window.setGlyphSet(&glyphs);
   connectPronunciation(window, pronunciation);
   window.initialize();
-  session.changeLanguage(English);
+  session.setActiveLanguage(English);
   window.show();
   QLineEdit *keys = window.keyReceiver();
 
@@ -293,7 +293,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   case Kind::Fetch: {
     QTest::keyClicks(keys, QStringLiteral("light"));
     session.enterWord(session.typedText()); // the typing timer's step, without its two seconds
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lookup.threadCount() == 0; }, CaseBoundMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lookup.runningFetches() == 0; }, CaseBoundMs));
     succeeded = !session.model().entries.isEmpty();
     outcome = QStringLiteral("%1 entries shown").arg(session.model().entries.size());
     break;
@@ -424,7 +424,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   QTest::keyClick(keys, Qt::Key_Z);
   EXPECT_EQ(session.typedText().size(), before.size() + 1) << "the window no longer takes keys";
 
-  ASSERT_EQ(lookup.threadCount(), 0);
+  ASSERT_EQ(lookup.runningFetches(), 0);
   expectOnlyCompleteReplies();
 }
 

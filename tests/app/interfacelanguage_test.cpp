@@ -159,7 +159,7 @@ protected:
   void TearDown() override { installTranslation(*QCoreApplication::instance(), QString()); }
 
   static QString caption(const MainWindow &window, const char *command) {
-    return window.command(QLatin1String(command))->text();
+    return window.findChild<QAction *>(QLatin1String(command))->text();
   }
 };
 

@@ -85,7 +85,7 @@ TEST_F(ThemeFollowerTest, TheMenusChoiceIsStoredAndOverridesThePalette) {
   ThemeFollower follower(window, settings, QDBusConnection(QString()));
   EXPECT_EQ(&window.theme(), &Theme::dark());
 
-  ASSERT_TRUE(window.runCommand(window.command(QStringLiteral("ThemeLight"))));
+  ASSERT_TRUE(window.runCommand(window.command(Command::ThemeLight)));
   EXPECT_EQ(&window.theme(), &Theme::light());
   EXPECT_EQ(settings.theme, ThemeSetting::Light);
   Settings stored(settings.fileName());
@@ -95,7 +95,7 @@ TEST_F(ThemeFollowerTest, TheMenusChoiceIsStoredAndOverridesThePalette) {
   QApplication::setPalette(paletteWithWindow(QColor(53, 53, 53)));
   EXPECT_EQ(&window.theme(), &Theme::light());
 
-  ASSERT_TRUE(window.runCommand(window.command(QStringLiteral("ThemeSystem"))));
+  ASSERT_TRUE(window.runCommand(window.command(Command::ThemeAsDesktop)));
   EXPECT_EQ(&window.theme(), &Theme::dark()) << "as the desktop's palette is";
 }
 

@@ -109,7 +109,7 @@ TEST(Speech, SpeakIsOnWhileSomethingIsTypedInASpokenLanguage) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.language) + " \"" + c.typed + "\"");
-    EXPECT_EQ(speakUpdate(c.language, QString::fromUtf8(c.typed)), (CommandState{c.on, c.on}));
+    EXPECT_EQ(speakCommandState(c.language, QString::fromUtf8(c.typed)), (CommandState{c.on, c.on}));
   }
 }
 

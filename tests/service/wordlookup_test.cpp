@@ -116,7 +116,7 @@ protected:
   }
 
   bool waitForFetches() {
-    return waitUntil([this] { return lookup->threadCount() == 0; });
+    return waitUntil([this] { return lookup->runningFetches() == 0; });
   }
 
   QString cacheFile(const char *lang, const QString &key) const {
@@ -141,7 +141,7 @@ TEST_F(LookupTest, CacheMissFetchesOnceThenTheCacheAnswers) {
   server.setReplyFile("EN", "lime", fixturePath("ok-entries.json"));
   enter("lime");
   EXPECT_TRUE(lookup->model().entries.isEmpty());
-  EXPECT_EQ(lookup->threadCount(), 1);
+  EXPECT_EQ(lookup->runningFetches(), 1);
   EXPECT_EQ(record.busy, QList<bool>({true}));
   ASSERT_TRUE(waitForFetches());
 
@@ -176,7 +176,7 @@ TEST_F(LookupTest, CacheMissFetchesOnceThenTheCacheAnswers) {
   record = {};
   enter("lime");
   EXPECT_EQ(server.requestCount(), 1);
-  EXPECT_EQ(lookup->threadCount(), 0);
+  EXPECT_EQ(lookup->runningFetches(), 0);
   EXPECT_TRUE(record.busy.isEmpty());
   EXPECT_EQ(lookup->model().entries.size(), 2);
   EXPECT_EQ(record.selections, QList<int>({0}));
@@ -190,7 +190,7 @@ TEST_F(LookupTest, TwoFetchesAtOnceKeepTheBusyCount) {
   enter("lime");
   enter("cat");
   ASSERT_TRUE(server.waitForHeld(2));
-  EXPECT_EQ(lookup->threadCount(), 2);
+  EXPECT_EQ(lookup->runningFetches(), 2);
   EXPECT_EQ(record.busy, QList<bool>({true}));
   server.releaseReplies();
   ASSERT_TRUE(waitForFetches());
@@ -218,7 +218,7 @@ TEST_F(LookupTest, OneFetchPerCacheFile) {
   enter(QString::fromUtf8("šuma"), Serbian);
   lookup->refreshWord(Serbian, QString::fromUtf8("ŠUMA"));
   ASSERT_TRUE(server.waitForHeld(1));
-  EXPECT_EQ(lookup->threadCount(), 1);
+  EXPECT_EQ(lookup->runningFetches(), 1);
   EXPECT_TRUE(isFileClaimed(cacheFile("yu", QString::fromUtf8("ШУМА"))));
   server.releaseReplies();
   ASSERT_TRUE(waitForFetches());
@@ -283,7 +283,7 @@ TEST_F(LookupTest, AFailedFetchLeavesNoFileAndIsTriedOnceMore) {
     EXPECT_TRUE(record.failures[0].startsWith("lime: "));
     EXPECT_TRUE(record.failures[0].contains(QLatin1String(c.reason))) << record.failures[0].toStdString();
     EXPECT_TRUE(cacheFolder("en").isEmpty()) << cacheFolder("en").join(' ').toStdString();
-    EXPECT_EQ(lookup->threadCount(), 0);
+    EXPECT_EQ(lookup->runningFetches(), 0);
     EXPECT_EQ(record.busy.last(), false);
     EXPECT_TRUE(lookup->model().entries.isEmpty());
     EXPECT_TRUE(record.replyTexts.isEmpty()); // nothing unreadable reached the cache
@@ -376,7 +376,7 @@ TEST_F(LookupTest, WordsWithoutKeyHaveNoEntries) {
     EXPECT_TRUE(lookup->model().entries.isEmpty());
     for (const WordList &list : lookup->model().translations)
       EXPECT_TRUE(list.isEmpty());
-    EXPECT_EQ(lookup->threadCount(), 0);
+    EXPECT_EQ(lookup->runningFetches(), 0);
   }
   EXPECT_EQ(server.requestCount(), 1);
   EXPECT_EQ(record.lastWords, QStringList({"EN=lime"}));
@@ -415,7 +415,7 @@ TEST_F(LookupTest, NumbersAreSpeltNotFetched) {
         EXPECT_NE(entry.word.glyphs, "38");
       continue;
     }
-    EXPECT_EQ(lookup->threadCount(), 0);
+    EXPECT_EQ(lookup->runningFetches(), 0);
     EXPECT_EQ(server.requestCount(), before);
     EXPECT_TRUE(record.lastWords.isEmpty());
     const WordModel &model = lookup->model();
@@ -603,7 +603,7 @@ TEST_F(LookupTest, ShutdownCancelsAStalledFetchAndLeavesNoReply) {
   // Waiting the fetch out would take the 30 s stall time; the cancelled
   // transfer ends at its next progress check, about a second.
   EXPECT_LT(closeMs, 5000) << "the close waited for the stalled service";
-  EXPECT_EQ(lookup->threadCount(), 0);
+  EXPECT_EQ(lookup->runningFetches(), 0);
   EXPECT_EQ(record.busy, QList<bool>({true, false}));
   for (const char *lang : {"en", "de", "fr", "yu"})
     EXPECT_TRUE(cacheFolder(lang).isEmpty()) << lang;

@@ -31,7 +31,7 @@ protected:
     words.onLoadTranslations = [this](int entry) { loads.append(entry); };
     words.onClearWord = [this] { model.clearWord(); };
     session.setClock([this] { return clock; });
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void type(const QString &text) {
@@ -193,7 +193,7 @@ TEST_F(DictionarySessionTest, ALanguageChangeEmptiesTheWordAndTellsTheSource) {
   session.enterWord(QStringLiteral("house"));
   type(QStringLiteral("ho"));
   QSignalSpy changed(&session, &DictionarySession::activeLanguageChanged);
-  session.changeLanguage(German);
+  session.setActiveLanguage(German);
   EXPECT_EQ(session.activeLanguage(), German);
   EXPECT_EQ(session.enteredWord(), "");
   EXPECT_EQ(session.typedText(), "");

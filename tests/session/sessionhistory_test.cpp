@@ -38,7 +38,7 @@ protected:
     words.onClearWord = [this] { model.clearWord(); };
     session.setClock([this] { return clock; });
     session.setHistory(&store);
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void type(const QString &text) {
@@ -109,7 +109,7 @@ TEST_F(SessionHistoryTest, EveryWayAWordIsShownRecordsItOnce) {
        {"EN:light x1"}},
       {"in the language of a switch",
        [&] {
-         session.switchLanguage(German, QString());
+         session.returnToLanguage(German, QString());
          enter(QStringLiteral("Licht"));
        },
        {"DE:Licht x1"}},
@@ -147,7 +147,7 @@ TEST_F(SessionHistoryTest, EveryWayAWordIsShownRecordsItOnce) {
     SCOPED_TRACE(each.name);
     session.clearHistory();
     session.eraseTypedText();
-    session.switchLanguage(English, QString());
+    session.returnToLanguage(English, QString());
     each.lookUp();
     EXPECT_EQ(history(), each.expected);
   }
@@ -260,7 +260,7 @@ TEST(SessionHistoryFailure, ADamagedDatabaseIsReportedOnceAndNothingIsRecorded) 
   HandMadeWords words{model};
   DictionarySession session{words};
   session.setHistory(&store);
-  session.changeLanguage(English);
+  session.setActiveLanguage(English);
   QSignalSpy failed(&session, &DictionarySession::historyFailed);
   ASSERT_TRUE(failed.wait(5000));
   model.entries = {Entry(QStringLiteral("light"))};

@@ -41,7 +41,7 @@ protected:
     session.setClock([this] { return clock; });
     QObject::connect(&session, &DictionarySession::lookupFailed,
                      [this](const QString &text) { messages.append(text); });
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void type(const QString &text) {

@@ -24,7 +24,7 @@ inline void waitForFetches(DictionarySession &session, WordLookup &lookup) {
     QSignalSpy ended(&session, &DictionarySession::jumpEnded);
     ASSERT_TRUE(ended.wait(20000));
   }
-  if (lookup.threadCount() == 0)
+  if (lookup.runningFetches() == 0)
     return;
   QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
   ASSERT_TRUE(done.wait(20000));

@@ -62,7 +62,7 @@ protected:
   void showWindow() {
     installFontSubstitutions();
     model.translationLanguages = {Serbian, German, French};
-    session.setActiveLanguage(English);
+    session.setActiveLanguageSilently(English);
     words.onLoadTranslations = [this](int entry) { model.translations = translationsOf.value(entry); };
     words.onClearWord = [this] {
       model.clearWord();

@@ -54,7 +54,7 @@ protected:
     window.setInformationSound([] {});
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -191,7 +191,7 @@ TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
   const auto record = [&] {
     window.updateCommands();
     for (const StateCase &c : stateCases) {
-      QAction *action = window.command(QLatin1String(c.command));
+      QAction *action = window.findChild<QAction *>(QLatin1String(c.command));
       ASSERT_TRUE(action) << c.command;
       states[QLatin1String(c.command)] += QLatin1Char(stateLetter(action));
     }
@@ -202,27 +202,26 @@ TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
   QTest::keyClicks(window.keyReceiver(), QStringLiteral("hou"));
   model.startingWords = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
   record();
-  EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "household");
+  EXPECT_EQ(window.command(Command::PickRow2)->text(), "household");
 
   showThreeEntries();
   session.setTranslationSelection(0, 1);
-  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({true, session.pictureView().modeChosen, session.pictureView().imageTag});
   model.startingWords = {QStringLiteral("house"), QStringLiteral("household"), QStringLiteral("housing")};
   searchResults(12, 0);
   record();
-  EXPECT_EQ(window.command(QStringLiteral("f5"))->text(), "term5")
-      << "the results come before the suggestions";
+  EXPECT_EQ(window.command(Command::PickRow5)->text(), "term5") << "the results come before the suggestions";
 
-  session.changeLanguage(Serbian);
+  session.setActiveLanguage(Serbian);
   session.setTypedText(QStringLiteral("kuća"));
   model.entries = {Entry(QStringLiteral("kuća"))};
   translationsOf[0] = {WordList{Translation(QStringLiteral("house"), {}, u'n', {}, {}, 0)}, {}, {}};
   session.selectEntry(0);
   session.setTranslationSelection(0, 0);
-  session.setPictureView({false, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({false, session.pictureView().modeChosen, session.pictureView().imageTag});
   searchResults(12, 2);
   record();
-  EXPECT_EQ(window.command(QStringLiteral("f2"))->text(), "term12");
+  EXPECT_EQ(window.command(Command::PickRow2)->text(), "term12");
 
   for (const StateCase &c : stateCases) {
     SCOPED_TRACE(c.command);
@@ -232,7 +231,7 @@ TEST_F(CommandsTest, EveryCommandsStateInFourSituations) {
 
 TEST_F(CommandsTest, ReverseTranslationNeedsAnIdAboveZero) {
   showThreeEntries();
-  QAction *reverse = window.command(QStringLiteral("TransReverse"));
+  QAction *reverse = window.command(Command::ReverseTranslation);
   const struct {
     int entry, row, index;
     bool enabled;
@@ -268,9 +267,9 @@ TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
     fresh.setMessageBox([](const QString &) {});
     fresh.setInformationSound([] {});
     fresh.initialize();
-    freshSession.changeLanguage(English);
+    freshSession.setActiveLanguage(English);
     freshSession.setTypedText(QStringLiteral("hou"));
-    QAction *action = fresh.command(QLatin1String(spec.name));
+    QAction *action = fresh.findChild<QAction *>(QLatin1String(spec.name));
     fresh.updateCommands();
     const bool enabled = action->isEnabled();
     QSignalSpy triggered(action, &QAction::triggered);
@@ -281,11 +280,23 @@ TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
   }
 }
 
+// Command names the table's rows in order, and each action carries its
+// row's object name.
+TEST_F(CommandsTest, EachCommandIsItsRowOfTheTable) {
+  ASSERT_EQ(commandTable().size(), CommandCount);
+  for (int row = 0; row < CommandCount; ++row) {
+    const CommandSpec &spec = commandTable().at(row);
+    EXPECT_EQ(int(spec.command), row) << spec.name;
+    EXPECT_EQ(&commandSpec(Command(row)), &spec) << spec.name;
+    EXPECT_EQ(window.command(Command(row))->objectName(), QLatin1String(spec.name));
+  }
+}
+
 TEST_F(CommandsTest, PageCaptionsFollowTheirDirection) {
-  EXPECT_EQ(window.command(QStringLiteral("FindPgUp"))->text(), "Previous page");
-  EXPECT_EQ(window.command(QStringLiteral("FindPgUp"))->shortcut(), QKeySequence(Qt::Key_PageUp));
-  EXPECT_EQ(window.command(QStringLiteral("FindPgDn"))->text(), "Next page");
-  EXPECT_EQ(window.command(QStringLiteral("FindPgDn"))->shortcut(), QKeySequence(Qt::Key_PageDown));
+  EXPECT_EQ(window.command(Command::PreviousPage)->text(), "Previous page");
+  EXPECT_EQ(window.command(Command::PreviousPage)->shortcut(), QKeySequence(Qt::Key_PageUp));
+  EXPECT_EQ(window.command(Command::NextPage)->text(), "Next page");
+  EXPECT_EQ(window.command(Command::NextPage)->shortcut(), QKeySequence(Qt::Key_PageDown));
 }
 
 // A menu as text: item names (or titles of submenus in brackets, "-" for a
@@ -314,7 +325,7 @@ const QMenu *submenu(const QMenu *menu, const QString &title) {
 
 TEST_F(CommandsTest, MainMenuAndTrayMenu) {
   showThreeEntries();
-  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({true, session.pictureView().modeChosen, session.pictureView().imageTag});
   session.setTranslationSelection(0, 0);
   window.updateCommands();
   const QMenu *menu = window.mainMenu();
@@ -375,7 +386,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
             QStringList({"aSetPicture", "aClearPicture", "aReplacePicture", "-", "aCopyPicture", "aPaste"}));
   EXPECT_EQ(describe(submenu(administrator, "Search")), QStringList({"SetSearch", "SearchUp", "SearchDown"}));
   for (const char *name : {"SetYugo", "SetGerman", "ShowHidePicture"})
-    EXPECT_FALSE(window.command(QLatin1String(name))->icon().isNull()) << name;
+    EXPECT_FALSE(window.findChild<QAction *>(QLatin1String(name))->icon().isNull()) << name;
 
   EXPECT_EQ(describe(window.trayMenu()), QStringList({"Lumio by Brevant", "-", "aMonitorClipboard",
                                                       "aHideOnLostFocus", "Restore", "-", "CloseProgram"}));
@@ -401,7 +412,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
 }
 
 TEST_F(CommandsTest, CommandsFollowTheWindowWhenIdleAndBeforeAMenuShows) {
-  QAction *speek = window.command(QStringLiteral("Speak"));
+  QAction *speek = window.command(Command::SpeakTypedText);
   window.updateCommands();
   EXPECT_FALSE(speek->isVisible());
 
@@ -424,11 +435,11 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
     return true;
   });
   settings.siteUrl = QStringLiteral("http://127.0.0.1:8720");
-  window.command(QStringLiteral("HelpContents"))->trigger();
+  window.command(Command::OpenManual)->trigger();
   EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8720/lumio/man"))});
 
   QSignalSpy monitor(&window, &MainWindow::monitorClipboardChanged);
-  QAction *monitorClipboard = window.command(QStringLiteral("aMonitorClipboard"));
+  QAction *monitorClipboard = window.command(Command::MonitorClipboard);
   settings.monitorClipboard = true;
   window.updateCommands();
   EXPECT_TRUE(monitorClipboard->isChecked());
@@ -439,7 +450,7 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
   ASSERT_EQ(monitor.count(), 1);
   EXPECT_EQ(monitor[0][0].toBool(), false);
 
-  QAction *hideOnLostFocus = window.command(QStringLiteral("aHideOnLostFocus"));
+  QAction *hideOnLostFocus = window.command(Command::HideOnLostFocus);
   window.runCommand(hideOnLostFocus);
   EXPECT_TRUE(settings.toTrayWithNoFocus);
   EXPECT_TRUE(hideOnLostFocus->isChecked());
@@ -462,7 +473,7 @@ TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
 
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_EQ(picture.count(), 0) << "no picture button";
-  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({true, session.pictureView().modeChosen, session.pictureView().imageTag});
   picture.clear();
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_EQ(picture.count(), 1);
@@ -510,9 +521,9 @@ TEST_F(CommandsTest, HistoryCommandsForwardToTheSession) {
   session.setHistory(&history);
   QSignalSpy read(&history, &HistoryStore::wordListRead);
   ASSERT_TRUE(read.wait(5000));
-  QAction *keep = window.command(QStringLiteral("KeepHistory"));
-  QAction *clear = window.command(QStringLiteral("ClearHistory"));
-  QAction *onList = window.command(QStringLiteral("WordListEntry"));
+  QAction *keep = window.command(Command::KeepHistory);
+  QAction *clear = window.command(Command::ClearHistory);
+  QAction *onList = window.command(Command::ToggleOnWordList);
   window.updateCommands();
   EXPECT_TRUE(keep->isEnabled() && keep->isChecked());
   EXPECT_TRUE(clear->isEnabled());

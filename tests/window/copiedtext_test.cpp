@@ -74,7 +74,7 @@ protected:
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.setTrayAvailability([] { return true; });
     window.initialize();
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void TearDown() override {
@@ -134,10 +134,10 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
       {"a password marked secret", hide, [] { return secretText(QStringLiteral("apple")); }, false, 0, "zzzq",
        0},
       {"monitor switched off by its command",
-       [](MainWindow &w) { w.runCommand(w.command(QStringLiteral("aMonitorClipboard"))); },
+       [](MainWindow &w) { w.runCommand(w.command(Command::MonitorClipboard)); },
        [] { return textData(QStringLiteral("apple")); }, false, 0, "zzzq", 0},
       {"monitor on again: the same copy once more",
-       [](MainWindow &w) { w.runCommand(w.command(QStringLiteral("aMonitorClipboard"))); },
+       [](MainWindow &w) { w.runCommand(w.command(Command::MonitorClipboard)); },
        [] { return textData(QStringLiteral("apple")); }, true, 0, "apple", 1},
   };
   for (const Case &c : cases) {

@@ -71,7 +71,7 @@ protected:
     window.setSettings(&settings);
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -114,7 +114,7 @@ protected:
     window.updateCommands();
     QStringList shown;
     for (int row = 1; row <= 5; ++row) {
-      QAction *pick = window.command(QStringLiteral("f%1").arg(row));
+      QAction *pick = window.findChild<QAction *>(QStringLiteral("f%1").arg(row));
       shown.append(pick->isVisible() ? pick->text() : QString());
     }
     return shown;
@@ -141,7 +141,7 @@ TEST_F(HistoryListWindowTest, FiveToAPageNewestFirst) {
   EXPECT_TRUE(session.typedText().isEmpty()) << "the list takes the word's place";
   EXPECT_TRUE(window.listVisible());
   EXPECT_EQ(window.contentHeight(), 90) << "the list right under the header, as search results are";
-  EXPECT_TRUE(window.command(QStringLiteral("ShowHistory"))->isChecked());
+  EXPECT_TRUE(window.command(Command::ShowHistory)->isChecked());
 
   struct Page {
     QStringList rows;
@@ -152,8 +152,8 @@ TEST_F(HistoryListWindowTest, FiveToAPageNewestFirst) {
       {{"shore", "Pferd", "horse", "kuća", "maison"}, true, true},
       {{"house", "light", "", "", ""}, true, false},
   };
-  QAction *previous = window.command(QStringLiteral("FindPgUp"));
-  QAction *next = window.command(QStringLiteral("FindPgDn"));
+  QAction *previous = window.command(Command::PreviousPage);
+  QAction *next = window.command(Command::NextPage);
   for (int page = 0; page < 3; ++page) {
     SCOPED_TRACE(page);
     EXPECT_EQ(picks(), pages[page].rows);
@@ -240,7 +240,7 @@ TEST_F(HistoryListWindowTest, AWordListEntryPickedSelectsItsType) {
 TEST_F(HistoryListWindowTest, TheWordListShowsItsTypesAndClosesLikeTheHistory) {
   show(Qt::Key_B, 2);
   EXPECT_EQ(picks(), (QStringList{"run", "Haus", "", "", ""}));
-  EXPECT_TRUE(window.command(QStringLiteral("ShowWordList"))->isChecked());
+  EXPECT_TRUE(window.command(Command::ShowWordList)->isChecked());
   const QStringList texts = drawnTexts(QStringLiteral("Word list"));
   EXPECT_EQ(texts, (QStringList{"total 2, page 1 of 1", "Word list", "run", "v.", "Haus", "n."}));
 
@@ -319,14 +319,14 @@ TEST_F(HistoryListWindowTest, AnkiCommandsEndInOneMessage) {
     return chosen;
   });
   show(Qt::Key_H, 12);
-  ASSERT_TRUE(window.runCommand(window.command(QStringLiteral("ExportAnki"))));
+  ASSERT_TRUE(window.runCommand(window.command(Command::ExportForAnki)));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 5000));
   EXPECT_TRUE(suggested.first().endsWith(QStringLiteral("lumio-history.txt")));
   EXPECT_EQ(messages.takeFirst(), QStringLiteral("12 note(s) for Anki written to %1.").arg(chosen));
 
-  ASSERT_TRUE(window.runCommand(window.command(QStringLiteral("SendToAnki"))));
+  ASSERT_TRUE(window.runCommand(window.command(Command::SendToAnki)));
   window.updateCommands();
-  EXPECT_FALSE(window.command(QStringLiteral("SendToAnki"))->isEnabled()) << "one send at a time";
+  EXPECT_FALSE(window.command(Command::SendToAnki)->isEnabled()) << "one send at a time";
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 10000));
   EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Anki does not answer at")))
       << messages.first().toStdString();

@@ -36,7 +36,7 @@ protected:
     // Nothing listens there: a fetch fails at once.
     lookup.setService(closedPort.url(), {}, {});
     connectWordLookup(window, lookup);
-    session.setActiveLanguage(English);
+    session.setActiveLanguageSilently(English);
     window.initialize();
   }
 
@@ -131,7 +131,7 @@ TEST_F(LookupWiringTest, AWordSizesTheWindowOnce) {
     resizes.count = 0;
     QSignalSpy done(&lookup, &WordLookup::allFetchesDone);
     session.enterWord(word);
-    if (lookup.threadCount() > 0) {
+    if (lookup.runningFetches() > 0) {
       ASSERT_TRUE(done.wait(20000));
     }
     ASSERT_EQ(session.selectedEntry(), 0);
@@ -157,11 +157,11 @@ TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
       << messages[0].toStdString();
   // The report ends the fetches: nothing is on its way, and the service saw
   // the first request and the one retry.
-  EXPECT_EQ(lookup.threadCount(), 0) << "a further fetch after the report";
+  EXPECT_EQ(lookup.runningFetches(), 0) << "a further fetch after the report";
   EXPECT_TRUE(window.buttonPanel()->busyIndicator()->isHidden());
   EXPECT_EQ(service.requestCount(QStringLiteral("equal"), QStringLiteral("lamp")), 2);
   QCoreApplication::processEvents(); // anything the report left queued
-  EXPECT_EQ(lookup.threadCount(), 0);
+  EXPECT_EQ(lookup.runningFetches(), 0);
   EXPECT_EQ(messages.size(), 1);
   EXPECT_FALSE(QFile::exists(wordCacheFile(dataRoot, English, QStringLiteral("LAMP"))));
 }

@@ -46,7 +46,7 @@ protected:
   void SetUp() override {
     installFontSubstitutions();
     model.translationLanguages = {0, 2, 3};
-    session.setActiveLanguage(English);
+    session.setActiveLanguageSilently(English);
     words.onLoadTranslations = ([this](int entry) {
       loads.append(entry);
       model.translations = translationsOf.value(entry);
@@ -109,13 +109,13 @@ TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
 
 TEST_F(MainFormTest, CaptionWriteRule) {
   // Without an active language the write only picks the first language.
-  session.setActiveLanguage(-1);
+  session.setActiveLanguageSilently(-1);
   session.setTypedText(QStringLiteral("house"));
   EXPECT_EQ(session.typedText(), "");
   EXPECT_EQ(session.activeLanguage(), 0);
   EXPECT_EQ(clears, 0);
 
-  session.setActiveLanguage(English);
+  session.setActiveLanguageSilently(English);
   showThreeEntries();
   ASSERT_GT(window.height(), 42);
   session.setTypedText(QStringLiteral("hous"));
@@ -196,7 +196,7 @@ TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
   QPixmap picture(120, 80);
   picture.fill(Qt::darkGreen);
   window.setPicture(picture);
-  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({true, session.pictureView().modeChosen, session.pictureView().imageTag});
   session.setPictureView({session.pictureView().buttonVisible, 1, session.pictureView().imageTag});
   ASSERT_TRUE(session.pictureMode());
   window.updateLayout();
@@ -223,7 +223,7 @@ TEST_F(MainFormTest, HitTestsFollowTheLayoutNotADrawing) {
   QPixmap picture(120, 80);
   picture.fill(Qt::darkGreen);
   window.setPicture(picture);
-  session.setPictureView({true, session.pictureView().modeTag, session.pictureView().imageTag});
+  session.setPictureView({true, session.pictureView().modeChosen, session.pictureView().imageTag});
   session.setPictureView({session.pictureView().buttonVisible, 1, session.pictureView().imageTag});
   window.updateLayout();
   EXPECT_FALSE(window.hitTest(5, 5).found);

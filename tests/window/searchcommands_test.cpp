@@ -45,7 +45,7 @@ protected:
     window.setInformationSound([this] { ++sounds; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void type(const QString &text) { QTest::keyClicks(window.keyReceiver(), text); }
@@ -53,7 +53,7 @@ protected:
     QTest::keyClick(window.keyReceiver(), code, modifiers);
   }
   QAction *command(const char *name) {
-    QAction *action = window.command(QLatin1String(name));
+    QAction *action = window.findChild<QAction *>(QLatin1String(name));
     window.updateCommands();
     return action;
   }

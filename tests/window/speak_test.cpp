@@ -51,7 +51,7 @@ protected:
   }
 
   void typeIn(int language, const QString &text) {
-    session.changeLanguage(language);
+    session.setActiveLanguage(language);
     session.setTypedText(text);
   }
   // Ctrl+Q, and the sound's fetch, if one starts, ended.
@@ -104,7 +104,7 @@ TEST_F(SpeakTest, KeysAreTakenWhileASoundIsFetched) {
 }
 
 TEST_F(SpeakTest, SerbianAndNothingTypedSayNothing) {
-  QAction *speek = window.command(QStringLiteral("Speak"));
+  QAction *speek = window.command(Command::SpeakTypedText);
   typeIn(Serbian, QStringLiteral("rad"));
   ctrlQ();
   window.updateCommands();

@@ -113,7 +113,7 @@ TEST_F(ThemeMenuTest, TheMenuOffersTheChoiceAndTicksTheSetting) {
   for (const auto &[name, setting] : cases) {
     SCOPED_TRACE(name);
     chosen.clear();
-    ASSERT_TRUE(window.runCommand(window.command(QLatin1String(name))));
+    ASSERT_TRUE(window.runCommand(window.findChild<QAction *>(QLatin1String(name))));
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen[0][0].value<ThemeSetting>(), setting);
     // The window only reports the choice; the setting it ticks is stored
@@ -121,7 +121,8 @@ TEST_F(ThemeMenuTest, TheMenuOffersTheChoiceAndTicksTheSetting) {
     settings.theme = setting;
     window.updateCommands();
     for (const auto &[other, otherSetting] : cases)
-      EXPECT_EQ(window.command(QLatin1String(other))->isChecked(), otherSetting == setting) << other;
+      EXPECT_EQ(window.findChild<QAction *>(QLatin1String(other))->isChecked(), otherSetting == setting)
+          << other;
   }
 }
 

@@ -28,7 +28,7 @@ protected:
     ASSERT_TRUE(dir.isValid());
     window.setSettings(&settings);
     window.initialize();
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void TearDown() override { window.hide(); }
@@ -67,10 +67,10 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
     std::function<void(MainWindow &)> restore;
   };
   const Case cases[] = {
-      {"tray, Restore", true, [](MainWindow &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
+      {"tray, Restore", true, [](MainWindow &w) { w.command(Command::ShowWindow)->trigger(); }},
       {"tray, double click on the icon", true,
        [](MainWindow &w) { emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick); }},
-      {"no tray, Restore", false, [](MainWindow &w) { w.command(QStringLiteral("Restore"))->trigger(); }},
+      {"no tray, Restore", false, [](MainWindow &w) { w.command(Command::ShowWindow)->trigger(); }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST_F(TrayTest, LosingTheActivationHidesOnlyWithTheSwitchOn) {
       {"switch on", true, true, true},
       {"switch on, no tray", true, false, true},
   };
-  QAction *hideOnLostFocus = window.command(QStringLiteral("aHideOnLostFocus"));
+  QAction *hideOnLostFocus = window.command(Command::HideOnLostFocus);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     showWith(c.tray);

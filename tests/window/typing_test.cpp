@@ -85,7 +85,7 @@ protected:
     session.setClock([this] { return clock; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
-    session.changeLanguage(English);
+    session.setActiveLanguage(English);
   }
 
   void type(const QString &text) { QTest::keyClicks(window.keyReceiver(), text); }
@@ -283,7 +283,7 @@ TEST_F(TypingTest, EscapeClearsThenHides) {
   // Without a notification area (as here) the window is minimised, so that
   // it can come back.
   EXPECT_TRUE(window.isHidden() || window.isMinimized());
-  window.command(QStringLiteral("Restore"))->trigger();
+  window.command(Command::ShowWindow)->trigger();
   EXPECT_FALSE(window.isHidden());
   EXPECT_FALSE(window.isMinimized());
   window.hide();
@@ -302,9 +302,9 @@ TEST_F(TypingTest, LanguageSwitchRestoresTheLastWordOfTheLanguage) {
             window.flag(German).convertToFormat(QImage::Format_RGB32));
 
   window.updateCommands();
-  EXPECT_FALSE(window.command(QStringLiteral("SetGerman"))->isEnabled());
-  EXPECT_FALSE(window.command(QStringLiteral("SetGerman"))->isVisible());
-  EXPECT_TRUE(window.command(QStringLiteral("SetEnglish"))->isVisible());
+  EXPECT_FALSE(window.command(Command::SwitchToGerman)->isEnabled());
+  EXPECT_FALSE(window.command(Command::SwitchToGerman)->isVisible());
+  EXPECT_TRUE(window.command(Command::SwitchToEnglish)->isVisible());
 
   // Looked up at the next tick, in German.
   tickAfter(0);
@@ -346,7 +346,7 @@ TEST_F(TypingTest, ALookupErrorEndsTheEnteredWordRule) {
 
 TEST_F(TypingTest, NextAndPreviousInTheAlphabetJumpToTheNamedWord) {
   window.updateCommands();
-  EXPECT_FALSE(window.command(QStringLiteral("NextWord"))->isVisible()) << "no word shown";
+  EXPECT_FALSE(window.command(Command::NextInAlphabet)->isVisible()) << "no word shown";
   type(QStringLiteral("light"));
   tickAfter(2000);
   waitForFetches();
@@ -466,7 +466,7 @@ TEST_F(TypingTest, NoNeighbourMeansNoJump) {
   lookup.model().previousWord.clear();
   lookup.model().nextWord.clear();
   window.updateCommands();
-  EXPECT_TRUE(window.command(QStringLiteral("PrevWord"))->isEnabled());
+  EXPECT_TRUE(window.command(Command::PreviousInAlphabet)->isEnabled());
   key(Qt::Key_Left, Qt::ControlModifier);
   key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(server.requestCount(), requests);
@@ -485,12 +485,12 @@ TEST_F(TypingTest, QuickPicksJumpToTheListedWords) {
   ASSERT_EQ(lookup.model().startingWords.size(), 3);
 
   window.updateCommands();
-  QAction *f3 = window.command(QStringLiteral("f3"));
+  QAction *f3 = window.command(Command::PickRow3);
   EXPECT_TRUE(f3->isEnabled());
   EXPECT_TRUE(f3->isVisible());
   EXPECT_EQ(f3->text(), "lampoon");
-  EXPECT_FALSE(window.command(QStringLiteral("f4"))->isEnabled());
-  EXPECT_FALSE(window.command(QStringLiteral("f4"))->isVisible());
+  EXPECT_FALSE(window.command(Command::PickRow4)->isEnabled());
+  EXPECT_FALSE(window.command(Command::PickRow4)->isVisible());
 
   key(Qt::Key_F3);
   waitForFetches();
@@ -517,7 +517,7 @@ TEST_F(TypingTest, AnInflectedFormShowsItsLemmasEntriesInTheirOwnSpelling) {
   EXPECT_EQ(lookup.model().entries.first().word.text, "run");
 
   window.updateCommands();
-  EXPECT_EQ(window.command(QStringLiteral("f1"))->text(), "run");
+  EXPECT_EQ(window.command(Command::PickRow1)->text(), "run");
   key(Qt::Key_F1);
   waitForFetches();
   EXPECT_EQ(equalRequests(QStringLiteral("RUN")), 1) << "the pick's key is asked for";
@@ -558,7 +558,7 @@ TEST_F(TypingTest, RefreshAndClearCache) {
   EXPECT_EQ(equalRequests(QStringLiteral("light")), 2);
   EXPECT_EQ(session.typedText(), "light") << "the key is a command, not a blank";
 
-  window.command(QStringLiteral("ClearCache"))->trigger();
+  window.command(Command::ClearCache)->trigger();
   EXPECT_FALSE(QFile::exists(cached));
 }
 

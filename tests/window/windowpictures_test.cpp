@@ -71,7 +71,7 @@ protected:
     });
     session.setPictureSource(&downloads, dataRoot, site.url());
     window.initialize();
-    session.setActiveLanguage(English);
+    session.setActiveLanguageSilently(English);
     window.show();
   }
 
@@ -109,7 +109,7 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   const int contentHeight = window.height();
   EXPECT_GT(contentHeight, 42);
   // Picture mode before the picture has arrived: an empty picture area.
-  EXPECT_TRUE(window.runCommand(window.command(QStringLiteral("ShowHidePicture"))));
+  EXPECT_TRUE(window.runCommand(window.command(Command::TogglePicture)));
   EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(window.height(), 42);
   site.releaseReplies();
@@ -142,7 +142,7 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   session.selectEntry(2);
   EXPECT_FALSE(buttonShown());
   EXPECT_FALSE(session.pictureMode());
-  EXPECT_EQ(session.pictureView().modeTag, 0);
+  EXPECT_EQ(session.pictureView().modeChosen, false);
   EXPECT_GT(window.height(), 42);
   const int plainHeight = window.height();
   key(Qt::Key_Space, Qt::AltModifier);

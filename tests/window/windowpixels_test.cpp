@@ -75,7 +75,7 @@ public:
   WindowState() {
     installFontSubstitutions();
     model.translationLanguages = {0, 2, 3};
-    session.setActiveLanguage(English);
+    session.setActiveLanguageSilently(English);
     words.onLoadTranslations = ([this](int entry) { model.translations = translationsOf.value(entry); });
     words.onClearWord = ([this] {
       model.clearWord();
@@ -170,7 +170,7 @@ const PixelCase Cases[] = {
      }},
     {"serbian",
      [](WindowState &s) {
-       s.session.setActiveLanguage(Serbian);
+       s.session.setActiveLanguageSilently(Serbian);
        s.model.translationLanguages = {1, 2, 3};
        s.model.entries = {Entry(QStringLiteral("kuća"), u'f', QStringLiteral("zgrada za stanovanje"))};
        s.translationsOf[0] = {WordList{Translation(QStringLiteral("house"))},

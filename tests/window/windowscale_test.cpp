@@ -68,7 +68,7 @@ protected:
   void SetUp() override {
     installFontSubstitutions();
     model.translationLanguages = {0, 2, 3};
-    session.setActiveLanguage(English);
+    session.setActiveLanguageSilently(English);
     words.onLoadTranslations = [this](int entry) { model.translations = translationsOf.value(entry); };
     words.onClearWord = [this] {
       model.clearWord();
