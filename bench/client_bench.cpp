@@ -172,7 +172,7 @@ public:
     session.setPictureSource(&pictures, dataRoot, service.site());
     connectWordLookup(window, lookup);
     window.setGlyphSet(&glyphs);
-    window.setSearchList(&search);
+    session.setSearchList(&search);
     window.initialize();
     session.setActiveLanguage(English);
     window.show();

@@ -29,7 +29,6 @@
 #include "window/fonts.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
-#include "window/pronunciationwiring.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -251,17 +250,17 @@ int runLumio(int argc, char *argv[]) {
   session.setKeepHistory(settings.keepHistory);
   session.setWordJump(&jump);
   session.setPictureSource(&pictures, dataRoot, settings.siteUrl);
+  session.setSearchList(&search);
+  session.setPronunciation(&pronunciation);
+  session.setSettings(&settings);
   AnkiExport anki(history);
   anki.setDeck({settings.ankiDeck, settings.ankiNoteType});
   anki.setConnectUrl(settings.ankiConnectUrl);
   MainWindow window(session);
   connectWordLookup(window, lookup);
-  window.setSearchList(&search);
   window.setAnkiExport(&anki);
-  window.setSettings(&settings);
-  window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded
-  connectPronunciation(window, pronunciation);
-  // Dark or light as the desktop says, unless the settings say otherwise;
+  window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded// Dark or
+                               // light as the desktop says, unless the settings say otherwise;
   // the portal's answer comes while the window is made and shown.
   ThemeFollower theme(window, settings,
                       sessionBusConfigured() ? QDBusConnection::sessionBus() : QDBusConnection(QString()));

@@ -64,11 +64,10 @@ public:
   void clearSuggestions() override { model_.startingWords.clear(); }
   void setLanguage(int language) override;
 
-  // "Refresh word": fetches a typed text again in a language.
-  void refreshWord(int language, const QString &typed);
-  // "Clear cash": deletes the reply cache and makes its language folders
-  // again when that succeeded.
-  void clearCache();
+  void refreshWord(int language, const QString &typed) override;
+  // Deletes the reply cache and makes its language folders again when that
+  // succeeded.
+  void clearCache() override;
   // The close: cancels running fetches, waits for them and empties the
   // reply cache, so no reply outlives the run.
   void shutdown();

@@ -59,6 +59,10 @@ public:
   virtual void setLanguage(int language) = 0;
   // Forgets only the words that begin like the last word read.
   virtual void clearSuggestions() = 0;
+  // "Refresh word": fetches a typed text again in a language.
+  virtual void refreshWord(int language, const QString &typed) = 0;
+  // "Clear cash": forgets every stored reply.
+  virtual void clearCache() = 0;
 
 signals:
   // A fetch has ended: its reply is in the cache, or it failed.

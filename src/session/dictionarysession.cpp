@@ -115,7 +115,7 @@ void DictionarySession::typeCharacter(QChar character) {
   pickedType_.clear();
   lastKeyTick_ = now();
   if (character.unicode() != 0 && typedText_.size() < MaxTypedLength) {
-    clearSearchResults();
+    clearSearchResultsSilently();
     setTypedText(typedText_ + character);
     filterShownList();
   }
@@ -128,7 +128,7 @@ void DictionarySession::eraseLastCharacter() {
   pickedType_.clear();
   lastKeyTick_ = now();
   setTypedText(typedText_.chopped(1));
-  clearSearchResults();
+  clearSearchResultsSilently();
   filterShownList();
 }
 
@@ -137,11 +137,11 @@ void DictionarySession::eraseTypedText() {
   lastKeyTick_ = now();
   setTypedText(QString());
   emit contentCleared();
-  clearSearchResults();
+  clearSearchResultsSilently();
   filterShownList();
 }
 
-void DictionarySession::clearSearchResults() {
+void DictionarySession::clearSearchResultsSilently() {
   if (search_)
     search_->clear();
 }

@@ -16,7 +16,9 @@ namespace lumio {
 struct WordModel;
 class HistoryStore;
 class PictureDownloads;
+class Pronunciation;
 class SearchList;
+struct Settings;
 class WordSource;
 struct ArrivedReply;
 struct LookupOutcome;
@@ -42,8 +44,8 @@ public:
   // The jump to exact words, the search list under the entries, the
   // pictures (downloads into dataRoot from siteUrl). Each is optional.
   void setWordJump(WordJump *jump);
-  void setSearchList(SearchList *search) { search_ = search; }
-  SearchList *searchList() const { return search_; }
+  void setSearchList(SearchList *search);
+  const SearchList *searchList() const { return search_; }
   void setPictureSource(PictureDownloads *downloads, const QString &dataRoot, const QString &siteUrl);
   bool hasPictureSource() const { return downloads_ != nullptr; }
 
@@ -78,6 +80,43 @@ public:
   void nextListPage();
   void previousListPage();
 
+  // The search list's commands (dictionarysessionservices.cpp): terms
+  // containing or matching the typed text in the active language (the
+  // results take the shown list's place), their pages, and no results.
+  // Paging turns the shown history or word list instead while one shows.
+  void searchTerms(bool matched);
+  void nextPage();
+  void previousPage();
+  bool hasNextPage() const;
+  bool hasPreviousPage() const;
+  void clearSearchResults();
+  int searchResultCount() const;
+
+  // The word source's cache: the typed text fetched again in the active
+  // language, and every stored reply forgotten.
+  void refreshWord();
+  void clearCache();
+
+  // Speaking the typed text in the active language (optional): possible
+  // while something is typed in a spoken language.
+  void setPronunciation(Pronunciation *pronunciation);
+  void speak();
+  bool canSpeak() const;
+
+  // The stored values (optional): the languages' last words, the two
+  // switches, the zoom and the manual's site; read as they are, and the
+  // switches and the zoom written through the session. Without them the
+  // language commands restore an empty text and the switches stay off.
+  void setSettings(Settings *settings);
+  const Settings *settings() const { return settings_; }
+  bool monitorClipboard() const;
+  void setMonitorClipboard(bool on);
+  bool hideOnLostFocus() const;
+  void setHideOnLostFocus(bool on);
+  // The window's zoom in percent, stored at once.
+  int zoom() const;
+  void setZoom(int percent);
+
   // The active language (0..3; -1 until one is chosen). setActiveLanguage
   // empties the entered word and the typed text first and reports the
   // change; setActiveLanguageSilently only records it, so that a viewer
@@ -88,6 +127,8 @@ public:
   // The language commands: the word list is forgotten, the language changes
   // and the typed text becomes that language's last word.
   void returnToLanguage(int language, const QString &lastWord);
+  // The same at the language's stored last word.
+  void returnToLanguage(int language);
 
   // The longest text that can be typed.
   static constexpr int MaxTypedLength = 80;
@@ -203,6 +244,17 @@ signals:
   void historyFailed(const QString &text);
   // The shown list, its rows or its page changed (or it was hidden).
   void listChanged();
+  // The search results or their page changed; a search ended (its terms
+  // arrived); a search reply's text to show.
+  void searchResultsChanged();
+  void searchEnded();
+  void searchFailed(const QString &text);
+  // A sound's fetch for speaking started or ended.
+  void soundFetchChanged(bool fetching);
+  // The stored switches and zoom changed.
+  void monitorClipboardChanged(bool on);
+  void hideOnLostFocusChanged(bool on);
+  void zoomChanged(int percent);
 
 private:
   quint32 now() const { return clock_ ? clock_() : monotonicTickCount(); }
@@ -211,7 +263,8 @@ private:
   // entering it would look it up.
   bool typedTextIsNew() const;
   void enterTypedTextNow(quint32 tick);
-  void clearSearchResults();
+  // clearSearchResults without searchResultsChanged (typing reports it).
+  void clearSearchResultsSilently();
   // Follows what a lookup did to the entries: true when a reply was read
   // and the content waits to be laid out; a word without entries is laid
   // out at once.
@@ -235,6 +288,8 @@ private:
   WordSource &words_;
   WordJump *jump_ = nullptr;
   SearchList *search_ = nullptr;
+  Pronunciation *pronunciation_ = nullptr;
+  Settings *settings_ = nullptr;
   PictureDownloads *downloads_ = nullptr;
   HistoryStore *history_ = nullptr;
   ShownList shownList_ = ShownList::None;

@@ -15,7 +15,7 @@ void DictionarySession::showList(ShownList list) {
     return;
   }
   cancelJump();
-  clearSearchResults();
+  clearSearchResultsSilently();
   shownList_ = list;
   historyList_ = {};
   // The list takes the word's place: the typed text is its filter.

@@ -22,10 +22,6 @@ void connectWordLookup(MainWindow &window, WordLookup &lookup) {
                 .arg(word, reason));
       },
       direct);
-
-  // The lookup carries out the cache commands.
-  QObject::connect(&window, &MainWindow::refreshWordRequested, &lookup, &WordLookup::refreshWord, direct);
-  QObject::connect(&window, &MainWindow::clearCacheRequested, &lookup, &WordLookup::clearCache, direct);
 }
 
 } // namespace lumio

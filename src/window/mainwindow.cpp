@@ -153,6 +153,19 @@ void MainWindow::followSession() {
   connect(session, &DictionarySession::historyFailed, this, &MainWindow::showMessage);
   connect(session, &DictionarySession::listChanged, this, &MainWindow::updateLayout, direct);
   connect(session, &DictionarySession::wordListChanged, this, &MainWindow::updateHeader, direct);
+  // Every search sounds once when it ends, and once more by its command;
+  // its terms are laid out when they arrive.
+  connect(session, &DictionarySession::searchResultsChanged, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::searchEnded, this, &MainWindow::informationSound, direct);
+  connect(session, &DictionarySession::searchEnded, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::searchFailed, this, &MainWindow::showMessage, direct);
+  connect(session, &DictionarySession::soundFetchChanged, this, &MainWindow::setSoundBusy, direct);
+  connect(session, &DictionarySession::zoomChanged, this, &MainWindow::setZoom, direct);
+  setZoom(session_.zoom());
+}
+
+int MainWindow::searchResults() const {
+  return searchResultCount_ ? searchResultCount_() : session_.searchResultCount();
 }
 
 void MainWindow::initialize() { updateHeader(); }

@@ -62,19 +62,8 @@ public:
   DictionarySession &session() const { return session_; }
   const WordModel &model() const;
   // The usage-label glyphs drawn beside entries and translations.
-  void setGlyphSet(const GlyphSet *glyphs);
-
-  // The search list under the content (the session's too).
-  void setSearchList(SearchList *search);
-  SearchList *searchList() const { return search_; }
-  // The stored values: the last words of the languages, the two switches,
-  // the web site of the manual. Without them the language commands restore
-  // an empty text and the switches stay off. The window takes its stored
-  // zoom from them.
-  void setSettings(Settings *settings);
-  Settings *settings() const { return settings_; }
-
-  // The colours everything is drawn in: the window draws itself anew in
+  void
+  setGlyphSet(const GlyphSet *glyphs); // The colours everything is drawn in: the window draws itself anew in
   // them. The light theme until one is given.
   void setTheme(const Theme &theme);
   const Theme &theme() const { return *theme_; }
@@ -238,21 +227,10 @@ signals:
   void activated();
   // A double click on the translation area while a translation is selected:
   // reverse the translation (the window runs Command::ReverseTranslation itself).
-  void reverseTranslationRequested();
-  // Commands carried out elsewhere: "Refresh word" with the active
-  // language and the typed text, "Clear cash", and "Speek" with the active
-  // language and the typed text.
-  void refreshWordRequested(int language, const QString &typed);
-  void clearCacheRequested();
-  void speakRequested(int language, const QString &text);
-  // "Keyboard shortcuts...": the desktop's global shortcuts for Lumio.
+  void reverseTranslationRequested(); // "Keyboard shortcuts...": the desktop's global shortcuts for Lumio.
   void globalShortcutsRequested();
   // A theme chosen in the menu: the desktop's, light or dark.
-  void themeChosen(ThemeSetting setting);
-  // The switches of the clipboard monitor and of hiding on lost focus.
-  void monitorClipboardChanged(bool on);
-  void hideOnLostFocusChanged(bool on);
-  // The window went into the notification area, and came back.
+  void themeChosen(ThemeSetting setting); // The window went into the notification area, and came back.
   void hiddenToTray();
   void shownFromTray();
   // The header was painted for the first time, and is on screen: work that
@@ -303,8 +281,6 @@ private:
   void pickRow(QAction *action);
   void updateRowPick(QAction *action);
   void searchTerms(bool match);
-  void turnSearchPage(bool next);
-  void clearSearchResults();
   void updatePageCommand(QAction *action, bool enabled);
   // The history, the word list and the Anki commands (mainwindowhistory.cpp).
   void createHistoryCommands();
@@ -330,7 +306,7 @@ private:
   // window out twice in one turn of the event loop (the reply read, then
   // its entry selected) paints once.
   void ensureContentDrawn();
-  int searchResults() const { return searchResultCount_ ? searchResultCount_() : 0; }
+  int searchResults() const;
 
   DictionarySession &session_;
 
@@ -365,11 +341,8 @@ private:
 
   // The list under the content.
   std::function<int()> searchResultCount_;
-  std::function<void(QImage &)> drawList_;
-  SearchList *search_ = nullptr;
-  Settings *settings_ = nullptr;
-
-  // The commands, by command and by shortcut, with their update handlers.
+  std::function<void(QImage &)>
+      drawList_; // The commands, by command and by shortcut, with their update handlers.
   std::array<QAction *, CommandCount> commands_{};
   QHash<int, QAction *> shortcuts_;
   QHash<QAction *, std::function<void(QAction *)>> updates_;

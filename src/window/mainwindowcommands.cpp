@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 
 #include "dictionary/languages.h"
-#include "service/pronunciation.h"
 #include "service/searchlist.h"
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
@@ -50,7 +49,7 @@ void MainWindow::drawList() {
   if (content.keptWords)
     content.keptCaption =
         session_.shownList() == DictionarySession::ShownList::History ? tr("History") : tr("Word list");
-  content.search = search_;
+  content.search = session_.searchList();
   content.startingWords = model().startingWords;
   content.typedText = session_.typedText();
   content.activeLanguage = session_.activeLanguage();
@@ -104,13 +103,8 @@ void MainWindow::createCommands() {
       Command::NextEntry, [session](QAction *) { session->selectNextEntry(); }, updateEntryCommand);
   onCommand(Command::OpenManual, [this](QAction *) { openManual(); });
   onCommand(
-      Command::SpeakTypedText,
-      [this](QAction *) { emit speakRequested(session_.activeLanguage(), session_.typedText()); },
-      [this](QAction *action) {
-        const CommandState state = speakCommandState(session_.activeLanguage(), session_.typedText());
-        action->setEnabled(state.enabled);
-        action->setVisible(state.visible);
-      });
+      Command::SpeakTypedText, [session](QAction *) { session->speak(); },
+      [session](QAction *action) { setShown(action, session->canSpeak()); });
   for (const Command name : {Command::SwitchToSerbian, Command::SwitchToSerbianByAltZ,
                              Command::SwitchToEnglish, Command::SwitchToGerman, Command::SwitchToFrench})
     onCommand(
@@ -140,11 +134,9 @@ void MainWindow::createCommands() {
         action->setEnabled(session->historyAvailable() && session->selectedEntry() >= 0);
         action->setChecked(session->selectedEntryIsOnWordList());
       });
-  onCommand(Command::ClearCache, [this](QAction *) { emit clearCacheRequested(); });
+  onCommand(Command::ClearCache, [session](QAction *) { session->clearCache(); });
   onCommand(Command::BindGlobalShortcuts, [this](QAction *) { emit globalShortcutsRequested(); });
-  onCommand(Command::RefreshWord, [this](QAction *) {
-    emit refreshWordRequested(session_.activeLanguage(), session_.typedText());
-  });
+  onCommand(Command::RefreshWord, [session](QAction *) { session->refreshWord(); });
   onCommand(
       Command::TogglePicture, [session](QAction *) { session->togglePictureMode(); },
       [session](QAction *action) { setShown(action, showHidePictureEnabled(session->pictureView())); });
@@ -156,27 +148,21 @@ void MainWindow::createCommands() {
   onCommand(Command::SearchContaining, [this](QAction *) { searchTerms(false); });
   onCommand(Command::SearchMatched, [this](QAction *) { searchTerms(true); });
   onCommand(
-      Command::PreviousPage, [this](QAction *) { turnSearchPage(false); },
-      [this](QAction *action) {
-        const HistoryList *kept = keptList();
-        updatePageCommand(action, kept ? kept->page() > 0 : search_ && search_->page() > 0);
-      });
+      Command::PreviousPage, [session](QAction *) { session->previousPage(); },
+      [this, session](QAction *action) { updatePageCommand(action, session->hasPreviousPage()); });
   onCommand(
-      Command::NextPage, [this](QAction *) { turnSearchPage(true); },
-      [this](QAction *action) {
-        const HistoryList *kept = keptList();
-        updatePageCommand(action, kept ? kept->page() < kept->pages() - 1
-                                       : search_ && search_->page() < search_->pages() - 1);
-      });
+      Command::NextPage, [session](QAction *) { session->nextPage(); },
+      [this, session](QAction *action) { updatePageCommand(action, session->hasNextPage()); });
   onCommand(
-      Command::ClearSearchResults, [this](QAction *) { clearSearchResults(); },
-      [this](QAction *action) { updatePageCommand(action, search_ && search_->count() > 0); });
+      Command::ClearSearchResults, [session](QAction *) { session->clearSearchResults(); },
+      [this, session](QAction *action) { updatePageCommand(action, session->searchResultCount() > 0); });
   createHistoryCommands();
   for (const Command name : {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark})
     onCommand(
         name, [this](QAction *action) { emit themeChosen(ThemeSetting(action->data().toInt())); },
         [this](QAction *action) {
-          action->setChecked(settings_ && int(settings_->theme) == action->data().toInt());
+          const Settings *settings = session_.settings();
+          action->setChecked(settings && int(settings->theme) == action->data().toInt());
         });
   onCommand(
       Command::ZoomIn, [this](QAction *) { zoomBy(+1); },
@@ -189,19 +175,7 @@ void MainWindow::createCommands() {
       [this](QAction *action) { action->setEnabled(zoom() != NormalZoom); });
 }
 
-void MainWindow::setSettings(Settings *settings) {
-  settings_ = settings;
-  if (settings_)
-    setZoom(settings_->zoomPercent);
-}
-
-void MainWindow::zoomBy(int direction) {
-  setZoom(nextZoom(zoom(), direction));
-  if (settings_) {
-    settings_->zoomPercent = zoom();
-    settings_->saveSettings();
-  }
-}
+void MainWindow::zoomBy(int direction) { session_.setZoom(nextZoom(zoom(), direction)); }
 
 void MainWindow::onCommand(Command name, std::function<void(QAction *)> execute,
                            std::function<void(QAction *)> update) {
@@ -355,9 +329,10 @@ void MainWindow::eraseTextOrHide() {
 }
 
 void MainWindow::openManual() {
-  if (!settings_)
+  const Settings *settings = session_.settings();
+  if (!settings)
     return;
-  const QUrl manual(settings_->siteUrl + QLatin1String("/lumio/man"));
+  const QUrl manual(settings->siteUrl + QLatin1String("/lumio/man"));
   if (openUrl_)
     openUrl_(manual);
   else
@@ -368,11 +343,7 @@ void MainWindow::updateLanguageCommand(QAction *action) {
   setShown(action, action->data().toInt() != session_.activeLanguage());
 }
 
-void MainWindow::returnToLanguageOf(QAction *action) {
-  const int language = action->data().toInt();
-  session_.returnToLanguage(
-      language, settings_ && isLanguage(language) ? settings_->lastWords[size_t(language)] : QString());
-}
+void MainWindow::returnToLanguageOf(QAction *action) { session_.returnToLanguage(action->data().toInt()); }
 
 void MainWindow::updateReverseTranslation(QAction *action) {
   setShown(action, session_.canReverseTranslation());
@@ -390,7 +361,7 @@ void MainWindow::jumpInAlphabet(bool next) {
 }
 
 void MainWindow::updateRowPick(QAction *action) {
-  const QuickPick pick = quickPickFor(search_, model().startingWords, session_.activeLanguage(),
+  const QuickPick pick = quickPickFor(session_.searchList(), model().startingWords, session_.activeLanguage(),
                                       action->data().toInt(), keptList());
   setShown(action, pick.available);
   if (pick.available) {
@@ -405,65 +376,34 @@ void MainWindow::pickRow(QAction *action) {
     session_.pickListRow(action->data().toInt());
     return;
   }
-  const QuickPick pick =
-      quickPickFor(search_, model().startingWords, session_.activeLanguage(), action->data().toInt());
+  const QuickPick pick = quickPickFor(session_.searchList(), model().startingWords, session_.activeLanguage(),
+                                      action->data().toInt());
   // A word without key characters names no reply.
   if (!pick.name.isEmpty())
     session_.jumpToWord(pick.name);
 }
 
 void MainWindow::searchTerms(bool match) {
-  if (!search_)
+  if (!session_.searchList())
     return;
-  session_.closeList(); // the results take the history's place
-  search_->find(session_.activeLanguage(), session_.typedText(), match);
+  session_.searchTerms(match);
   informationSound();
-  updateLayout();
-}
-
-void MainWindow::turnSearchPage(bool next) {
-  if (keptList()) {
-    if (next)
-      session_.nextListPage();
-    else
-      session_.previousListPage();
-    return;
-  }
-  if (!search_)
-    return;
-  if (next)
-    search_->nextPage();
-  else
-    search_->previousPage();
-  updateLayout();
-}
-
-void MainWindow::clearSearchResults() {
-  if (!search_)
-    return;
-  search_->clear();
-  updateLayout();
 }
 
 void MainWindow::updatePageCommand(QAction *action, bool enabled) {
   action->setEnabled(enabled);
-  action->setVisible(keptList() || (search_ && search_->count() > 0));
+  action->setVisible(keptList() || session_.searchResultCount() > 0);
 }
 
 void MainWindow::updateSwitch(QAction *action, bool monitorClipboard) {
-  action->setChecked(settings_ &&
-                     (monitorClipboard ? settings_->monitorClipboard : settings_->toTrayWithNoFocus));
+  action->setChecked(monitorClipboard ? session_.monitorClipboard() : session_.hideOnLostFocus());
 }
 
 void MainWindow::toggleSwitch(bool monitorClipboard) {
-  if (!settings_)
-    return;
-  bool &on = monitorClipboard ? settings_->monitorClipboard : settings_->toTrayWithNoFocus;
-  on = !on;
   if (monitorClipboard)
-    emit monitorClipboardChanged(on);
+    session_.setMonitorClipboard(!session_.monitorClipboard());
   else
-    emit hideOnLostFocusChanged(on);
+    session_.setHideOnLostFocus(!session_.hideOnLostFocus());
 }
 
 void MainWindow::informationSound() {
@@ -471,24 +411,6 @@ void MainWindow::informationSound() {
     beep_();
   else
     QApplication::beep();
-}
-
-void MainWindow::setSearchList(SearchList *search) {
-  if (search_)
-    disconnect(search_, nullptr, this, nullptr);
-  search_ = search;
-  session_.setSearchList(search);
-  if (!search) {
-    setSearchResultCount({});
-    return;
-  }
-  setSearchResultCount([search] { return search->count(); });
-
-  // Every search sounds once when it ends, and once more by its command;
-  // its terms are laid out when they arrive.
-  connect(search, &SearchList::searchEnded, this, &MainWindow::informationSound);
-  connect(search, &SearchList::searchEnded, this, &MainWindow::updateLayout);
-  connect(search, &SearchList::replyTextProblem, this, &MainWindow::showMessage);
 }
 
 void MainWindow::showGlobalShortcutsBound(const QStringList &shortcuts) {

@@ -76,7 +76,7 @@ void MainWindow::showFromTray() {
 }
 
 void MainWindow::applicationDeactivated() {
-  if (!settings_ || !settings_->toTrayWithNoFocus)
+  if (!session_.hideOnLostFocus())
     return;
   // Hiding takes the activation away too: a window already away stays so.
   if (isHidden() || isMinimized())

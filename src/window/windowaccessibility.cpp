@@ -223,7 +223,7 @@ public:
     });
     suggestions_ = new ListPart(window, this,
                                 [window] {
-                                  return window->searchList() && window->searchList()->count() > 0
+                                  return window->session().searchResultCount() > 0
                                              ? QCoreApplication::translate("Accessibility", "Search results")
                                              : QCoreApplication::translate("Accessibility", "Suggestions");
                                 },
@@ -245,7 +245,7 @@ public:
     if (!window->listVisible())
       return words;
     for (int tag = 0; tag < 5; ++tag) {
-      const QuickPick pick = quickPickFor(window->searchList(), window->model().startingWords,
+      const QuickPick pick = quickPickFor(window->session().searchList(), window->model().startingWords,
                                           window->session().activeLanguage(), tag, window->keptList());
       if (pick.available)
         words.append(pick.word);

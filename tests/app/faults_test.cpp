@@ -18,7 +18,6 @@
 #include "support/faultpeer.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
-#include "window/pronunciationwiring.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -255,9 +254,9 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   window.setInformationSound([&sounds] { ++sounds; });
   connectWordLookup(window, lookup);
   session.setWordJump(&jump);
-  window.setSearchList(&search);
+  session.setSearchList(&search);
   window.setGlyphSet(&glyphs);
-  connectPronunciation(window, pronunciation);
+  session.setPronunciation(&pronunciation);
   window.initialize();
   session.setActiveLanguage(English);
   window.show();

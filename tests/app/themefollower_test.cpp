@@ -55,7 +55,7 @@ class ThemeFollowerTest : public ::testing::Test {
 protected:
   ThemeFollowerTest() : settings(dir.filePath(QStringLiteral("lumio.conf"))) {
     settings.loadSettings();
-    window.setSettings(&settings);
+    session.setSettings(&settings);
   }
   ~ThemeFollowerTest() override { QApplication::setPalette(original); }
 

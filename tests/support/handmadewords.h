@@ -31,6 +31,11 @@ public:
   }
   void clearSuggestions() override { model_.startingWords.clear(); }
   void setLanguage(int language) override { model_.translationLanguages = translationLanguages(language); }
+  // Nothing is fetched or stored: refreshing and the cache are the counts.
+  void refreshWord(int, const QString &) override { ++refreshes; }
+  void clearCache() override { ++cacheClears; }
+  int refreshes = 0;
+  int cacheClears = 0;
 
   std::function<LookupOutcome(int language, const QString &word)> onLookUp;
   std::function<void(int entry)> onLoadTranslations;

@@ -7,8 +7,10 @@
 #include "dictionary/languages.h"
 #include "history/historydatabase.h"
 #include "history/historystore.h"
+#include "service/pronunciation.h"
 #include "service/searchlist.h"
 #include "service/servicetransport.h"
+#include "service/speech.h"
 #include "settings/settings.h"
 #include "support/searchserver.h"
 #include "support/searchwait.h"
@@ -49,8 +51,8 @@ protected:
       model.startingWords.clear();
       model.translatedWord.clear();
     });
-    window.setSearchList(&search);
-    window.setSettings(&settings);
+    session.setSearchList(&search);
+    session.setSettings(&settings);
     window.setInformationSound([] {});
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
@@ -438,7 +440,7 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
   window.command(Command::OpenManual)->trigger();
   EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8720/lumio/man"))});
 
-  QSignalSpy monitor(&window, &MainWindow::monitorClipboardChanged);
+  QSignalSpy monitor(&session, &DictionarySession::monitorClipboardChanged);
   QAction *monitorClipboard = window.command(Command::MonitorClipboard);
   settings.monitorClipboard = true;
   window.updateCommands();
@@ -463,14 +465,21 @@ TEST_F(CommandsTest, HelpSwitchesAndClose) {
 }
 
 TEST_F(CommandsTest, SpeakAndPictureCommandsAskTheirOwners) {
-  QSignalSpy speak(&window, &MainWindow::speakRequested);
+  // A speech service that is not there: the sound asked for is named in
+  // the outcome of its failed fetch.
+  ServiceTransport speechTransport;
+  Pronunciation pronunciation(speechTransport, dir.path() + u'/',
+                              SpeechService{QStringLiteral("http://127.0.0.1:1/Speak"), QString()});
+  session.setPronunciation(&pronunciation);
+  QStringList spoken;
+  QObject::connect(&pronunciation, &Pronunciation::spoken, &pronunciation,
+                   [&](const Pronunciation::Outcome &outcome) { spoken.append(outcome.fileName); });
   QSignalSpy picture(&session, &DictionarySession::pictureViewChanged);
   QTest::keyClicks(window.keyReceiver(), QStringLiteral("hello"));
   key(Qt::Key_Q, Qt::ControlModifier);
-  ASSERT_EQ(speak.count(), 1);
-  EXPECT_EQ(speak[0][0].toInt(), English);
-  EXPECT_EQ(speak[0][1].toString(), "hello");
-
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !spoken.isEmpty(); }, 20000));
+  EXPECT_EQ(spoken, QStringList{soundFile(dir.path() + u'/', English, u"hello")});
+  session.setPronunciation(nullptr);
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_EQ(picture.count(), 0) << "no picture button";
   session.setPictureView({true, session.pictureView().modeChosen, session.pictureView().imageTag});

@@ -70,7 +70,7 @@ protected:
     settings.monitorClipboard = true;
     connectWordLookup(window, lookup);
     session.setWordJump(&jump);
-    window.setSettings(&settings);
+    session.setSettings(&settings);
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.setTrayAvailability([] { return true; });
     window.initialize();

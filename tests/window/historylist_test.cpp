@@ -68,7 +68,7 @@ protected:
     words.onClearWord = [this] { model.clearWord(); };
     session.setClock([this] { return clock; });
     session.setHistory(&history);
-    window.setSettings(&settings);
+    session.setSettings(&settings);
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
     session.setActiveLanguage(English);
@@ -248,11 +248,11 @@ TEST_F(HistoryListWindowTest, TheWordListShowsItsTypesAndClosesLikeTheHistory) {
   // search with nowhere to ask, which ends at once).
   ServiceTransport transport;
   SearchList search(transport);
-  window.setSearchList(&search);
+  session.setSearchList(&search);
   window.setInformationSound([] {});
   key(Qt::Key_F7);
   EXPECT_EQ(session.shownList(), DictionarySession::ShownList::None);
-  window.setSearchList(nullptr);
+  session.setSearchList(nullptr);
 
   // The history's key switches from one list to the other; the same key,
   // or Escape with nothing typed, hides it.

@@ -41,7 +41,7 @@ protected:
     jump.setService(wordServer.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     connectWordLookup(window, lookup);
     session.setWordJump(&jump);
-    window.setSearchList(&search);
+    session.setSearchList(&search);
     window.setInformationSound([this] { ++sounds; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();

@@ -10,7 +10,6 @@
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
 #include "window/mainwindow.h"
-#include "window/pronunciationwiring.h"
 #include "window/windowtestsupport.h"
 
 #include <QAction>
@@ -46,7 +45,7 @@ protected:
     site.setReply(SpeakPath, {200, Sound, "audio/wav"});
     pronunciation.emplace(transport, dataRoot,
                           SpeechService{site.url() + SpeakPath, QStringLiteral("APPID")});
-    connectPronunciation(window, *pronunciation);
+    session.setPronunciation(&*pronunciation);
     window.initialize();
   }
 

@@ -90,7 +90,7 @@ class ThemeMenuTest : public ::testing::Test {
 protected:
   ThemeMenuTest() : settings(dir.filePath(QStringLiteral("lumio.conf"))) {
     settings.loadSettings();
-    window.setSettings(&settings);
+    session.setSettings(&settings);
     window.setMessageBox([](const QString &) {});
     window.initialize();
   }

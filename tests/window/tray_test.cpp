@@ -26,7 +26,7 @@ class TrayTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    window.setSettings(&settings);
+    session.setSettings(&settings);
     window.initialize();
     session.setActiveLanguage(English);
   }

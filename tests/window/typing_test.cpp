@@ -81,7 +81,7 @@ protected:
     jump.setService(server.url(), QStringLiteral("guest"), QStringLiteral("digest"));
     connectWordLookup(window, lookup);
     session.setWordJump(&jump);
-    window.setSettings(&settings);
+    session.setSettings(&settings);
     session.setClock([this] { return clock; });
     window.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();

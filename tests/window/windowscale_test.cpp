@@ -217,7 +217,7 @@ TEST_F(ScaledWindow, ZoomKeysScaleTheWindowAndAreRemembered) {
   const QString file = folder.filePath(QStringLiteral("lumio.conf"));
   Settings settings(file);
   settings.loadSettings();
-  window.setSettings(&settings);
+  session.setSettings(&settings);
   ASSERT_EQ(window.zoom(), 100);
 
   struct Step {
@@ -249,8 +249,8 @@ TEST_F(ScaledWindow, ZoomKeysScaleTheWindowAndAreRemembered) {
   // The next start takes the stored zoom.
   Settings next(file);
   next.loadSettings();
+  session.setSettings(&next);
   MainWindow started(session);
-  started.setSettings(&next);
   EXPECT_EQ(started.zoom(), 125);
   EXPECT_EQ(started.size(), QSize(375, qRound(42 * 1.25)));
 }
