@@ -258,7 +258,7 @@ int runLumio(int argc, char *argv[]) {
   anki.setConnectUrl(settings.ankiConnectUrl);
   MainWindow window(session);
   connectWordLookup(window, lookup);
-  window.setAnkiExport(&anki);
+  session.setAnkiExport(&anki);
   window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded// Dark or
                                // light as the desktop says, unless the settings say otherwise;
   // the portal's answer comes while the window is made and shown.

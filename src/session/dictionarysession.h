@@ -14,6 +14,7 @@ class QTimer;
 namespace lumio {
 
 struct WordModel;
+class AnkiExport;
 class HistoryStore;
 class PictureDownloads;
 class Pronunciation;
@@ -64,7 +65,18 @@ public:
   // The selected entry on the word list, with its translations as shown:
   // whether it is there, and put on or taken off.
   bool selectedEntryIsOnWordList() const;
-  void toggleSelectedEntryOnWordList();
+  void
+  toggleSelectedEntryOnWordList(); // Flash cards for Anki (optional; without it there are none): the word
+  // list, or the history while it is shown, written to a file or sent to
+  // a running Anki, one send at a time. Each ends with ankiFinished.
+  void setAnkiExport(AnkiExport *anki);
+  bool canExportForAnki() const;
+  bool canSendToAnki() const;
+  // The suggested file name: of the history while it is shown, else of
+  // the word list.
+  QString ankiFileName() const;
+  void exportForAnki(const QString &fileName);
+  void sendToAnki();
 
   // The history or the word list, shown under the header in the word's
   // place, newest first, five to a page (dictionarysessionlists.cpp). Showing one
@@ -241,9 +253,10 @@ signals:
   // word list was read.
   void wordListChanged();
   // The history's database cannot be used: the text to show, once.
-  void historyFailed(const QString &text);
-  // The shown list, its rows or its page changed (or it was hidden).
+  void historyFailed(const QString &text); // The shown list, its rows or its page changed (or it was hidden).
   void listChanged();
+  // An Anki export or send ended: what came of it, in words for the person.
+  void ankiFinished(const QString &message);
   // The search results or their page changed; a search ended (its terms
   // arrived); a search reply's text to show.
   void searchResultsChanged();
@@ -292,6 +305,7 @@ private:
   Settings *settings_ = nullptr;
   PictureDownloads *downloads_ = nullptr;
   HistoryStore *history_ = nullptr;
+  AnkiExport *anki_ = nullptr;
   ShownList shownList_ = ShownList::None;
   HistoryList historyList_;
   int listReads_ = 0;  // the reads asked for: only the last one's rows are shown

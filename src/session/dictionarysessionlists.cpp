@@ -6,6 +6,7 @@
 #include "dictionary/wordtypes.h"
 #include "history/historystore.h"
 #include "service/searchlist.h"
+#include "session/ankiexport.h"
 
 namespace lumio {
 
@@ -91,6 +92,33 @@ void DictionarySession::nextListPage() {
 void DictionarySession::previousListPage() {
   historyList_.previousPage();
   emit listChanged();
+}
+
+void DictionarySession::setAnkiExport(AnkiExport *anki) {
+  if (anki_)
+    disconnect(anki_, nullptr, this, nullptr);
+  anki_ = anki;
+  if (anki_)
+    connect(anki_, &AnkiExport::finished, this, &DictionarySession::ankiFinished);
+}
+
+bool DictionarySession::canExportForAnki() const { return anki_ && historyAvailable(); }
+
+bool DictionarySession::canSendToAnki() const { return canExportForAnki() && !anki_->sending(); }
+
+QString DictionarySession::ankiFileName() const {
+  return shownList_ == ShownList::History ? QStringLiteral("lumio-history.txt")
+                                          : QStringLiteral("lumio-words.txt");
+}
+
+void DictionarySession::exportForAnki(const QString &fileName) {
+  if (anki_)
+    anki_->writeFile(fileName, shownList_ == ShownList::History);
+}
+
+void DictionarySession::sendToAnki() {
+  if (anki_)
+    anki_->send();
 }
 
 } // namespace lumio

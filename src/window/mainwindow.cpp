@@ -151,6 +151,7 @@ void MainWindow::followSession() {
       session, &DictionarySession::jumpEnded, this, [this] { showJumpIndicator(false); }, direct);
   connect(session, &DictionarySession::lookupFailed, this, &MainWindow::showMessage, direct);
   connect(session, &DictionarySession::historyFailed, this, &MainWindow::showMessage);
+  connect(session, &DictionarySession::ankiFinished, this, &MainWindow::showMessage);
   connect(session, &DictionarySession::listChanged, this, &MainWindow::updateLayout, direct);
   connect(session, &DictionarySession::wordListChanged, this, &MainWindow::updateHeader, direct);
   // Every search sounds once when it ends, and once more by its command;

@@ -32,7 +32,6 @@ namespace lumio {
 
 struct GlyphSet;
 class ButtonPanel;
-class AnkiExport;
 class DictionarySession;
 class HistoryList;
 class PaintBox;
@@ -154,10 +153,7 @@ public:
   // text, the search results, or the history or word list shown.
   bool listVisible() const;
   // The history or the word list while the session shows one, else nullptr.
-  const HistoryList *keptList() const;
-  // "Export for Anki..." and "Send to Anki" (without it they are off).
-  void setAnkiExport(AnkiExport *anki);
-  // Where "Export for Anki..." writes: asks the person for a file (a
+  const HistoryList *keptList() const; // Where "Export for Anki..." writes: asks the person for a file (a
   // suggested name given), empty when they cancel. By default a file dialog.
   void setSaveFileChooser(std::function<QString(const QString &suggested)> choose) {
     chooseSaveFile_ = std::move(choose);
@@ -327,10 +323,7 @@ private:
   std::function<bool(const QUrl &)> openUrl_;
   std::function<void()> beep_;
   std::function<bool()> trayAvailable_;
-  std::function<QString(const QString &)> chooseSaveFile_;
-  AnkiExport *anki_ = nullptr;
-
-  // The surfaces and what draws them.
+  std::function<QString(const QString &)> chooseSaveFile_; // The surfaces and what draws them.
   QImage headerSurface_;
   QImage contentSurface_;
   QImage listSurface_;

@@ -2,7 +2,6 @@
 // the list under the header, and the flash cards for Anki.
 #include "mainwindow.h"
 
-#include "session/ankiexport.h"
 #include "session/dictionarysession.h"
 
 #include <QAction>
@@ -24,33 +23,20 @@ void MainWindow::createHistoryCommands() {
         });
   onCommand(
       Command::ExportForAnki, [this](QAction *) { exportForAnki(); },
-      [this, session](QAction *action) { action->setEnabled(anki_ && session->historyAvailable()); });
+      [session](QAction *action) { action->setEnabled(session->canExportForAnki()); });
   onCommand(
-      Command::SendToAnki, [this](QAction *) { anki_->send(); },
-      [this, session](QAction *action) {
-        action->setEnabled(anki_ && !anki_->sending() && session->historyAvailable());
-      });
-}
-
-void MainWindow::setAnkiExport(AnkiExport *anki) {
-  if (anki_)
-    disconnect(anki_, nullptr, this, nullptr);
-  anki_ = anki;
-  if (anki_)
-    connect(anki_, &AnkiExport::finished, this, &MainWindow::showMessage);
+      Command::SendToAnki, [session](QAction *) { session->sendToAnki(); },
+      [session](QAction *action) { action->setEnabled(session->canSendToAnki()); });
 }
 
 void MainWindow::exportForAnki() {
-  // The history while it is shown, else the word list.
-  const bool history = session_.shownList() == DictionarySession::ShownList::History;
-  const QString suggested = QDir::home().filePath(history ? QStringLiteral("lumio-history.txt")
-                                                          : QStringLiteral("lumio-words.txt"));
+  const QString suggested = QDir::home().filePath(session_.ankiFileName());
   const QString fileName =
       chooseSaveFile_ ? chooseSaveFile_(suggested)
                       : QFileDialog::getSaveFileName(this, tr("Export for Anki"), suggested,
                                                      tr("Text files for Anki (*.txt);;All files (*)"));
   if (!fileName.isEmpty())
-    anki_->writeFile(fileName, history);
+    session_.exportForAnki(fileName);
 }
 
 } // namespace lumio

@@ -311,7 +311,7 @@ TEST_F(HistoryListWindowTest, AnkiCommandsEndInOneMessage) {
   AnkiExport anki(history);
   test::ClosedPort noAnki;
   anki.setConnectUrl(noAnki.url(QStringLiteral("/")));
-  window.setAnkiExport(&anki);
+  session.setAnkiExport(&anki);
   QStringList suggested;
   const QString chosen = folder_.filePath(QStringLiteral("cards.txt"));
   window.setSaveFileChooser([&](const QString &name) {
