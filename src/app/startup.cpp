@@ -259,8 +259,8 @@ int runLumio(int argc, char *argv[]) {
   MainWindow window(session);
   connectWordLookup(window, lookup);
   session.setAnkiExport(&anki);
-  window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded// Dark or
-                               // light as the desktop says, unless the settings say otherwise;
+  window.setGlyphSet(&glyphs); // drawn from only once the window shows, after the glyphs are loaded
+  // Dark or light as the desktop says, unless the settings say otherwise;
   // the portal's answer comes while the window is made and shown.
   ThemeFollower theme(window, settings,
                       sessionBusConfigured() ? QDBusConnection::sessionBus() : QDBusConnection(QString()));

@@ -65,8 +65,9 @@ public:
   // The selected entry on the word list, with its translations as shown:
   // whether it is there, and put on or taken off.
   bool selectedEntryIsOnWordList() const;
-  void
-  toggleSelectedEntryOnWordList(); // Flash cards for Anki (optional; without it there are none): the word
+  void toggleSelectedEntryOnWordList();
+
+  // Flash cards for Anki (optional; without it there are none): the word
   // list, or the history while it is shown, written to a file or sent to
   // a running Anki, one send at a time. Each ends with ankiFinished.
   void setAnkiExport(AnkiExport *anki);
@@ -253,7 +254,9 @@ signals:
   // word list was read.
   void wordListChanged();
   // The history's database cannot be used: the text to show, once.
-  void historyFailed(const QString &text); // The shown list, its rows or its page changed (or it was hidden).
+  void historyFailed(const QString &text);
+
+  // The shown list, its rows or its page changed (or it was hidden).
   void listChanged();
   // An Anki export or send ended: what came of it, in words for the person.
   void ankiFinished(const QString &message);

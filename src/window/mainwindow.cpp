@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -33,8 +32,9 @@
 
 namespace lumio {
 
-MainWindow::MainWindow(DictionarySession &session, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session) {
+MainWindow::MainWindow(DictionarySession &session, DesktopServices &desktop, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session),
+      desktop_(desktop) {
   createControls();
 }
 
@@ -236,14 +236,7 @@ void MainWindow::markTranslation(quint8 kind, int index) {
 
 void MainWindow::showMessage(const QString &text) {
   // A reply's text can be long; the box shows its beginning.
-  const QString shown = text.left(1000);
-  if (messageBox_) {
-    messageBox_(shown);
-    return;
-  }
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Lumio"), shown, QMessageBox::Ok, this);
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.exec();
+  desktop_.showMessage(this, text.left(1000));
 }
 
 bool MainWindow::entryCommandsEnabled() const {

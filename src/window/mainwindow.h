@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "window/commandtable.h"
 #include "window/contentpainter.h"
+#include "window/desktopservices.h"
 #include "window/listpainter.h"
 #include "window/theme.h"
 
@@ -52,7 +53,9 @@ public:
   static constexpr int WindowWidth = 300;
   static constexpr int HeaderHeight = 42;
 
-  explicit MainWindow(DictionarySession &session, QWidget *parent = nullptr);
+  // The desktop's services are the desktop's own unless others are given.
+  explicit MainWindow(DictionarySession &session, DesktopServices &desktop = systemDesktop(),
+                      QWidget *parent = nullptr);
   ~MainWindow() override;
 
   // Runs once, right after the window is built.
@@ -61,8 +64,9 @@ public:
   DictionarySession &session() const { return session_; }
   const WordModel &model() const;
   // The usage-label glyphs drawn beside entries and translations.
-  void
-  setGlyphSet(const GlyphSet *glyphs); // The colours everything is drawn in: the window draws itself anew in
+  void setGlyphSet(const GlyphSet *glyphs);
+
+  // The colours everything is drawn in: the window draws itself anew in
   // them. The light theme until one is given.
   void setTheme(const Theme &theme);
   const Theme &theme() const { return *theme_; }
@@ -95,10 +99,8 @@ public:
   // Dictionary", trayMenu for both buttons, a double click shows the window.
   // It is present only while the window is hidden.
   QSystemTrayIcon *trayIcon() const { return trayIcon_; }
-  // Whether the desktop has a notification area; by default the desktop's
-  // own answer.
-  void setTrayAvailability(std::function<bool()> available) { trayAvailable_ = std::move(available); }
-  bool trayAvailable() const;
+  // Whether the desktop has a notification area.
+  bool trayAvailable() const { return desktop_.trayAvailable(); }
   // The icon is present and the window hidden.
   bool trayIconActive() const;
   // The program lost the activation to another program: with
@@ -121,19 +123,13 @@ public:
   void hideFromDesktop();
   void toggleShown();
 
-  // Every message the window shows goes through this function; by default
-  // a modal message box. Reply texts are cut to their first 1,000
-  // characters before they get here.
-  void setMessageBox(std::function<void(const QString &text)> show) { messageBox_ = std::move(show); }
+  // Every message the window shows goes through this function, to the
+  // desktop's message box; texts are cut to their first 1,000 characters.
   void showMessage(const QString &text);
   // What "Keyboard shortcuts..." ends in: the keys the desktop bound, or,
   // where the desktop binds none for programs, how to bind a command.
   void showGlobalShortcutsBound(const QStringList &shortcuts);
   void showGlobalShortcutsHelp();
-  // Opening a web address in the browser; by default the desktop's.
-  void setUrlOpener(std::function<bool(const QUrl &url)> open) { openUrl_ = std::move(open); }
-  // The information sound of the searches; by default the desktop's beep.
-  void setInformationSound(std::function<void()> sound) { beep_ = std::move(sound); }
 
   // The item under a point of the translation area, as laid out (nothing
   // in picture mode, where the content is not shown).
@@ -153,11 +149,8 @@ public:
   // text, the search results, or the history or word list shown.
   bool listVisible() const;
   // The history or the word list while the session shows one, else nullptr.
-  const HistoryList *keptList() const; // Where "Export for Anki..." writes: asks the person for a file (a
-  // suggested name given), empty when they cancel. By default a file dialog.
-  void setSaveFileChooser(std::function<QString(const QString &suggested)> choose) {
-    chooseSaveFile_ = std::move(choose);
-  }
+  const HistoryList *keptList() const;
+
   int listHeight() const;
   // The number of search results held, and the painter of the list surface
   // (listSurface_, 300 x 100): given by the search list.
@@ -223,10 +216,13 @@ signals:
   void activated();
   // A double click on the translation area while a translation is selected:
   // reverse the translation (the window runs Command::ReverseTranslation itself).
-  void reverseTranslationRequested(); // "Keyboard shortcuts...": the desktop's global shortcuts for Lumio.
+  void reverseTranslationRequested();
+  // "Keyboard shortcuts...": the desktop's global shortcuts for Lumio.
   void globalShortcutsRequested();
   // A theme chosen in the menu: the desktop's, light or dark.
-  void themeChosen(ThemeSetting setting); // The window went into the notification area, and came back.
+  void themeChosen(ThemeSetting setting);
+
+  // The window went into the notification area, and came back.
   void hiddenToTray();
   void shownFromTray();
   // The header was painted for the first time, and is on screen: work that
@@ -318,12 +314,9 @@ private:
   qreal zoom_ = 1;
   const Theme *theme_ = &Theme::light();
   QPixmap picture_; // the picture of picture mode, at its own size
-  // The window's own message box, browser and sound; tests replace them.
-  std::function<void(const QString &)> messageBox_;
-  std::function<bool(const QUrl &)> openUrl_;
-  std::function<void()> beep_;
-  std::function<bool()> trayAvailable_;
-  std::function<QString(const QString &)> chooseSaveFile_; // The surfaces and what draws them.
+  DesktopServices &desktop_;
+
+  // The surfaces and what draws them.
   QImage headerSurface_;
   QImage contentSurface_;
   QImage listSurface_;
@@ -334,8 +327,9 @@ private:
 
   // The list under the content.
   std::function<int()> searchResultCount_;
-  std::function<void(QImage &)>
-      drawList_; // The commands, by command and by shortcut, with their update handlers.
+  std::function<void(QImage &)> drawList_;
+
+  // The commands, by command and by shortcut, with their update handlers.
   std::array<QAction *, CommandCount> commands_{};
   QHash<int, QAction *> shortcuts_;
   QHash<QAction *, std::function<void(QAction *)>> updates_;

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -333,10 +332,7 @@ void MainWindow::openManual() {
   if (!settings)
     return;
   const QUrl manual(settings->siteUrl + QLatin1String("/lumio/man"));
-  if (openUrl_)
-    openUrl_(manual);
-  else
-    QDesktopServices::openUrl(manual);
+  desktop_.openUrl(manual);
 }
 
 void MainWindow::updateLanguageCommand(QAction *action) {
@@ -406,12 +402,7 @@ void MainWindow::toggleSwitch(bool monitorClipboard) {
     session_.setHideOnLostFocus(!session_.hideOnLostFocus());
 }
 
-void MainWindow::informationSound() {
-  if (beep_)
-    beep_();
-  else
-    QApplication::beep();
-}
+void MainWindow::informationSound() { desktop_.beep(); }
 
 void MainWindow::showGlobalShortcutsBound(const QStringList &shortcuts) {
   showMessage(tr("The desktop's keyboard shortcuts for Lumio:") + u'\n' + shortcuts.join(u'\n'));

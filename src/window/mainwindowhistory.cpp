@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 
 namespace lumio {
 
@@ -31,10 +30,8 @@ void MainWindow::createHistoryCommands() {
 
 void MainWindow::exportForAnki() {
   const QString suggested = QDir::home().filePath(session_.ankiFileName());
-  const QString fileName =
-      chooseSaveFile_ ? chooseSaveFile_(suggested)
-                      : QFileDialog::getSaveFileName(this, tr("Export for Anki"), suggested,
-                                                     tr("Text files for Anki (*.txt);;All files (*)"));
+  const QString fileName = desktop_.chooseSaveFile(this, tr("Export for Anki"), suggested,
+                                                   tr("Text files for Anki (*.txt);;All files (*)"));
   if (!fileName.isEmpty())
     session_.exportForAnki(fileName);
 }

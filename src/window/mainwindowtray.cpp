@@ -48,10 +48,6 @@ void MainWindow::createTrayIcon() {
   });
 }
 
-bool MainWindow::trayAvailable() const {
-  return trayAvailable_ ? trayAvailable_() : QSystemTrayIcon::isSystemTrayAvailable();
-}
-
 bool MainWindow::trayIconActive() const { return trayIcon_->isVisible() && isHidden(); }
 
 void MainWindow::hideToTray() {

@@ -16,6 +16,7 @@
 #include "service/wordlookup.h"
 #include "session/dictionarysession.h"
 #include "support/faultpeer.h"
+#include "support/stubdesktop.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
 
@@ -247,11 +248,12 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
   GlyphSet glyphs;
   DictionarySession session(lookup);
   session.setPictureSource(&pictures, dataRoot, peer.siteUrl());
-  MainWindow window(session);
+  test::StubDesktop desktop;
+  MainWindow window(session, desktop);
   QStringList messages;
   int sounds = 0;
-  window.setMessageBox([&messages](const QString &text) { messages << text; });
-  window.setInformationSound([&sounds] { ++sounds; });
+  desktop.setMessageBox([&messages](const QString &text) { messages << text; });
+  desktop.setInformationSound([&sounds] { ++sounds; });
   connectWordLookup(window, lookup);
   session.setWordJump(&jump);
   session.setSearchList(&search);

@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "support/searchserver.h"
 #include "support/searchwait.h"
+#include "support/stubdesktop.h"
 #include "window/commandtable.h"
 #include "window/windowtestsupport.h"
 
@@ -53,8 +54,8 @@ protected:
     });
     session.setSearchList(&search);
     session.setSettings(&settings);
-    window.setInformationSound([] {});
-    window.setMessageBox([this](const QString &text) { messages.append(text); });
+    desktop.setInformationSound([] {});
+    desktop.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
     session.setActiveLanguage(English);
   }
@@ -93,7 +94,8 @@ protected:
   QStringList messages;
   HandMadeWords words{model};
   DictionarySession session{words};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 // Each command's state in four situations, one letter each: E enabled and
@@ -265,9 +267,10 @@ TEST_F(CommandsTest, EveryShortcutRunsItsCommandWhenEnabled) {
     WordModel freshModel;
     HandMadeWords freshWords{freshModel};
     DictionarySession freshSession{freshWords};
-    MainWindow fresh{freshSession};
-    fresh.setMessageBox([](const QString &) {});
-    fresh.setInformationSound([] {});
+    test::StubDesktop freshDesktop;
+    MainWindow fresh{freshSession, freshDesktop};
+    freshDesktop.setMessageBox([](const QString &) {});
+    freshDesktop.setInformationSound([] {});
     fresh.initialize();
     freshSession.setActiveLanguage(English);
     freshSession.setTypedText(QStringLiteral("hou"));
@@ -432,7 +435,7 @@ TEST_F(CommandsTest, CommandsFollowTheWindowWhenIdleAndBeforeAMenuShows) {
 
 TEST_F(CommandsTest, HelpSwitchesAndClose) {
   QList<QUrl> opened;
-  window.setUrlOpener([&](const QUrl &url) {
+  desktop.setUrlOpener([&](const QUrl &url) {
     opened.append(url);
     return true;
   });

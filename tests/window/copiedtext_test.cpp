@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
 #include "support/lookupwait.h"
+#include "support/stubdesktop.h"
 #include "window/clipboardmonitor.h"
 #include "window/clipboardwiring.h"
 #include "window/lookupwiring.h"
@@ -71,8 +72,8 @@ protected:
     connectWordLookup(window, lookup);
     session.setWordJump(&jump);
     session.setSettings(&settings);
-    window.setMessageBox([this](const QString &text) { messages.append(text); });
-    window.setTrayAvailability([] { return true; });
+    desktop.setMessageBox([this](const QString &text) { messages.append(text); });
+    desktop.setTrayAvailability([] { return true; });
     window.initialize();
     session.setActiveLanguage(English);
   }
@@ -93,7 +94,8 @@ protected:
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
   QStringList messages;
   DictionarySession session{lookup};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {

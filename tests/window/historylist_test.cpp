@@ -12,6 +12,7 @@
 #include "session/ankiexport.h"
 #include "settings/settings.h"
 #include "support/closedport.h"
+#include "support/stubdesktop.h"
 #include "window/headerpainter.h"
 #include "window/listpainter.h"
 #include "window/paintbox.h"
@@ -69,7 +70,7 @@ protected:
     session.setClock([this] { return clock; });
     session.setHistory(&history);
     session.setSettings(&settings);
-    window.setMessageBox([this](const QString &text) { messages.append(text); });
+    desktop.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
     session.setActiveLanguage(English);
   }
@@ -129,7 +130,8 @@ protected:
   WordModel model;
   HandMadeWords words{model};
   DictionarySession session{words};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
   QStringList lookedUp;
   QStringList messages;
   quint32 clock = 1000;
@@ -249,7 +251,7 @@ TEST_F(HistoryListWindowTest, TheWordListShowsItsTypesAndClosesLikeTheHistory) {
   ServiceTransport transport;
   SearchList search(transport);
   session.setSearchList(&search);
-  window.setInformationSound([] {});
+  desktop.setInformationSound([] {});
   key(Qt::Key_F7);
   EXPECT_EQ(session.shownList(), DictionarySession::ShownList::None);
   session.setSearchList(nullptr);
@@ -314,7 +316,7 @@ TEST_F(HistoryListWindowTest, AnkiCommandsEndInOneMessage) {
   session.setAnkiExport(&anki);
   QStringList suggested;
   const QString chosen = folder_.filePath(QStringLiteral("cards.txt"));
-  window.setSaveFileChooser([&](const QString &name) {
+  desktop.setSaveFileChooser([&](const QString &name) {
     suggested.append(name);
     return chosen;
   });

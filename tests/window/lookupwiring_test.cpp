@@ -11,6 +11,7 @@
 #include "session/dictionarysession.h"
 #include "support/closedport.h"
 #include "support/fixtureserver.h"
+#include "support/stubdesktop.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
 #include "window/mainwindow.h"
@@ -54,7 +55,8 @@ protected:
   ServiceTransport transport;
   WordLookup lookup{transport, dataRoot};
   DictionarySession session{lookup};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
@@ -148,7 +150,7 @@ TEST_F(LookupWiringTest, FailedFetchIsShownOnceAndNotRepeated) {
   service.setFailure(test::FixtureServer::Failure::ServerError);
   lookup.setService(service.url(), {}, {});
   QStringList messages;
-  window.setMessageBox([&messages](const QString &text) { messages << text; });
+  desktop.setMessageBox([&messages](const QString &text) { messages << text; });
   session.enterWord(QStringLiteral("lamp"));
   // The fetch fails, is tried once more by itself, and is then reported.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 20000)) << "the failure was not reported";

@@ -11,6 +11,7 @@
 #include "support/fixtureserver.h"
 #include "support/searchserver.h"
 #include "support/searchwait.h"
+#include "support/stubdesktop.h"
 #include "window/listpainter.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
@@ -42,8 +43,8 @@ protected:
     connectWordLookup(window, lookup);
     session.setWordJump(&jump);
     session.setSearchList(&search);
-    window.setInformationSound([this] { ++sounds; });
-    window.setMessageBox([this](const QString &text) { messages.append(text); });
+    desktop.setInformationSound([this] { ++sounds; });
+    desktop.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
     session.setActiveLanguage(English);
   }
@@ -87,7 +88,8 @@ protected:
   int sounds = 0;
   QStringList messages;
   DictionarySession session{lookup};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {

@@ -4,6 +4,7 @@
 
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
+#include "support/stubdesktop.h"
 #include "window/mainwindow.h"
 #include "window/windowtestsupport.h"
 
@@ -91,7 +92,7 @@ protected:
   ThemeMenuTest() : settings(dir.filePath(QStringLiteral("lumio.conf"))) {
     settings.loadSettings();
     session.setSettings(&settings);
-    window.setMessageBox([](const QString &) {});
+    desktop.setMessageBox([](const QString &) {});
     window.initialize();
   }
 
@@ -100,7 +101,8 @@ protected:
   WordModel model;
   test::HandMadeWords words{model};
   DictionarySession session{words};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 TEST_F(ThemeMenuTest, TheMenuOffersTheChoiceAndTicksTheSetting) {

@@ -2,6 +2,7 @@
 // a notification area, the icon, and hiding when another program takes the
 // activation.
 #include "session/dictionarysession.h"
+#include "support/stubdesktop.h"
 #include "window/mainwindow.h"
 #include "window/windowtestsupport.h"
 
@@ -35,7 +36,7 @@ protected:
 
   // The window as the desktop would have it, with or without a notification area.
   void showWith(bool tray) {
-    window.setTrayAvailability([tray] { return tray; });
+    desktop.setTrayAvailability([tray] { return tray; });
     window.show();
   }
   void key(Qt::Key code) { QTest::keyClick(window.keyReceiver(), code); }
@@ -47,7 +48,8 @@ protected:
   WordModel model;
   test::HandMadeWords words{model};
   DictionarySession session{words};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {

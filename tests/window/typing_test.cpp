@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "support/fixtureserver.h"
 #include "support/lookupwait.h"
+#include "support/stubdesktop.h"
 #include "window/buttonpanel.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
@@ -83,7 +84,7 @@ protected:
     session.setWordJump(&jump);
     session.setSettings(&settings);
     session.setClock([this] { return clock; });
-    window.setMessageBox([this](const QString &text) { messages.append(text); });
+    desktop.setMessageBox([this](const QString &text) { messages.append(text); });
     window.initialize();
     session.setActiveLanguage(English);
   }
@@ -110,7 +111,8 @@ protected:
   quint32 clock = 100000;
   QStringList messages;
   DictionarySession session{lookup};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {

@@ -6,6 +6,7 @@
 // Every state is kept in the light theme and in the dark one ("dark/...").
 // LUMIO_UPDATE_WINDOW_PIXELS=1 writes the file anew from this build.
 #include "session/dictionarysession.h"
+#include "support/stubdesktop.h"
 #include "window/mainwindow.h"
 
 #include "window/fonts.h"
@@ -82,7 +83,7 @@ public:
       model.startingWords.clear();
       model.translatedWord.clear();
     });
-    window.setMessageBox([](const QString &) {});
+    desktop.setMessageBox([](const QString &) {});
     window.initialize();
   }
 
@@ -109,7 +110,8 @@ public:
   QMap<int, std::array<WordList, 3>> translationsOf;
   HandMadeWords words{model};
   DictionarySession session{words};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 struct PixelCase {

@@ -3,6 +3,7 @@
 // pixel, so what is drawn is sharp rather than a larger copy.
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
+#include "support/stubdesktop.h"
 #include "window/buttonpanel.h"
 #include "window/mainwindow.h"
 #include "window/paintbox.h"
@@ -74,7 +75,7 @@ protected:
       model.clearWord();
       model.startingWords.clear();
     };
-    window.setMessageBox([](const QString &) {});
+    desktop.setMessageBox([](const QString &) {});
     window.initialize();
   }
 
@@ -112,7 +113,8 @@ protected:
   QMap<int, std::array<WordList, 3>> translationsOf;
   HandMadeWords words{model};
   DictionarySession session{words};
-  MainWindow window{session};
+  test::StubDesktop desktop;
+  MainWindow window{session, desktop};
 };
 
 TEST_F(ScaledWindow, LayoutIsTheSameAtEveryZoom) {
