@@ -12,6 +12,7 @@
 #include "window/paintbox.h"
 #include "window/pictures.h"
 #include "window/windowaccessibility.h"
+#include "window/windowcommands.h"
 #include "window/windowmover.h"
 #include "window/windowscale.h"
 
@@ -40,6 +41,14 @@ MainWindow::MainWindow(DictionarySession &session, DesktopServices &desktop, QWi
 
 MainWindow::~MainWindow() = default;
 
+QAction *MainWindow::command(Command name) const { return commands_->command(name); }
+
+bool MainWindow::runCommand(QAction *action) { return commands_->run(action); }
+
+void MainWindow::updateCommands() { commands_->updateAll(); }
+
+QMenu *MainWindow::trayMenu() const { return commands_->trayMenu(); }
+
 void MainWindow::createControls() {
   installFontSubstitutions();
   setObjectName(QStringLiteral("MainForm"));
@@ -51,8 +60,8 @@ void MainWindow::createControls() {
   for (int language = 0; language < int(flags_.size()); ++language)
     flags_[language] = languageFlag(language);
 
-  mainMenu_ = new QMenu(this);
-  mainMenu_->setObjectName(QStringLiteral("MainMenu"));
+  commands_ = new WindowCommands(*this, session_, desktop_);
+  mainMenu_ = commands_->mainMenu();
 
   headerCanvas_ = new PaintBox(QStringLiteral("headerCanvas"), this);
   headerCanvas_->setPaintHandler([this](QPainter &p) {
@@ -114,8 +123,6 @@ void MainWindow::createControls() {
   applyZoom();
 
   setListPainter([this](QImage &) { drawList(); });
-  createCommands();
-  createMenus();
   createTrayIcon();
   connect(this, &MainWindow::reverseTranslationRequested, this,
           [this] { runCommand(command(Command::ReverseTranslation)); });
@@ -305,24 +312,10 @@ void MainWindow::setCanvasCursor(Qt::CursorShape shape) {
     contentCanvas_->setCursor(shape);
 }
 
-QAction *MainWindow::commandForKey(const QKeyEvent *event) const {
-  Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  int key = event->key();
-  if (key == Qt::Key_Enter)
-    key = Qt::Key_Return;
-  // Plus is a shifted key on most layouts, and "=" shares its key on many:
-  // Ctrl with either zooms in.
-  if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
-    key = Qt::Key_Plus;
-    modifiers &= ~Qt::ShiftModifier;
-  }
-  return shortcuts_.value(QKeyCombination(modifiers, Qt::Key(key)).toCombined());
-}
-
 bool MainWindow::handleKey(QKeyEvent *event) {
   // A command's key never reaches the typing rule, even while the command
   // is disabled.
-  if (QAction *action = commandForKey(event)) {
+  if (QAction *action = commands_->commandForKey(event)) {
     runCommand(action);
     return true;
   }
@@ -360,7 +353,8 @@ bool MainWindow::event(QEvent *event) {
   }
   // A command's key comes as a key press, so that the window runs the
   // command itself (its update first) and no other shortcut takes it.
-  if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      commands_->commandForKey(static_cast<QKeyEvent *>(event))) {
     event->accept();
     return true;
   }
@@ -369,7 +363,8 @@ bool MainWindow::event(QEvent *event) {
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
   if (watched == keyReceiver_) {
-    if (event->type() == QEvent::ShortcutOverride && commandForKey(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        commands_->commandForKey(static_cast<QKeyEvent *>(event))) {
       event->accept();
       return true;
     }
@@ -599,5 +594,44 @@ void MainWindow::changeEvent(QEvent *event) {
     onActivated();
   QWidget::changeEvent(event);
 }
+
+void MainWindow::drawList() {
+  ListContent content;
+  content.keptWords = keptList();
+  if (content.keptWords)
+    content.keptCaption =
+        session_.shownList() == DictionarySession::ShownList::History ? tr("History") : tr("Word list");
+  content.search = session_.searchList();
+  content.startingWords = model().startingWords;
+  content.typedText = session_.typedText();
+  content.activeLanguage = session_.activeLanguage();
+  content.windowWidth = WindowWidth;
+  content.listVisible = listVisible();
+  content.listHeight = listHeight();
+  content.theme = theme_->kind;
+  // Every layout asks for the list; it is drawn only when what it shows
+  // or its size changed since the last drawing.
+  ListPicture picture = listPictureOf(content);
+  if (listDrawn_ == picture)
+    return;
+  lumio::drawList(listSurface_, content);
+  listDrawn_ = std::move(picture);
+}
+
+void MainWindow::showGlobalShortcutsBound(const QStringList &shortcuts) {
+  showMessage(tr("The desktop's keyboard shortcuts for Lumio:") + u'\n' + shortcuts.join(u'\n'));
+}
+
+void MainWindow::showGlobalShortcutsHelp() {
+  showMessage(tr("This desktop offers programs no keyboard shortcuts of their own. Bind a key to the "
+                 "command\n\n    lumio --selection\n\nin the desktop's settings:\n"
+                 "- GNOME: Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts;\n"
+                 "- KDE Plasma: System Settings, Shortcuts, Add Command;\n"
+                 "- Xfce: Settings, Keyboard, Application Shortcuts;\n"
+                 "- sway or i3: bindsym $mod+l exec lumio --selection\n\n"
+                 "lumio --toggle shows or hides the window."));
+}
+
+void MainWindow::informationSound() { desktop_.beep(); }
 
 } // namespace lumio

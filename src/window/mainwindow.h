@@ -37,6 +37,7 @@ class DictionarySession;
 class HistoryList;
 class PaintBox;
 class SearchList;
+class WindowCommands;
 class WindowMover;
 
 // The dictionary window: one borderless, always-on-top window, 300 pixels
@@ -78,18 +79,17 @@ public:
   // (kind: its row + 1; 0 draws nothing).
   void markTranslation(quint8 kind, int index);
 
-  // The action of a command (its object name is the command table's), and
-  // running one as its shortcut does: its update handler first, then, when
-  // it is enabled, its execute handler. Returns whether it ran.
-  QAction *command(Command name) const { return commands_[size_t(name)]; }
+  // The commands and the menus (WindowCommands). The action of a command
+  // (its object name is the command table's), and running one as its
+  // shortcut does: its update handler first, then, when it is enabled, its
+  // execute handler. Returns whether it ran.
+  QAction *command(Command name) const;
   bool runCommand(QAction *action);
   // Runs every update handler: whenever the window is idle, before a menu
   // shows, and before a shortcut runs its command.
   void updateCommands();
-  // The notification area's menu, for the tray icon, and the main menu's
-  // hidden "Administrator" submenu.
-  QMenu *trayMenu() const { return trayMenu_; }
-  QMenu *administratorMenu() const { return administrator_; }
+  // The notification area's menu, for the tray icon.
+  QMenu *trayMenu() const;
 
   // Hides the window into the notification area (or, without one, minimises
   // it so that it can always come back), and shows it again.
@@ -251,34 +251,12 @@ private:
   // Keys reach the window before the focused control: a command's shortcut
   // runs the command, any other character is typed. True when taken.
   bool handleKey(QKeyEvent *event);
-  QAction *commandForKey(const QKeyEvent *event) const;
   // What follows the session.
   void followSession();
   void settlePicture();
   void showPictureFile(const QString &fileName);
   void showJumpIndicator(bool shown);
 
-  // The commands and the menus (mainwindowcommands.cpp).
-  void createCommands();
-  void createMenus();
-  void onCommand(Command name, std::function<void(QAction *)> execute,
-                 std::function<void(QAction *)> update = {});
-  void eraseTextOrHide();
-  void openManual();
-  void returnToLanguageOf(QAction *action);
-  void updateLanguageCommand(QAction *action);
-  void updateReverseTranslation(QAction *action);
-  void jumpInAlphabet(bool next);
-  void updateAlphabetJump(QAction *action);
-  void pickRow(QAction *action);
-  void updateRowPick(QAction *action);
-  void searchTerms(bool match);
-  void updatePageCommand(QAction *action, bool enabled);
-  // The history, the word list and the Anki commands (mainwindowhistory.cpp).
-  void createHistoryCommands();
-  void exportForAnki();
-  void toggleSwitch(bool monitorClipboard);
-  void updateSwitch(QAction *action, bool monitorClipboard);
   void informationSound();
   // Paints the list under the content on listSurface_: the search results or
   // the suggestions.
@@ -291,7 +269,6 @@ private:
   // scale).
   void applyZoom();
   void followSurfaceRatio();
-  void zoomBy(int direction);
   void showPicture();
   // updateLayout lays the content out at once but paints the layout when it
   // is first needed: on screen, marked or read. A look-up that lays the
@@ -330,14 +307,10 @@ private:
   std::function<void(QImage &)> drawList_;
 
   // The commands, by command and by shortcut, with their update handlers.
-  std::array<QAction *, CommandCount> commands_{};
-  QHash<int, QAction *> shortcuts_;
-  QHash<QAction *, std::function<void(QAction *)>> updates_;
+  WindowCommands *commands_ = nullptr;
 
   // Controls.
   QMenu *mainMenu_ = nullptr;
-  QMenu *trayMenu_ = nullptr;
-  QMenu *administrator_ = nullptr;
   PaintBox *headerCanvas_ = nullptr;
   ButtonPanel *panel_ = nullptr;
   PaintBox *pictureButton_ = nullptr;

@@ -25,13 +25,13 @@ void MainWindow::createTrayIcon() {
   trayIcon_->setToolTip(tr("Tessaro Dictionary"));
   // The right button opens the menu by itself, the left one through the
   // click timer: a double click shows the window instead.
-  trayIcon_->setContextMenu(trayMenu_);
+  trayIcon_->setContextMenu(trayMenu());
   trayClick_ = new QTimer(this);
   trayClick_->setSingleShot(true);
   trayClick_->setInterval(QApplication::doubleClickInterval());
   connect(trayClick_, &QTimer::timeout, this, [this] {
     updateCommands();
-    trayMenu_->popup(QCursor::pos());
+    trayMenu()->popup(QCursor::pos());
   });
   connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) {

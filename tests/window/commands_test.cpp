@@ -380,7 +380,7 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
             QStringList({"TranslationDown", "TranslationUp", "WordUp", "WordDown", "-", "NextWord",
                          "PrevWord", "-", "TransReverse"}));
   const QMenu *administrator = submenu(menu, "Administrator");
-  EXPECT_EQ(administrator, window.administratorMenu());
+  EXPECT_EQ(administrator, window.findChild<QMenu *>(QStringLiteral("Administrator")));
   EXPECT_EQ(describe(administrator), QStringList({"[Edits for active language]", "[Edits for translations]",
                                                   "[Picture]", "[Search]", "ActionCache"}));
   EXPECT_EQ(describe(submenu(administrator, "Edits for active language")),

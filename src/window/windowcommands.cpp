@@ -1,24 +1,25 @@
-// The window's commands: the actions of the command table with their execute
-// and update handlers, the main menu and the notification area's menu.
-#include "mainwindow.h"
+// The window's commands: the actions of the command table with their
+// execute and update handlers, their keys, the main menu and the
+// notification area's menu.
+#include "windowcommands.h"
 
 #include "dictionary/languages.h"
-#include "service/searchlist.h"
+#include "service/picturestep.h"
 #include "session/dictionarysession.h"
 #include "settings/settings.h"
 #include "window/buttonpanel.h"
-#include "window/commandtable.h"
-#include "window/listpainter.h"
+#include "window/desktopservices.h"
 #include "window/listpictures.h"
-#include "window/paintbox.h"
+#include "window/mainwindow.h"
 #include "window/pictures.h"
 #include "window/quickpick.h"
 #include "window/windowscale.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
 #include <QUrl>
@@ -42,32 +43,17 @@ template <typename Draw> QIcon iconOf(Draw draw) {
 
 } // namespace
 
-void MainWindow::drawList() {
-  ListContent content;
-  content.keptWords = keptList();
-  if (content.keptWords)
-    content.keptCaption =
-        session_.shownList() == DictionarySession::ShownList::History ? tr("History") : tr("Word list");
-  content.search = session_.searchList();
-  content.startingWords = model().startingWords;
-  content.typedText = session_.typedText();
-  content.activeLanguage = session_.activeLanguage();
-  content.windowWidth = WindowWidth;
-  content.listVisible = listVisible();
-  content.listHeight = listHeight();
-  content.theme = theme_->kind;
-  // Every layout asks for the list; it is drawn only when what it shows
-  // or its size changed since the last drawing.
-  ListPicture picture = listPictureOf(content);
-  if (listDrawn_ == picture)
-    return;
-  lumio::drawList(listSurface_, content);
-  listDrawn_ = std::move(picture);
+WindowCommands::WindowCommands(MainWindow &window, DictionarySession &session, DesktopServices &desktop)
+    : QObject(&window), window_(window), session_(session), desktop_(desktop) {
+  mainMenu_ = new QMenu(&window_);
+  mainMenu_->setObjectName(QStringLiteral("MainMenu"));
+  createCommands();
+  createMenus();
 }
 
-void MainWindow::createCommands() {
+void WindowCommands::createCommands() {
   for (const CommandSpec &spec : commandTable()) {
-    auto *action = new QAction(QCoreApplication::translate(CommandCaptionContext, spec.caption), this);
+    auto *action = new QAction(QCoreApplication::translate(CommandCaptionContext, spec.caption), &window_);
     action->setObjectName(QLatin1String(spec.name));
     action->setData(spec.tag);
     // The window dispatches the keys itself (handleKey); the shortcut is
@@ -95,7 +81,9 @@ void MainWindow::createCommands() {
   onCommand(
       Command::NextInAlphabet, [this](QAction *) { jumpInAlphabet(true); },
       [this](QAction *action) { updateAlphabetJump(action); });
-  const auto updateEntryCommand = [this](QAction *action) { setShown(action, entryCommandsEnabled()); };
+  const auto updateEntryCommand = [this](QAction *action) {
+    setShown(action, window_.entryCommandsEnabled());
+  };
   onCommand(
       Command::PreviousEntry, [session](QAction *) { session->selectPreviousEntry(); }, updateEntryCommand);
   onCommand(
@@ -110,8 +98,8 @@ void MainWindow::createCommands() {
         name, [this](QAction *action) { returnToLanguageOf(action); },
         [this](QAction *action) { updateLanguageCommand(action); });
   onCommand(Command::EraseTextOrHide, [this](QAction *) { eraseTextOrHide(); });
-  onCommand(Command::ShowWindow, [this](QAction *) { showFromTray(); });
-  onCommand(Command::Quit, [this](QAction *) { close(); });
+  onCommand(Command::ShowWindow, [this](QAction *) { window_.showFromTray(); });
+  onCommand(Command::Quit, [this](QAction *) { window_.close(); });
   onCommand(
       Command::MonitorClipboard, [this](QAction *) { toggleSwitch(true); },
       [this](QAction *action) { updateSwitch(action, true); });
@@ -134,7 +122,7 @@ void MainWindow::createCommands() {
         action->setChecked(session->selectedEntryIsOnWordList());
       });
   onCommand(Command::ClearCache, [session](QAction *) { session->clearCache(); });
-  onCommand(Command::BindGlobalShortcuts, [this](QAction *) { emit globalShortcutsRequested(); });
+  onCommand(Command::BindGlobalShortcuts, [this](QAction *) { emit window_.globalShortcutsRequested(); });
   onCommand(Command::RefreshWord, [session](QAction *) { session->refreshWord(); });
   onCommand(
       Command::TogglePicture, [session](QAction *) { session->togglePictureMode(); },
@@ -158,33 +146,33 @@ void MainWindow::createCommands() {
   createHistoryCommands();
   for (const Command name : {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark})
     onCommand(
-        name, [this](QAction *action) { emit themeChosen(ThemeSetting(action->data().toInt())); },
+        name, [this](QAction *action) { emit window_.themeChosen(ThemeSetting(action->data().toInt())); },
         [this](QAction *action) {
           const Settings *settings = session_.settings();
           action->setChecked(settings && int(settings->theme) == action->data().toInt());
         });
   onCommand(
       Command::ZoomIn, [this](QAction *) { zoomBy(+1); },
-      [this](QAction *action) { action->setEnabled(nextZoom(zoom(), +1) != zoom()); });
+      [this](QAction *action) { action->setEnabled(nextZoom(window_.zoom(), +1) != window_.zoom()); });
   onCommand(
       Command::ZoomOut, [this](QAction *) { zoomBy(-1); },
-      [this](QAction *action) { action->setEnabled(nextZoom(zoom(), -1) != zoom()); });
+      [this](QAction *action) { action->setEnabled(nextZoom(window_.zoom(), -1) != window_.zoom()); });
   onCommand(
       Command::ZoomReset, [this](QAction *) { zoomBy(0); },
-      [this](QAction *action) { action->setEnabled(zoom() != NormalZoom); });
+      [this](QAction *action) { action->setEnabled(window_.zoom() != NormalZoom); });
 }
 
-void MainWindow::zoomBy(int direction) { session_.setZoom(nextZoom(zoom(), direction)); }
+void WindowCommands::zoomBy(int direction) { session_.setZoom(nextZoom(window_.zoom(), direction)); }
 
-void MainWindow::onCommand(Command name, std::function<void(QAction *)> execute,
-                           std::function<void(QAction *)> update) {
+void WindowCommands::onCommand(Command name, std::function<void(QAction *)> execute,
+                               std::function<void(QAction *)> update) {
   QAction *action = command(name);
   connect(action, &QAction::triggered, this, [action, execute = std::move(execute)] { execute(action); });
   if (update)
     updates_.insert(action, std::move(update));
 }
 
-bool MainWindow::runCommand(QAction *action) {
+bool WindowCommands::run(QAction *action) {
   if (!action)
     return false;
   if (const auto update = updates_.constFind(action); update != updates_.cend())
@@ -195,12 +183,14 @@ bool MainWindow::runCommand(QAction *action) {
   return true;
 }
 
-void MainWindow::updateCommands() {
+void WindowCommands::updateAll() {
   for (auto update = updates_.cbegin(); update != updates_.cend(); ++update)
     update.value()(update.key());
 }
 
-void MainWindow::createMenus() {
+// The menus' texts keep the translation context of the window, whose part
+// they are.
+void WindowCommands::createMenus() {
   // A menu's commands; nullopt stands for a separator.
   const auto add = [this](QMenu *menu, std::initializer_list<std::optional<Command>> names) {
     for (const std::optional<Command> &name : names) {
@@ -212,33 +202,35 @@ void MainWindow::createMenus() {
   };
   const auto submenu = [this](QMenu *parent, const QString &title) {
     QMenu *menu = parent->addMenu(title);
-    connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+    connect(menu, &QMenu::aboutToShow, this, &WindowCommands::updateAll);
     return menu;
   };
   const std::optional<Command> rule;
 
   // Editing the dictionary is not offered: the submenu stays hidden.
-  administrator_ = submenu(mainMenu_, tr("Administrator"));
+  administrator_ = submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Administrator"));
   administrator_->setObjectName(QStringLiteral("Administrator"));
   administrator_->menuAction()->setVisible(false);
-  add(submenu(administrator_, tr("Edits for active language")),
+  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Edits for active language")),
       {Command::NewEntry, Command::EditEntry, Command::DeleteEntry});
-  add(submenu(administrator_, tr("Edits for translations")),
+  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Edits for translations")),
       {Command::NewSerbianTranslation, Command::NewEnglishTranslation, Command::NewGermanTranslation,
        Command::NewFrenchTranslation});
-  add(submenu(administrator_, tr("Picture")),
+  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Picture")),
       {Command::SetPicture, Command::UnsetPicture, Command::ReplacePicture, rule, Command::CopyPicture,
        Command::PastePicture});
-  add(submenu(administrator_, tr("Search")),
+  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Search")),
       {Command::SetSearchCriteria, Command::PreviousSearchedTerm, Command::NextSearchedTerm});
   add(administrator_, {Command::ApplyPendingUpdates});
 
-  add(submenu(mainMenu_, tr("Change active language")),
+  add(submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Change active language")),
       {Command::SwitchToSerbian, Command::SwitchToEnglish, Command::SwitchToGerman, Command::SwitchToFrench});
   add(mainMenu_, {Command::TogglePicture});
-  add(submenu(mainMenu_, tr("Zoom")), {Command::ZoomIn, Command::ZoomOut, Command::ZoomReset});
-  add(submenu(mainMenu_, tr("Theme")), {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark});
-  add(submenu(mainMenu_, tr("Navigate")),
+  add(submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Zoom")),
+      {Command::ZoomIn, Command::ZoomOut, Command::ZoomReset});
+  add(submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Theme")),
+      {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark});
+  add(submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Navigate")),
       {Command::PreviousTranslation, Command::NextTranslation, Command::PreviousEntry, Command::NextEntry,
        rule, Command::NextInAlphabet, Command::PreviousInAlphabet, rule, Command::ReverseTranslation});
   add(mainMenu_, {Command::SpeakTypedText,
@@ -273,15 +265,16 @@ void MainWindow::createMenus() {
                   Command::PickRow4,
                   Command::PickRow5,
                   Command::Quit});
-  connect(mainMenu_, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+  connect(mainMenu_, &QMenu::aboutToShow, this, &WindowCommands::updateAll);
 
-  trayMenu_ = new QMenu(this);
+  trayMenu_ = new QMenu(&window_);
   trayMenu_->setObjectName(QStringLiteral("TrayMenu"));
-  trayMenu_->addAction(tr("Lumio by Brevant"))->setEnabled(false);
+  trayMenu_->addAction(QCoreApplication::translate("lumio::MainWindow", "Lumio by Brevant"))
+      ->setEnabled(false);
   trayMenu_->addSeparator();
   add(trayMenu_,
       {Command::MonitorClipboard, Command::HideOnLostFocus, Command::ShowWindow, rule, Command::Quit});
-  connect(trayMenu_, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+  connect(trayMenu_, &QMenu::aboutToShow, this, &WindowCommands::updateAll);
 
   // The menus' pictures.
   const Command languageCommands[] = {Command::SwitchToSerbian, Command::SwitchToEnglish,
@@ -315,19 +308,19 @@ void MainWindow::createMenus() {
     command(name)->setCheckable(true);
 }
 
-void MainWindow::eraseTextOrHide() {
-  if (session_.typedText().isEmpty() && keptList()) {
+void WindowCommands::eraseTextOrHide() {
+  if (session_.typedText().isEmpty() && window_.keptList()) {
     session_.closeList();
     return;
   }
   if (session_.typedText().isEmpty()) {
-    hideToTray();
+    window_.hideToTray();
     return;
   }
   session_.eraseTypedText();
 }
 
-void MainWindow::openManual() {
+void WindowCommands::openManual() {
   const Settings *settings = session_.settings();
   if (!settings)
     return;
@@ -335,30 +328,34 @@ void MainWindow::openManual() {
   desktop_.openUrl(manual);
 }
 
-void MainWindow::updateLanguageCommand(QAction *action) {
+void WindowCommands::updateLanguageCommand(QAction *action) {
   setShown(action, action->data().toInt() != session_.activeLanguage());
 }
 
-void MainWindow::returnToLanguageOf(QAction *action) { session_.returnToLanguage(action->data().toInt()); }
+void WindowCommands::returnToLanguageOf(QAction *action) {
+  session_.returnToLanguage(action->data().toInt());
+}
 
-void MainWindow::updateReverseTranslation(QAction *action) {
+void WindowCommands::updateReverseTranslation(QAction *action) {
   setShown(action, session_.canReverseTranslation());
 }
 
-void MainWindow::updateAlphabetJump(QAction *action) { setShown(action, !model().translatedWord.isEmpty()); }
+void WindowCommands::updateAlphabetJump(QAction *action) {
+  setShown(action, !window_.model().translatedWord.isEmpty());
+}
 
-void MainWindow::jumpInAlphabet(bool next) {
-  const QString name = next ? model().nextWord : model().previousWord;
+void WindowCommands::jumpInAlphabet(bool next) {
+  const QString name = next ? window_.model().nextWord : window_.model().previousWord;
   // The last reply named no such word: there is nowhere to go.
   if (name.isEmpty())
     return;
-  panel_->showJumpPicture(next ? nextWordPicture : previousWordPicture);
+  window_.buttonPanel()->showJumpPicture(next ? nextWordPicture : previousWordPicture);
   session_.jumpToWord(name);
 }
 
-void MainWindow::updateRowPick(QAction *action) {
-  const QuickPick pick = quickPickFor(session_.searchList(), model().startingWords, session_.activeLanguage(),
-                                      action->data().toInt(), keptList());
+void WindowCommands::updateRowPick(QAction *action) {
+  const QuickPick pick = quickPickFor(session_.searchList(), window_.model().startingWords,
+                                      session_.activeLanguage(), action->data().toInt(), window_.keptList());
   setShown(action, pick.available);
   if (pick.available) {
     // The menu item reads as the word; "&" would make a mnemonic of it.
@@ -367,55 +364,80 @@ void MainWindow::updateRowPick(QAction *action) {
   }
 }
 
-void MainWindow::pickRow(QAction *action) {
-  if (keptList()) {
+void WindowCommands::pickRow(QAction *action) {
+  if (window_.keptList()) {
     session_.pickListRow(action->data().toInt());
     return;
   }
-  const QuickPick pick = quickPickFor(session_.searchList(), model().startingWords, session_.activeLanguage(),
-                                      action->data().toInt());
+  const QuickPick pick = quickPickFor(session_.searchList(), window_.model().startingWords,
+                                      session_.activeLanguage(), action->data().toInt());
   // A word without key characters names no reply.
   if (!pick.name.isEmpty())
     session_.jumpToWord(pick.name);
 }
 
-void MainWindow::searchTerms(bool match) {
+void WindowCommands::searchTerms(bool match) {
   if (!session_.searchList())
     return;
   session_.searchTerms(match);
-  informationSound();
+  desktop_.beep();
 }
 
-void MainWindow::updatePageCommand(QAction *action, bool enabled) {
+void WindowCommands::updatePageCommand(QAction *action, bool enabled) {
   action->setEnabled(enabled);
-  action->setVisible(keptList() || session_.searchResultCount() > 0);
+  action->setVisible(window_.keptList() || session_.searchResultCount() > 0);
 }
 
-void MainWindow::updateSwitch(QAction *action, bool monitorClipboard) {
+void WindowCommands::updateSwitch(QAction *action, bool monitorClipboard) {
   action->setChecked(monitorClipboard ? session_.monitorClipboard() : session_.hideOnLostFocus());
 }
 
-void MainWindow::toggleSwitch(bool monitorClipboard) {
+void WindowCommands::toggleSwitch(bool monitorClipboard) {
   if (monitorClipboard)
     session_.setMonitorClipboard(!session_.monitorClipboard());
   else
     session_.setHideOnLostFocus(!session_.hideOnLostFocus());
 }
 
-void MainWindow::informationSound() { desktop_.beep(); }
-
-void MainWindow::showGlobalShortcutsBound(const QStringList &shortcuts) {
-  showMessage(tr("The desktop's keyboard shortcuts for Lumio:") + u'\n' + shortcuts.join(u'\n'));
+void WindowCommands::createHistoryCommands() {
+  DictionarySession *session = &session_;
+  using Shown = DictionarySession::ShownList;
+  for (const auto &[name, list] :
+       {std::pair{Command::ShowHistory, Shown::History}, {Command::ShowWordList, Shown::Words}})
+    onCommand(
+        name, [session, list = list](QAction *) { session->showList(list); },
+        [session, list = list](QAction *action) {
+          action->setEnabled(session->historyAvailable());
+          action->setChecked(session->shownList() == list);
+        });
+  onCommand(
+      Command::ExportForAnki, [this](QAction *) { exportForAnki(); },
+      [session](QAction *action) { action->setEnabled(session->canExportForAnki()); });
+  onCommand(
+      Command::SendToAnki, [session](QAction *) { session->sendToAnki(); },
+      [session](QAction *action) { action->setEnabled(session->canSendToAnki()); });
 }
 
-void MainWindow::showGlobalShortcutsHelp() {
-  showMessage(tr("This desktop offers programs no keyboard shortcuts of their own. Bind a key to the "
-                 "command\n\n    lumio --selection\n\nin the desktop's settings:\n"
-                 "- GNOME: Settings, Keyboard, Keyboard Shortcuts, Custom Shortcuts;\n"
-                 "- KDE Plasma: System Settings, Shortcuts, Add Command;\n"
-                 "- Xfce: Settings, Keyboard, Application Shortcuts;\n"
-                 "- sway or i3: bindsym $mod+l exec lumio --selection\n\n"
-                 "lumio --toggle shows or hides the window."));
+void WindowCommands::exportForAnki() {
+  const QString suggested = QDir::home().filePath(session_.ankiFileName());
+  const QString fileName = desktop_.chooseSaveFile(
+      &window_, QCoreApplication::translate("lumio::MainWindow", "Export for Anki"), suggested,
+      QCoreApplication::translate("lumio::MainWindow", "Text files for Anki (*.txt);;All files (*)"));
+  if (!fileName.isEmpty())
+    session_.exportForAnki(fileName);
 }
 
+QAction *WindowCommands::commandForKey(const QKeyEvent *event) const {
+  Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  int key = event->key();
+  if (key == Qt::Key_Enter)
+    key = Qt::Key_Return;
+  // Plus is a shifted key on most layouts, and "=" shares its key on many:
+  // Ctrl with either zooms in.
+  if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
+    key = Qt::Key_Plus;
+    modifiers &= ~Qt::ShiftModifier;
+  }
+  return shortcuts_.value(QKeyCombination(modifiers, Qt::Key(key)).toCombined());
+}
 } // namespace lumio
