@@ -190,7 +190,7 @@ class FirstPaintTrace : public QObject {
 public:
   FirstPaintTrace(MainWindow &window, WordLookup &lookup, bool traceTime, QStringList words)
       : QObject(&window), window_(window), lookup_(lookup), traceTime_(traceTime), words_(std::move(words)) {
-    window.headerCanvas()->installEventFilter(this);
+    window.findChild<QWidget *>(QStringLiteral("headerCanvas"))->installEventFilter(this);
   }
 
 protected:

@@ -95,10 +95,9 @@ public:
   // it so that it can always come back), and shows it again.
   void hideToTray();
   void showFromTray();
-  // The notification-area icon: the program's icon, the hint "Tessaro
-  // Dictionary", trayMenu for both buttons, a double click shows the window.
-  // It is present only while the window is hidden.
-  QSystemTrayIcon *trayIcon() const { return trayIcon_; }
+  // The notification-area icon (object name "trayIcon"): the program's
+  // icon, the hint "Tessaro Dictionary", trayMenu for both buttons, a double
+  // click shows the window. It is present only while the window is hidden.
   // Whether the desktop has a notification area.
   bool trayAvailable() const { return desktop_.trayAvailable(); }
   // The icon is present and the window hidden.
@@ -186,20 +185,17 @@ public:
   // The 18 x 12 flags of the languages.
   const QImage &flag(int language) const { return flags_.at(language); }
 
-  // The surfaces as last drawn, the content's painter, and the controls.
+  // The surfaces as last drawn (they are no widgets), the layout, and the
+  // controls the desktop code reaches. The other parts are found by their
+  // object names: headerCanvas, pictureButton, contentScroller, pictureArea.
   const QImage &headerImage() const { return headerSurface_; }
   const QImage &translateImage() {
     ensureContentDrawn();
     return contentSurface_;
   }
   const QImage &listImage() const { return listSurface_; }
-  const ContentPainter &contentPainter() const { return painter_; }
   const ContentLayout &contentLayout() const { return contentLayout_; }
-  PaintBox *headerCanvas() const { return headerCanvas_; }
   PaintBox *contentCanvas() const { return contentCanvas_; }
-  QWidget *contentScroller() const { return scrollBox_; }
-  QLabel *pictureArea() const { return pictureArea_; }
-  PaintBox *pictureButton() const { return pictureButton_; }
   ButtonPanel *buttonPanel() const { return panel_; }
   QLineEdit *keyReceiver() const { return keyReceiver_; }
 

@@ -19,6 +19,7 @@
 #include "support/stubdesktop.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
+#include "window/windowtestsupport.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -332,7 +333,7 @@ TEST_P(FaultTableTest, EndsInTimeSaysWhatHappenedAndKeepsOnlyWholeReplies) {
     session.enterWord(QStringLiteral("light")); // entry 0 has picture 2301
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.running() == 0; }, CaseBoundMs));
     QCoreApplication::processEvents(); // the download's end reaches the window
-    const QPixmap shown = window.pictureArea()->pixmap();
+    const QPixmap shown = test::part<QLabel>(window, "pictureArea")->pixmap();
     succeeded = !shown.isNull();
     if (succeeded) {
       outcome = QStringLiteral("picture %1x%2 shown").arg(shown.width()).arg(shown.height());

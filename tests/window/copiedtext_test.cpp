@@ -18,6 +18,7 @@
 #include "window/clipboardwiring.h"
 #include "window/lookupwiring.h"
 #include "window/mainwindow.h"
+#include "window/windowtestsupport.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -160,7 +161,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
     }
     // A copy taken up brings the window out of the notification area.
     EXPECT_EQ(window.isHidden(), wasHidden && !c.takenUp);
-    EXPECT_EQ(window.trayIcon()->isVisible(), wasHidden && !c.takenUp);
+    EXPECT_EQ(test::part<QSystemTrayIcon>(window, "trayIcon")->isVisible(), wasHidden && !c.takenUp);
     window.showFromTray();
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();

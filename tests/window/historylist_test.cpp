@@ -284,7 +284,7 @@ TEST_F(HistoryListWindowTest, TheHeaderShowsAnEntryOnTheWordList) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const auto star = [&] {
-    window.headerCanvas()->repaint(); // the header is drawn when it is painted
+    test::part<PaintBox>(window, "headerCanvas")->repaint(); // the header is drawn when it is painted
     const qreal ratio = window.headerImage().devicePixelRatio();
     const QRect area(WordListMarkRect.topLeft() * ratio, WordListMarkRect.size() * ratio);
     return window.headerImage().copy(area);

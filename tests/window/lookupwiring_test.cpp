@@ -14,6 +14,7 @@
 #include "support/stubdesktop.h"
 #include "window/busyindicator.h"
 #include "window/buttonpanel.h"
+#include "window/contentpainter.h"
 #include "window/mainwindow.h"
 #include "window/windowtestsupport.h"
 
@@ -78,7 +79,7 @@ TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
     rows += lookup.model().translations[k].isEmpty() ? 0 : 1;
   }
   EXPECT_GT(rows, 0);
-  const int block = window.contentPainter().layOut(lookup.model(), {0, -1, -1, {}, false}).blockHeight;
+  const int block = ContentPainter().layOut(lookup.model(), {0, -1, -1, {}, false}).blockHeight;
   EXPECT_GT(block, 21 + rows * 20);
   EXPECT_EQ(window.contentHeight(), window.translateImage().height());
 

@@ -88,15 +88,15 @@ protected:
 
 TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
   EXPECT_EQ(window.size(), QSize(300, 42));
-  EXPECT_EQ(window.headerCanvas()->geometry(), QRect(0, 0, 264, 44));
+  EXPECT_EQ(test::part<PaintBox>(window, "headerCanvas")->geometry(), QRect(0, 0, 264, 44));
   EXPECT_EQ(window.buttonPanel()->geometry(), QRect(263, 0, 42, 42));
   EXPECT_EQ(window.buttonPanel()->menuButton()->geometry(), QRect(1, 2, 39, 19));
   EXPECT_EQ(window.buttonPanel()->busyIndicator()->geometry(), QRect(21, 24, 16, 16));
   EXPECT_EQ(window.buttonPanel()->jumpIndicator()->geometry(), QRect(3, 24, 16, 16));
-  EXPECT_EQ(window.pictureButton()->geometry(), QRect(246, 24, 16, 16));
-  EXPECT_TRUE(window.pictureButton()->isHidden());
-  EXPECT_EQ(window.pictureButton()->toolTip(), "Show/Hide Illustration (Alt+Space)");
-  EXPECT_EQ(window.contentScroller()->geometry(), QRect(0, 42, 300, 0));
+  EXPECT_EQ(test::part<PaintBox>(window, "pictureButton")->geometry(), QRect(246, 24, 16, 16));
+  EXPECT_TRUE(test::part<PaintBox>(window, "pictureButton")->isHidden());
+  EXPECT_EQ(test::part<PaintBox>(window, "pictureButton")->toolTip(), "Show/Hide Illustration (Alt+Space)");
+  EXPECT_EQ(test::part<QWidget>(window, "contentScroller")->geometry(), QRect(0, 42, 300, 0));
   EXPECT_EQ(window.keyReceiver()->geometry(), QRect(32, 56, 0, 0));
   // The surfaces, in layout pixels at the screen's ratio.
   EXPECT_TRUE(surfaceFits(window.headerImage(), QSize(264, 44), window.surfaceRatio()));
@@ -179,7 +179,7 @@ TEST_F(MainFormTest, WindowFollowsTheContent) {
   EXPECT_EQ(loads, QList<int>({0}));
   EXPECT_EQ(window.contentHeight(), 34) << "one line, the lines and the explanation's empty line";
   EXPECT_EQ(window.height(), 42 + 34);
-  EXPECT_EQ(window.contentScroller()->geometry(), QRect(0, 42, 300, 34));
+  EXPECT_EQ(test::part<QWidget>(window, "contentScroller")->geometry(), QRect(0, 42, 300, 34));
   EXPECT_EQ(window.contentCanvas()->geometry(), QRect(0, 0, 300, 34));
   EXPECT_TRUE(surfaceFits(window.translateImage(), QSize(300, 34), window.surfaceRatio()));
 
@@ -202,13 +202,13 @@ TEST_F(MainFormTest, PictureModeShowsOnlyThePicture) {
   window.updateLayout();
   EXPECT_EQ(window.height(), 42 + 80);
   EXPECT_EQ(window.translateImage().height(), 0);
-  EXPECT_FALSE(window.pictureArea()->isHidden());
-  EXPECT_EQ(window.pictureArea()->geometry(), QRect(0, 0, 120, 80));
+  EXPECT_FALSE(test::part<QLabel>(window, "pictureArea")->isHidden());
+  EXPECT_EQ(test::part<QLabel>(window, "pictureArea")->geometry(), QRect(0, 0, 120, 80));
 
   session.setPictureView({session.pictureView().buttonVisible, 0, session.pictureView().imageTag});
   window.updateLayout();
   EXPECT_EQ(window.height(), 42 + 34);
-  EXPECT_TRUE(window.pictureArea()->isHidden());
+  EXPECT_TRUE(test::part<QLabel>(window, "pictureArea")->isHidden());
 }
 
 TEST_F(MainFormTest, HitTestsFollowTheLayoutNotADrawing) {
@@ -369,7 +369,8 @@ TEST_F(MainFormTest, AltPressDragsATranslationOverOtherEntries) {
   EXPECT_FALSE(window.canDropTranslation(canvas, stripPoint(0, 0))) << "the selected entry";
   EXPECT_FALSE(window.canDropTranslation(canvas, stripPoint(3, 0))) << "a translation";
   EXPECT_FALSE(window.canDropTranslation(canvas, QPoint(295, 10))) << "nothing";
-  EXPECT_FALSE(window.canDropTranslation(window.headerCanvas(), stripPoint(0, 2))) << "another source";
+  EXPECT_FALSE(window.canDropTranslation(test::part<PaintBox>(window, "headerCanvas"), stripPoint(0, 2)))
+      << "another source";
 
   sendMouse(canvas, QEvent::MouseMove, stripPoint(0, 2), Qt::LeftButton);
   EXPECT_EQ(canvas->cursor().shape(), Qt::DragMoveCursor);
@@ -390,8 +391,8 @@ TEST_F(MainFormTest, FirstPaintedOnceAfterTheHeaderIsPainted) {
   EXPECT_EQ(painted.count(), 0) << "not shown yet";
   window.show();
   ASSERT_TRUE(painted.count() == 1 || painted.wait(1000));
-  window.headerCanvas()->repaint();
-  window.headerCanvas()->repaint();
+  test::part<PaintBox>(window, "headerCanvas")->repaint();
+  test::part<PaintBox>(window, "headerCanvas")->repaint();
   QApplication::processEvents();
   EXPECT_EQ(painted.count(), 1);
 }
@@ -400,7 +401,7 @@ TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
   window.show();
   window.move(100, 100);
   const QPoint start = window.pos();
-  QWidget *header = window.headerCanvas();
+  QWidget *header = test::part<PaintBox>(window, "headerCanvas");
   // Without a window manager the system move is refused and the window
   // follows the pointer itself.
   sendMouse(header, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::NoModifier,

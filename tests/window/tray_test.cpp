@@ -41,7 +41,7 @@ protected:
   }
   void key(Qt::Key code) { QTest::keyClick(window.keyReceiver(), code); }
   bool away() const { return window.isHidden() || window.isMinimized(); }
-  bool iconShown() const { return window.trayIcon()->isVisible(); }
+  bool iconShown() const { return test::part<QSystemTrayIcon>(window, "trayIcon")->isVisible(); }
 
   QTemporaryDir dir;
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {
-  QSystemTrayIcon *icon = window.trayIcon();
+  QSystemTrayIcon *icon = test::part<QSystemTrayIcon>(window, "trayIcon");
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->icon().isNull());
   EXPECT_FALSE(window.windowIcon().isNull());
@@ -71,7 +71,9 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
   const Case cases[] = {
       {"tray, Restore", true, [](MainWindow &w) { w.command(Command::ShowWindow)->trigger(); }},
       {"tray, double click on the icon", true,
-       [](MainWindow &w) { emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick); }},
+       [](MainWindow &w) {
+         emit test::part<QSystemTrayIcon>(w, "trayIcon")->activated(QSystemTrayIcon::DoubleClick);
+       }},
       {"no tray, Restore", false, [](MainWindow &w) { w.command(Command::ShowWindow)->trigger(); }},
   };
   for (const Case &c : cases) {
@@ -113,14 +115,14 @@ TEST_F(TrayTest, ALeftClickOnTheIconOpensTheMenuUnlessItBeginsADoubleClick) {
   window.hideToTray();
   QSignalSpy menuShown(window.trayMenu(), &QMenu::aboutToShow);
 
-  emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
+  emit test::part<QSystemTrayIcon>(window, "trayIcon")->activated(QSystemTrayIcon::Trigger);
   ASSERT_TRUE(menuShown.wait(5000));
   EXPECT_TRUE(window.isHidden()) << "the menu does not show the window";
   window.trayMenu()->hide();
 
   menuShown.clear();
-  emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
-  emit window.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+  emit test::part<QSystemTrayIcon>(window, "trayIcon")->activated(QSystemTrayIcon::Trigger);
+  emit test::part<QSystemTrayIcon>(window, "trayIcon")->activated(QSystemTrayIcon::DoubleClick);
   EXPECT_FALSE(window.isHidden());
   QTest::qWait(QApplication::doubleClickInterval() + 100);
   EXPECT_EQ(menuShown.count(), 0);

@@ -88,8 +88,8 @@ protected:
     QSignalSpy loaded(&downloads, &PictureDownloads::pictureLoaded);
     ASSERT_TRUE(loaded.wait(20000));
   }
-  QSize shownPicture() const { return window.pictureArea()->pixmap().size(); }
-  bool buttonShown() const { return !window.pictureButton()->isHidden(); }
+  QSize shownPicture() const { return test::part<QLabel>(window, "pictureArea")->pixmap().size(); }
+  bool buttonShown() const { return !test::part<PaintBox>(window, "pictureButton")->isHidden(); }
 
   QTemporaryDir dir;
   const QString dataRoot = dir.path() + '/';
@@ -116,9 +116,9 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   waitForDownload();
   EXPECT_EQ(shownPicture(), QSize(40, 30));
   EXPECT_EQ(window.height(), 42 + 30) << "the window takes the picture's height when it arrives";
-  EXPECT_FALSE(window.pictureArea()->isHidden());
+  EXPECT_FALSE(test::part<QLabel>(window, "pictureArea")->isHidden());
   // The picture alone, on white.
-  const QImage area = window.contentScroller()->grab().toImage();
+  const QImage area = test::part<QWidget>(window, "contentScroller")->grab().toImage();
   EXPECT_EQ(QColor(area.pixel(20, 15)), QColor(Qt::darkCyan));
   EXPECT_EQ(QColor(area.pixel(200, 15)), QColor(Qt::white));
   EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/7.png")));
@@ -127,8 +127,8 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_FALSE(session.pictureMode());
   EXPECT_EQ(window.height(), contentHeight);
-  EXPECT_TRUE(window.pictureArea()->isHidden());
-  QTest::mouseClick(window.pictureButton(), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_TRUE(test::part<QLabel>(window, "pictureArea")->isHidden());
+  QTest::mouseClick(test::part<PaintBox>(window, "pictureButton"), Qt::LeftButton, {}, QPoint(8, 8));
   EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(window.height(), 42 + 30);
 
@@ -172,7 +172,7 @@ TEST_F(WindowPicturesTest, AFileThatDoesNotDecodeShowsNoPicture) {
   session.selectEntry(3);
   waitForDownload();
   EXPECT_TRUE(QFileInfo::exists(dataRoot + QStringLiteral("pict/9.gif")));
-  EXPECT_TRUE(window.pictureArea()->pixmap().isNull());
+  EXPECT_TRUE(test::part<QLabel>(window, "pictureArea")->pixmap().isNull());
   key(Qt::Key_Space, Qt::AltModifier);
   EXPECT_TRUE(session.pictureMode());
   EXPECT_EQ(window.height(), 42);

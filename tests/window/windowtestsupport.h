@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ inline void PrintTo(const HitResult &h, std::ostream *os) {
 } // namespace lumio
 
 namespace lumio::test {
+
+// A part of the window found by its object name ("pictureArea",
+// "pictureButton", "contentScroller", "headerCanvas", "trayIcon", ...).
+template <typename Part> Part *part(const QObject &window, const char *name) {
+  return window.findChild<Part *>(QLatin1String(name));
+}
 
 // The advance of a text in the window's 8- or 7-point font, measured as the
 // content is.
