@@ -15,6 +15,7 @@
 #include "window/windowcommands.h"
 #include "window/windowmover.h"
 #include "window/windowscale.h"
+#include "window/windowsurfaces.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -68,7 +69,7 @@ void MainWindow::createControls() {
     followSurfaceRatio();
     if (headerDirty_)
       drawHeader();
-    p.drawImage(0, 0, headerSurface_);
+    p.drawImage(0, 0, surfaces_.header);
     if (!headerPainted_) {
       headerPainted_ = true;
       // Queued: the painted window reaches the screen first.
@@ -196,9 +197,9 @@ void MainWindow::setTheme(const Theme &theme) {
   // Everything drawn is drawn again: the header now, the list and the
   // content with the next layout; every control is painted anew.
   drawHeader();
-  listSurface_.fill(theme.background);
+  surfaces_.list.fill(theme.background);
   listDrawn_.reset();
-  if (!contentSurface_.isNull() || pictureMode())
+  if (!surfaces_.content.isNull() || pictureMode())
     updateLayout();
   headerCanvas_->update();
   contentCanvas_->update();
@@ -225,9 +226,9 @@ void MainWindow::markTranslation(quint8 kind, int index) {
   if (kind == 0)
     return;
   ensureContentDrawn();
-  if (contentSurface_.isNull())
+  if (surfaces_.content.isNull())
     return;
-  QPainter p(&contentSurface_);
+  QPainter p(&surfaces_.content);
   // A dotted frame drawn by inverting pixels, as a focus frame is.
   p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   QPen pen(Qt::white, 0);
@@ -425,28 +426,25 @@ void MainWindow::showPicture() {
   } else {
     QPixmap shown = picture_.scaled(surfacePixelSize(picture_.size(), ratio), Qt::IgnoreAspectRatio,
                                     Qt::SmoothTransformation);
-    shown.setDevicePixelRatio(ratio / zoom_);
+    shown.setDevicePixelRatio(ratio / surfaces_.zoom());
     pictureArea_->setPixmap(shown);
   }
-  pictureArea_->resize(picture_.size() * zoom_);
+  pictureArea_->resize(picture_.size() * surfaces_.zoom());
 }
 
-qreal MainWindow::surfaceRatio() const { return devicePixelRatioF() * zoom_; }
+qreal MainWindow::surfaceRatio() const { return surfaces_.ratio(devicePixelRatioF()); }
 
 void MainWindow::setZoom(int percent) {
-  if (percent == zoomPercent_)
-    return;
-  zoomPercent_ = percent;
-  zoom_ = percent / 100.0;
-  applyZoom();
+  if (surfaces_.setZoomPercent(percent))
+    applyZoom();
 }
 
 void MainWindow::applyZoom() {
   for (PaintBox *box : {headerCanvas_, pictureButton_, contentCanvas_})
-    box->setZoom(zoom_);
-  headerCanvas_->setGeometry(zoomedRect(HeaderRect, zoom_));
-  pictureButton_->setGeometry(zoomedRect(QRect(246, 24, 16, 16), zoom_));
-  setFixedWidth(zoomedRect(QRect(0, 0, WindowWidth, 0), zoom_).width());
+    box->setZoom(surfaces_.zoom());
+  headerCanvas_->setGeometry(zoomedRect(HeaderRect, surfaces_.zoom()));
+  pictureButton_->setGeometry(zoomedRect(QRect(246, 24, 16, 16), surfaces_.zoom()));
+  setFixedWidth(zoomedRect(QRect(0, 0, WindowWidth, 0), surfaces_.zoom()).width());
   setContentHeight(contentHeight_);
   followSurfaceRatio();
 }
@@ -454,17 +452,13 @@ void MainWindow::applyZoom() {
 // Everything drawn at the surface ratio is drawn again when it changed: a
 // new zoom, or a screen of another scale.
 void MainWindow::followSurfaceRatio() {
-  const qreal ratio = surfaceRatio();
-  if (!headerSurface_.isNull() && headerSurface_.devicePixelRatio() == ratio)
+  if (!surfaces_.remakeAt(surfaceRatio(), HeaderRect.size(), QSize(WindowWidth, 100), theme_->background))
     return;
-  headerSurface_ = makeSurface(HeaderRect.size(), ratio, QImage::Format_RGB32);
   drawHeader();
-  listSurface_ = makeSurface(QSize(WindowWidth, 100), ratio, QImage::Format_RGB32);
-  listSurface_.fill(theme_->background);
   listDrawn_.reset();
-  panel_->setZoom(zoom_);
+  panel_->setZoom(surfaces_.zoom());
   showPicture();
-  if (!contentSurface_.isNull() || pictureMode())
+  if (!surfaces_.content.isNull() || pictureMode())
     updateLayout();
 }
 
@@ -481,7 +475,7 @@ void MainWindow::updateLayout() {
   const bool showsList = listVisible();
   const int listSpace = showsList ? listHeight() : 0;
   if (showsList && drawList_)
-    drawList_(listSurface_);
+    drawList_(surfaces_.list);
 
   contentLayout_ = painter_.layOut(model(), session_.contentState());
   setContentHeight(contentLayout_.height() + listSpace, SurfaceFollows::Redrawn);
@@ -494,14 +488,14 @@ void MainWindow::ensureContentDrawn() {
     return;
   contentDirty_ = false;
   if (!pictureMode())
-    painter_.draw(contentSurface_, contentLayout_, contentLayout_.blockHeight);
+    painter_.draw(surfaces_.content, contentLayout_, contentLayout_.blockHeight);
 }
 
 void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
   height = std::max(height, 0);
   contentHeight_ = height;
-  const QRect window = zoomedRect(QRect(0, 0, WindowWidth, height + HeaderHeight), zoom_);
-  const QRect content = zoomedRect(QRect(0, HeaderHeight, WindowWidth, height), zoom_);
+  const QRect window = zoomedRect(QRect(0, 0, WindowWidth, height + HeaderHeight), surfaces_.zoom());
+  const QRect content = zoomedRect(QRect(0, HeaderHeight, WindowWidth, height), surfaces_.zoom());
   contentCanvas_->resize(content.size());
   if (window.size() != size()) {
     // A fixed size in the window's size hints is how tiling window
@@ -512,27 +506,11 @@ void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
   resizeTranslateSurface(pictureMode() ? 0 : height, surface);
 }
 
-// Keeps what the surface holds, as far as it reaches; new rows are white.
-// A surface about to be drawn whole is only made.
 void MainWindow::resizeTranslateSurface(int height, SurfaceFollows follows) {
-  const QSize size(WindowWidth, height);
-  if (surfaceFits(contentSurface_, size, surfaceRatio()))
-    return;
-  if (height <= 0) {
-    contentSurface_ = QImage();
-    return;
-  }
-  QImage surface = makeSurface(size, surfaceRatio(), QImage::Format_RGB32);
-  if (follows == SurfaceFollows::Redrawn) {
-    contentSurface_ = surface;
-    return;
-  }
-  surface.fill(theme_->background);
-  if (!contentSurface_.isNull()) {
-    QPainter p(&surface);
-    p.drawImage(0, 0, contentSurface_);
-  }
-  contentSurface_ = surface;
+  surfaces_.resizeContent(QSize(WindowWidth, height), surfaceRatio(),
+                          follows == SurfaceFollows::Kept ? WindowSurfaces::Content::Kept
+                                                          : WindowSurfaces::Content::Redrawn,
+                          theme_->background);
 }
 
 void MainWindow::drawHeader() {
@@ -544,7 +522,7 @@ void MainWindow::drawHeader() {
   text.hasEntries = !model().entries.isEmpty();
   text.entrySelected = selected >= 0 && selected < model().entries.size();
   text.onWordList = session_.selectedEntryIsOnWordList();
-  paintHeader(headerSurface_, text, *theme_);
+  paintHeader(surfaces_.header, text, *theme_);
 }
 
 void MainWindow::updateHeader() {
@@ -568,14 +546,14 @@ void MainWindow::paintContent(QPainter &painter) {
     return;
   }
   ensureContentDrawn();
-  painter.drawImage(0, 0, contentSurface_);
-  const QRect covered(QPoint(0, 0), contentSurface_.deviceIndependentSize().toSize());
+  painter.drawImage(0, 0, surfaces_.content);
+  const QRect covered(QPoint(0, 0), surfaces_.content.deviceIndependentSize().toSize());
   if (area.height() > covered.height())
     painter.fillRect(QRect(0, covered.height(), area.width(), area.height() - covered.height()), background);
   if (area.width() > covered.width())
     painter.fillRect(QRect(covered.width(), 0, area.width() - covered.width(), covered.height()), background);
   if (listVisible())
-    painter.drawImage(0, contentHeight_ - listHeight(), listSurface_);
+    painter.drawImage(0, contentHeight_ - listHeight(), surfaces_.list);
 }
 
 void MainWindow::paintEvent(QPaintEvent *event) {
@@ -614,7 +592,7 @@ void MainWindow::drawList() {
   ListPicture picture = listPictureOf(content);
   if (listDrawn_ == picture)
     return;
-  lumio::drawList(listSurface_, content);
+  lumio::drawList(surfaces_.list, content);
   listDrawn_ = std::move(picture);
 }
 

@@ -7,6 +7,7 @@
 #include "window/desktopservices.h"
 #include "window/listpainter.h"
 #include "window/theme.h"
+#include "window/windowsurfaces.h"
 
 #include <QHash>
 #include <QImage>
@@ -152,9 +153,9 @@ public:
 
   int listHeight() const;
   // The number of search results held, and the painter of the list surface
-  // (listSurface_, 300 x 100): given by the search list.
+  // (300 x 100): given by the search list.
   void setSearchResultCount(std::function<int()> count) { searchResultCount_ = std::move(count); }
-  void setListPainter(std::function<void(QImage &listSurface_)> paint) { drawList_ = std::move(paint); }
+  void setListPainter(std::function<void(QImage &listSurface)> paint) { drawList_ = std::move(paint); }
 
   // Measures the content, sizes the window to it, draws the content and
   // repaints the translation area.
@@ -170,7 +171,7 @@ public:
   // screen's scale: the window and everything in it that much larger, its
   // layout the same in unzoomed pixels.
   void setZoom(int percent);
-  int zoom() const { return zoomPercent_; }
+  int zoom() const { return surfaces_.zoomPercent(); }
   // Device pixels per layout pixel: the screen's ratio times the zoom. The
   // surfaces are drawn at it.
   qreal surfaceRatio() const;
@@ -188,12 +189,12 @@ public:
   // The surfaces as last drawn (they are no widgets), the layout, and the
   // controls the desktop code reaches. The other parts are found by their
   // object names: headerCanvas, pictureButton, contentScroller, pictureArea.
-  const QImage &headerImage() const { return headerSurface_; }
+  const QImage &headerImage() const { return surfaces_.header; }
   const QImage &translateImage() {
     ensureContentDrawn();
-    return contentSurface_;
+    return surfaces_.content;
   }
-  const QImage &listImage() const { return listSurface_; }
+  const QImage &listImage() const { return surfaces_.list; }
   const ContentLayout &contentLayout() const { return contentLayout_; }
   PaintBox *contentCanvas() const { return contentCanvas_; }
   ButtonPanel *buttonPanel() const { return panel_; }
@@ -254,7 +255,7 @@ private:
   void showJumpIndicator(bool shown);
 
   void informationSound();
-  // Paints the list under the content on listSurface_: the search results or
+  // Paints the list under the content on its surface: the search results or
   // the suggestions.
   void drawList();
   void setCanvasCursor(Qt::CursorShape shape);
@@ -280,20 +281,16 @@ private:
   bool fetchesBusy_ = false; // word fetches run
   bool soundBusy_ = false;   // a sound is fetched
   bool headerPainted_ = false;
-  bool contentDirty_ = false; // contentSurface_ waits for ensureContentDrawn
-  bool headerDirty_ = false;  // headerSurface_ waits for the header's paint
+  bool contentDirty_ = false; // surfaces_.content waits for ensureContentDrawn
+  bool headerDirty_ = false;  // surfaces_.header waits for the header's paint
   int contentHeight_ = 0;     // below the header, unzoomed
-  int zoomPercent_ = 100;
-  qreal zoom_ = 1;
   const Theme *theme_ = &Theme::light();
   QPixmap picture_; // the picture of picture mode, at its own size
   DesktopServices &desktop_;
 
   // The surfaces and what draws them.
-  QImage headerSurface_;
-  QImage contentSurface_;
-  QImage listSurface_;
-  std::optional<ListPicture> listDrawn_; // what listSurface_ shows
+  WindowSurfaces surfaces_;
+  std::optional<ListPicture> listDrawn_; // what surfaces_.list shows
   ContentPainter painter_;
   ContentLayout contentLayout_; // of the model and state at the last updateLayout
   std::array<QImage, 4> flags_;
