@@ -279,6 +279,8 @@ private:
   // entering it would look it up.
   bool typedTextIsNew() const;
   void enterTypedTextNow(quint32 tick);
+  // The shown list's page, else the search results'.
+  void turnPage(bool next);
   // clearSearchResults without searchResultsChanged (typing reports it).
   void clearSearchResultsSilently();
   // Follows what a lookup did to the entries: true when a reply was read

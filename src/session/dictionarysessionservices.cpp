@@ -29,25 +29,18 @@ void DictionarySession::searchTerms(bool matched) {
   emit searchResultsChanged();
 }
 
-void DictionarySession::nextPage() {
-  if (shownList_ != ShownList::None) {
-    nextListPage();
-    return;
-  }
-  if (!search_)
-    return;
-  search_->nextPage();
-  emit searchResultsChanged();
-}
+void DictionarySession::nextPage() { turnPage(true); }
 
-void DictionarySession::previousPage() {
+void DictionarySession::previousPage() { turnPage(false); }
+
+void DictionarySession::turnPage(bool next) {
   if (shownList_ != ShownList::None) {
-    previousListPage();
+    next ? nextListPage() : previousListPage();
     return;
   }
   if (!search_)
     return;
-  search_->previousPage();
+  next ? search_->nextPage() : search_->previousPage();
   emit searchResultsChanged();
 }
 
