@@ -64,13 +64,19 @@ TEST_F(IniValueTest, AReplacedWordIsWrittenAsQSettingsWritesIt) {
       QStringLiteral("#not a comment"),
   };
   writeWithQSettings(file_, QStringLiteral("work"));
+  int readBacks = 0;
   for (const QString &word : words) {
     SCOPED_TRACE(word.toStdString());
     ASSERT_EQ(replaceIniValue(file_, QLatin1String("Last"), QLatin1String("English"), word),
               IniReplace::Replaced);
     writeWithQSettings(expected_, word);
     EXPECT_EQ(contentOf(file_), contentOf(expected_));
-    QSettings read(file_, QSettings::IniFormat);
+    // QSettings keeps what it read of a file while the file's size and time
+    // stay the same, and "a;b" and "a=b" are one size, written within one
+    // tick: each word is read back from a copy of its own.
+    const QString readBack = folder_.filePath(QStringLiteral("read-%1.conf").arg(readBacks++));
+    ASSERT_TRUE(QFile::copy(file_, readBack));
+    QSettings read(readBack, QSettings::IniFormat);
     EXPECT_EQ(read.value(QStringLiteral("Last/English")).toString(), word);
     EXPECT_EQ(read.value(QStringLiteral("Last/Deutsch")).toString(), QStringLiteral("Haus"));
     EXPECT_EQ(read.value(QStringLiteral("Settings/Scale")).toInt(), 150);
