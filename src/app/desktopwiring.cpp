@@ -30,7 +30,9 @@ DesktopWiring::DesktopWiring(MainWindow &window, DictionarySession &session, con
       selection_(QApplication::clipboard()) {
   summaries_.setService(service.url, service.user, service.passMd5);
 
-  const auto lookUp = [this](int language, const QString &text) { window_.lookUpText(language, text); };
+  const auto lookUp = [this](int language, const QString &text) {
+    window_.lookUpText(Language(language), text);
+  };
   QObject::connect(&bus_, &ApplicationBus::lookupRequested, &window, lookUp);
   QObject::connect(&searchProvider_, &SearchProvider::lookupRequested, &window, lookUp);
   QObject::connect(&runner_, &KRunnerPlugin::lookupRequested, &window, lookUp);
@@ -43,7 +45,7 @@ DesktopWiring::DesktopWiring(MainWindow &window, DictionarySession &session, con
   QObject::connect(&shortcuts_, &GlobalShortcuts::toggleActivated, &window, &MainWindow::toggleShown);
 
   QObject::connect(&selection_, &SelectionReader::textRead, &window,
-                   [this](const QString &text) { window_.lookUpText(-1, text); });
+                   [this](const QString &text) { window_.lookUpText(NoLanguage, text); });
   // Nothing selected or copied: the window comes forward to be typed into.
   QObject::connect(&selection_, &SelectionReader::nothingRead, &window, &MainWindow::bringForward);
 
@@ -87,7 +89,7 @@ bool DesktopWiring::registerOnBus() {
 
 void DesktopWiring::carryOut(const CommandLine &command) {
   switch (command.action) {
-  case CommandLine::Action::Lookup: window_.lookUpText(command.language, command.text); break;
+  case CommandLine::Action::Lookup: window_.lookUpText(Language(command.language), command.text); break;
   case CommandLine::Action::LookupSelection: selection_.read(); break;
   case CommandLine::Action::Show:
   case CommandLine::Action::Toggle: // a window just started is shown

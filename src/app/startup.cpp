@@ -296,7 +296,8 @@ int runLumio(int argc, char *argv[]) {
 
   // The saved language (its translation languages and flag), then its last
   // word in the header.
-  session.setActiveLanguage(isLanguage(settings.activeLanguage) ? settings.activeLanguage : English);
+  session.setActiveLanguage(isLanguage(settings.activeLanguage) ? Language(settings.activeLanguage)
+                                                                : English);
 
   // Every lookup stores the active language's last word; the file is
   // written beside the window's thread, which never waits for the disk.

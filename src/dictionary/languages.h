@@ -7,8 +7,9 @@
 
 namespace lumio {
 
-// Language index, the same numbering everywhere in the program.
-enum LanguageIndex : int { Serbian = 0, English = 1, German = 2, French = 3 };
+// A language of the dictionary, the same numbering everywhere in the
+// program (it indexes the tables below); NoLanguage before one is chosen.
+enum Language : int { NoLanguage = -1, Serbian = 0, English = 1, German = 2, French = 3 };
 inline constexpr int LanguageCount = 4;
 
 // Codes the service receives in "lang" (capitals), indexed by language.

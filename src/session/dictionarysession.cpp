@@ -75,7 +75,7 @@ void DictionarySession::setPictureSource(PictureDownloads *downloads, const QStr
     connect(downloads_, &PictureDownloads::pictureLoaded, this, &DictionarySession::pictureLoaded);
 }
 
-void DictionarySession::setActiveLanguage(int language) {
+void DictionarySession::setActiveLanguage(Language language) {
   if (!isLanguage(language))
     return;
   cancelJump();
@@ -91,7 +91,7 @@ void DictionarySession::setActiveLanguage(int language) {
   emit activeLanguageChanged(language);
 }
 
-void DictionarySession::returnToLanguage(int language, const QString &lastWord) {
+void DictionarySession::returnToLanguage(Language language, const QString &lastWord) {
   words_.clearSuggestions();
   setActiveLanguage(language);
   setTypedText(lastWord);
@@ -99,7 +99,7 @@ void DictionarySession::returnToLanguage(int language, const QString &lastWord) 
 
 void DictionarySession::setTypedText(const QString &text) {
   if (!isLanguage(activeLanguage_)) {
-    activeLanguage_ = 0;
+    activeLanguage_ = Serbian;
     return;
   }
   if (text == typedText_)
@@ -474,7 +474,7 @@ void DictionarySession::lookUpCopiedText(const QString &text) {
   startJump(key, true);
 }
 
-void DictionarySession::lookUpText(int language, const QString &text) {
+void DictionarySession::lookUpText(Language language, const QString &text) {
   if (isLanguage(language) && language != activeLanguage_)
     returnToLanguage(language, QString());
   lookUpCopiedText(text);
@@ -496,7 +496,7 @@ void DictionarySession::reverseTranslation() {
     return;
   // Both are taken before the language changes, which clears the word.
   const QString word = words.translations[size_t(row)][index].text;
-  const int language = words.translationLanguages[size_t(row)];
+  const Language language = Language(words.translationLanguages[size_t(row)]);
   setActiveLanguage(language);
   setTypedText(word);
 }

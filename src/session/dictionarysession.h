@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/languages.h"
 #include "history/historylist.h"
 #include "service/picturestep.h"
 #include "service/wordjump.h"
@@ -130,18 +131,18 @@ public:
   int zoom() const;
   void setZoom(int percent);
 
-  // The active language (0..3; -1 until one is chosen). setActiveLanguage
+  // The active language (NoLanguage until one is chosen). setActiveLanguage
   // empties the entered word and the typed text first and reports the
   // change; setActiveLanguageSilently only records it, so that a viewer
   // made afterwards starts from it without having followed a change.
-  int activeLanguage() const { return activeLanguage_; }
-  void setActiveLanguageSilently(int language) { activeLanguage_ = language; }
-  void setActiveLanguage(int language);
+  Language activeLanguage() const { return activeLanguage_; }
+  void setActiveLanguageSilently(Language language) { activeLanguage_ = language; }
+  void setActiveLanguage(Language language);
   // The language commands: the word list is forgotten, the language changes
   // and the typed text becomes that language's last word.
-  void returnToLanguage(int language, const QString &lastWord);
+  void returnToLanguage(Language language, const QString &lastWord);
   // The same at the language's stored last word.
-  void returnToLanguage(int language);
+  void returnToLanguage(Language language);
 
   // The longest text that can be typed.
   static constexpr int MaxTypedLength = 80;
@@ -213,7 +214,7 @@ public:
   // A text from elsewhere on the desktop, in a language (-1: the active
   // one), which becomes active as the language commands make it; then as a
   // copied text.
-  void lookUpText(int language, const QString &text);
+  void lookUpText(Language language, const QString &text);
   // The selected translation's word, typed in its own language.
   void reverseTranslation();
   bool canReverseTranslation() const;
@@ -322,7 +323,7 @@ private:
 
   QString typedText_;
   ContentState state_;
-  int activeLanguage_ = -1;
+  Language activeLanguage_ = NoLanguage;
   quint32 lastKeyTick_ = 0;
   TickClock clock_;
   QTimer *typingTimer_ = nullptr;

@@ -67,7 +67,7 @@ void DictionarySession::pickListRow(int row) {
   const ListedWord picked = *listed;
   closeList();
   if (picked.language != activeLanguage_)
-    returnToLanguage(picked.language, QString());
+    returnToLanguage(Language(picked.language), QString());
   // A word list's entry is shown as it was put there: its type selected.
   pickedType_ = picked.type;
   lookUpCopiedText(picked.word);

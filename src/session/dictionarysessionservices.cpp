@@ -92,7 +92,7 @@ void DictionarySession::setSettings(Settings *settings) {
     emit zoomChanged(settings_->zoomPercent);
 }
 
-void DictionarySession::returnToLanguage(int language) {
+void DictionarySession::returnToLanguage(Language language) {
   returnToLanguage(language,
                    settings_ && isLanguage(language) ? settings_->lastWords[size_t(language)] : QString());
 }

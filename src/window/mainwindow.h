@@ -113,7 +113,7 @@ public:
   // A text from elsewhere on the desktop (the bus, the command line, the
   // selection, the desktop's search) in a language (-1: the active one):
   // as a copied text, after the language command of that language.
-  void lookUpText(int language, const QString &text);
+  void lookUpText(Language language, const QString &text);
   // The window comes to the front, out of the notification area; it goes
   // there; either, as it is now.
   void bringForward();

@@ -112,9 +112,9 @@ void MainWindow::toggleShown() {
     hideToTray();
 }
 
-void MainWindow::lookUpCopiedText(const QString &text) { lookUpText(-1, text); }
+void MainWindow::lookUpCopiedText(const QString &text) { lookUpText(NoLanguage, text); }
 
-void MainWindow::lookUpText(int language, const QString &text) {
+void MainWindow::lookUpText(Language language, const QString &text) {
   if (!isLanguage(session_.activeLanguage()) || text.isEmpty())
     return;
   bringForward();

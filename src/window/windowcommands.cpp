@@ -333,7 +333,7 @@ void WindowCommands::updateLanguageCommand(QAction *action) {
 }
 
 void WindowCommands::returnToLanguageOf(QAction *action) {
-  session_.returnToLanguage(action->data().toInt());
+  session_.returnToLanguage(Language(action->data().toInt()));
 }
 
 void WindowCommands::updateReverseTranslation(QAction *action) {

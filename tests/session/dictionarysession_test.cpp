@@ -140,8 +140,8 @@ TEST_F(DictionarySessionTest, ATextFromTheDesktopSwitchesLanguageAndIsEnteredAtO
   EXPECT_EQ(session.typedText(), "Katze");
   EXPECT_EQ(session.enteredWord(), "Katze");
 
-  session.lookUpText(-1, QStringLiteral("Hund"));
-  EXPECT_EQ(session.activeLanguage(), German) << "-1 keeps the active language";
+  session.lookUpText(NoLanguage, QStringLiteral("Hund"));
+  EXPECT_EQ(session.activeLanguage(), German) << "NoLanguage keeps the active language";
   EXPECT_EQ(session.enteredWord(), "Hund");
 }
 

@@ -88,7 +88,7 @@ protected:
   }
 
   // A word looked up in a language, as the desktop hands one over.
-  void look(int language, const QString &word) { session.lookUpText(language, word); }
+  void look(Language language, const QString &word) { session.lookUpText(language, word); }
 
   // Shows a list by its key and waits for its rows.
   void show(Qt::Key code, int rows) {

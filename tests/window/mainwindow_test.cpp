@@ -109,7 +109,7 @@ TEST_F(MainFormTest, EmptyWindowIsTheHeaderBand) {
 
 TEST_F(MainFormTest, CaptionWriteRule) {
   // Without an active language the write only picks the first language.
-  session.setActiveLanguageSilently(-1);
+  session.setActiveLanguageSilently(NoLanguage);
   session.setTypedText(QStringLiteral("house"));
   EXPECT_EQ(session.typedText(), "");
   EXPECT_EQ(session.activeLanguage(), 0);

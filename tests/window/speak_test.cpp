@@ -49,7 +49,7 @@ protected:
     window.initialize();
   }
 
-  void typeIn(int language, const QString &text) {
+  void typeIn(Language language, const QString &text) {
     session.setActiveLanguage(language);
     session.setTypedText(text);
   }
