@@ -145,7 +145,7 @@ void MainWindow::followSession() {
   connect(session, &DictionarySession::selectionChanged, this, &MainWindow::updateHeader, direct);
   connect(
       session, &DictionarySession::contentCleared, this, [this] { setContentHeight(0); }, direct);
-  connect(session, &DictionarySession::contentChanged, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::contentChanged, this, &MainWindow::requestLayout, direct);
   connect(session, &DictionarySession::activeLanguageChanged, this, &MainWindow::showLanguageOnMenuButton,
           direct);
   connect(
@@ -160,13 +160,13 @@ void MainWindow::followSession() {
   connect(session, &DictionarySession::lookupFailed, this, &MainWindow::showMessage, direct);
   connect(session, &DictionarySession::historyFailed, this, &MainWindow::showMessage);
   connect(session, &DictionarySession::ankiFinished, this, &MainWindow::showMessage);
-  connect(session, &DictionarySession::listChanged, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::listChanged, this, &MainWindow::requestLayout, direct);
   connect(session, &DictionarySession::wordListChanged, this, &MainWindow::updateHeader, direct);
   // Every search sounds once when it ends, and once more by its command;
   // its terms are laid out when they arrive.
-  connect(session, &DictionarySession::searchResultsChanged, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::searchResultsChanged, this, &MainWindow::requestLayout, direct);
   connect(session, &DictionarySession::searchEnded, this, &MainWindow::informationSound, direct);
-  connect(session, &DictionarySession::searchEnded, this, &MainWindow::updateLayout, direct);
+  connect(session, &DictionarySession::searchEnded, this, &MainWindow::requestLayout, direct);
   connect(session, &DictionarySession::searchFailed, this, &MainWindow::showMessage, direct);
   connect(session, &DictionarySession::soundFetchChanged, this, &MainWindow::setSoundBusy, direct);
   connect(session, &DictionarySession::zoomChanged, this, &MainWindow::setZoom, direct);
@@ -341,7 +341,23 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
+void MainWindow::requestLayout() {
+  if (layoutPending_)
+    return;
+  layoutPending_ = true;
+  QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+void MainWindow::ensureLaidOut() {
+  if (layoutPending_)
+    updateLayout();
+}
+
 bool MainWindow::event(QEvent *event) {
+  if (event->type() == QEvent::LayoutRequest) {
+    ensureLaidOut();
+    return true;
+  }
   // On a screen of another scale the surfaces are made anew at once; the
   // paint handlers check as well, for a ratio that changes unannounced.
   if (event->type() == QEvent::ScreenChangeInternal
@@ -463,6 +479,7 @@ void MainWindow::followSurfaceRatio() {
 }
 
 void MainWindow::updateLayout() {
+  layoutPending_ = false;
   if (pictureMode()) {
     contentLayout_ = {}; // the picture covers the content: nothing to hit
     pictureArea_->show();

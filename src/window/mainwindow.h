@@ -133,7 +133,10 @@ public:
 
   // The item under a point of the translation area, as laid out (nothing
   // in picture mode, where the content is not shown).
-  HitResult hitTest(int x, int y) const { return contentLayout_.hitTest(x, y); }
+  HitResult hitTest(int x, int y) {
+    ensureLaidOut();
+    return contentLayout_.hitTest(x, y);
+  }
 
   // Whether the entry commands (Left and Right arrows) are enabled and shown.
   bool entryCommandsEnabled() const;
@@ -158,14 +161,22 @@ public:
   void setListPainter(std::function<void(QImage &listSurface)> paint) { drawList_ = std::move(paint); }
 
   // Measures the content, sizes the window to it, draws the content and
-  // repaints the translation area.
+  // repaints the translation area, at once.
   void updateLayout();
+  // The same once per turn of the event loop, however often it is asked
+  // for in that turn: the window follows the session this way. What is
+  // read of the layout (its height, hit tests, surfaces) is laid out first.
+  void requestLayout();
+  void ensureLaidOut();
   // Sizes the window and the translation area to a content height.
   // What becomes of the translation surface after a height change: its
   // content kept (new rows white), or drawn whole again by the caller.
   enum class SurfaceFollows { Kept, Redrawn };
   void setContentHeight(int height, SurfaceFollows surface = SurfaceFollows::Kept);
-  int contentHeight() const { return contentHeight_; }
+  int contentHeight() {
+    ensureLaidOut();
+    return contentHeight_;
+  }
 
   // The window's own zoom in percent (one of ZoomSteps), on top of the
   // screen's scale: the window and everything in it that much larger, its
@@ -191,11 +202,18 @@ public:
   // object names: headerCanvas, pictureButton, contentScroller, pictureArea.
   const QImage &headerImage() const { return surfaces_.header; }
   const QImage &translateImage() {
+    ensureLaidOut();
     ensureContentDrawn();
     return surfaces_.content;
   }
-  const QImage &listImage() const { return surfaces_.list; }
-  const ContentLayout &contentLayout() const { return contentLayout_; }
+  const QImage &listImage() {
+    ensureLaidOut();
+    return surfaces_.list;
+  }
+  const ContentLayout &contentLayout() {
+    ensureLaidOut();
+    return contentLayout_;
+  }
   PaintBox *contentCanvas() const { return contentCanvas_; }
   ButtonPanel *buttonPanel() const { return panel_; }
   QLineEdit *keyReceiver() const { return keyReceiver_; }
@@ -281,9 +299,10 @@ private:
   bool fetchesBusy_ = false; // word fetches run
   bool soundBusy_ = false;   // a sound is fetched
   bool headerPainted_ = false;
-  bool contentDirty_ = false; // surfaces_.content waits for ensureContentDrawn
-  bool headerDirty_ = false;  // surfaces_.header waits for the header's paint
-  int contentHeight_ = 0;     // below the header, unzoomed
+  bool layoutPending_ = false; // a LayoutRequest is posted
+  bool contentDirty_ = false;  // surfaces_.content waits for ensureContentDrawn
+  bool headerDirty_ = false;   // surfaces_.header waits for the header's paint
+  int contentHeight_ = 0;      // below the header, unzoomed
   const Theme *theme_ = &Theme::light();
   QPixmap picture_; // the picture of picture mode, at its own size
   DesktopServices &desktop_;

@@ -157,6 +157,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
     EXPECT_EQ(lookup.model().entries.size(), c.entries);
     EXPECT_EQ(session.selectedEntry(), c.entries > 0 ? 0 : -1);
     if (c.entries > 0) {
+      QCoreApplication::processEvents(); // the window lays out when the event loop turns
       EXPECT_GT(window.height(), 42);
     }
     // A copy taken up brings the window out of the notification area.

@@ -68,6 +68,7 @@ TEST_F(LookupWiringTest, CachedWordIsShownAndItsEntriesSelected) {
   session.jumpToWord(QStringLiteral("light"));
   ASSERT_EQ(lookup.model().entries.size(), 10);
   // Read, not yet selected: the area holds only the list of seven words.
+  QCoreApplication::processEvents(); // the window lays out when the event loop turns
   EXPECT_EQ(window.height(), 42 + 90);
 
   session.selectEntry(0);
@@ -138,6 +139,7 @@ TEST_F(LookupWiringTest, AWordSizesTheWindowOnce) {
       ASSERT_TRUE(done.wait(20000));
     }
     ASSERT_EQ(session.selectedEntry(), 0);
+    QCoreApplication::processEvents(); // the window lays out when the event loop turns
     EXPECT_EQ(resizes.count, 1);
     EXPECT_EQ(window.contentHeight(), window.contentLayout().height() + window.listHeight());
     EXPECT_GT(window.contentHeight(), 90) << "the translations of the first entry are shown";

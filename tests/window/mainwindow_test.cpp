@@ -117,6 +117,7 @@ TEST_F(MainFormTest, CaptionWriteRule) {
 
   session.setActiveLanguageSilently(English);
   showThreeEntries();
+  QCoreApplication::processEvents(); // the window lays out when the event loop turns
   ASSERT_GT(window.height(), 42);
   session.setTypedText(QStringLiteral("hous"));
   EXPECT_EQ(session.typedText(), "hous");

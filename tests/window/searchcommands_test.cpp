@@ -107,6 +107,7 @@ TEST_F(SearchCommandsTest, TwelveResultsOnThreePages) {
   EXPECT_EQ(search.count(), 12);
   EXPECT_TRUE(window.listVisible());
   EXPECT_EQ(window.listHeight(), 90);
+  QCoreApplication::processEvents(); // the window lays out when the event loop turns
   EXPECT_EQ(window.height(), 42 + 90) << "no entry: the area holds only the list";
   EXPECT_EQ(drawnHeader(), "total 12, page 1 of 3");
   EXPECT_NE(window.listImage().pixel(10, 50), QColor(Qt::white).rgb()) << "the list was painted";

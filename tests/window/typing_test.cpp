@@ -141,6 +141,7 @@ TEST_F(TypingTest, TheTypedWordIsLookedUpTwoSecondsAfterTheLastKey) {
   EXPECT_EQ(server.requestCount(), 1);
   EXPECT_EQ(lookup.model().entries.size(), 10);
   EXPECT_EQ(session.selectedEntry(), 0);
+  QCoreApplication::processEvents(); // the window lays out when the event loop turns
   EXPECT_EQ(lookup.model().translatedWord, "light");
   EXPECT_GT(window.height(), 42);
 
@@ -198,6 +199,7 @@ TEST_F(TypingTest, EnterLooksTheTypedWordUpAtOnce) {
     EXPECT_EQ(server.requestCount(), before + (enter == Qt::Key_Return ? 1 : 0))
         << "fetched once, then cached";
     EXPECT_EQ(session.selectedEntry(), 0);
+    QCoreApplication::processEvents(); // the window lays out when the event loop turns
     EXPECT_GT(window.height(), 42);
 
     // Nothing new typed: Enter again does nothing.

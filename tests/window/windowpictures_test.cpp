@@ -106,15 +106,18 @@ TEST_F(WindowPicturesTest, DownloadedOnceShownInPictureModeAndLeftWithoutAPictur
   site.holdReplies();
   session.selectEntry(0);
   EXPECT_TRUE(buttonShown());
+  QCoreApplication::processEvents(); // the window lays out when the event loop turns
   const int contentHeight = window.height();
   EXPECT_GT(contentHeight, 42);
   // Picture mode before the picture has arrived: an empty picture area.
   EXPECT_TRUE(window.runCommand(window.command(Command::TogglePicture)));
   EXPECT_TRUE(session.pictureMode());
+  QCoreApplication::processEvents(); // the window lays out when the event loop turns
   EXPECT_EQ(window.height(), 42);
   site.releaseReplies();
   waitForDownload();
   EXPECT_EQ(shownPicture(), QSize(40, 30));
+  QCoreApplication::processEvents(); // the window lays out when the event loop turns
   EXPECT_EQ(window.height(), 42 + 30) << "the window takes the picture's height when it arrives";
   EXPECT_FALSE(test::part<QLabel>(window, "pictureArea")->isHidden());
   // The picture alone, on white.

@@ -104,7 +104,10 @@ public:
     QApplication::sendEvent(window.keyReceiver(), &event);
   }
 
-  QImage grab() { return window.grab().toImage(); }
+  QImage grab() {
+    QCoreApplication::processEvents(); // the window lays out when the event loop turns
+    return window.grab().toImage();
+  }
 
   WordModel model;
   QMap<int, std::array<WordList, 3>> translationsOf;

@@ -95,9 +95,10 @@ protected:
         WordList{Translation(QStringLiteral("maison"))}};
     model.startingWords = {QStringLiteral("houseboat"), QStringLiteral("household")};
     session.selectEntry(0);
+    QCoreApplication::processEvents(); // the window lays out when the event loop turns
   }
 
-  QList<Placed> placed() const {
+  QList<Placed> placed() {
     QList<Placed> all;
     for (const PlacedItem &item : window.contentLayout().items)
       all.append({int(item.kind), item.text, item.x, item.y, item.width});
