@@ -440,4 +440,5 @@ QAction *WindowCommands::commandForKey(const QKeyEvent *event) const {
   }
   return shortcuts_.value(QKeyCombination(modifiers, Qt::Key(key)).toCombined());
 }
+
 } // namespace lumio
