@@ -4,11 +4,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,6 +119,22 @@ bool HistoryDatabase::execute(const char *sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK || failed(sql);
 }
 
+bool HistoryDatabase::enterWalMode() {
+  // Two connections turning a new file into WAL at once (the window and
+  // lumio-cli on a first start): the one that comes second is told
+  // SQLITE_BUSY at once, without the busy handler, and tries again.
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const int result = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK)
+      return true;
+    if ((result & 0xff) != SQLITE_BUSY || waited.hasExpired(BusyTimeoutMs))
+      return failed("PRAGMA journal_mode=WAL");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 HistoryDatabase::OpenResult HistoryDatabase::open(const QString &fileName) {
   close();
   problem_.clear();
@@ -141,7 +161,7 @@ HistoryDatabase::OpenResult HistoryDatabase::open(const QString &fileName) {
   // rolled back at the next open. NORMAL syncs at checkpoints only, which
   // a killed process cannot lose (only a power cut could).
   bool damaged = false;
-  bool ok = execute("PRAGMA journal_mode=WAL") && execute("PRAGMA synchronous=NORMAL") && upgrade();
+  bool ok = enterWalMode() && execute("PRAGMA synchronous=NORMAL") && upgrade();
   if (ok) {
     Statement check(db_, "PRAGMA quick_check");
     if (check.step() != SQLITE_ROW) {

@@ -64,6 +64,7 @@ public:
 
 private:
   bool execute(const char *sql);
+  bool enterWalMode();
   bool upgrade();
   int layout() const; // -1 when it cannot be read
   // Runs change in one write transaction: all of it is kept, or nothing.

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace lumio {
 namespace {
@@ -207,6 +210,33 @@ TEST(HistorySharing, TwoProcessesWriteAtOnceAndLoseNothing) {
     EXPECT_EQ(entry.lookups, entry.word == QLatin1String("shared") ? 400 : 1);
   }
   std::printf("[ figures ] two writing processes, %d reads meanwhile\n", reads);
+}
+
+// The window and lumio-cli starting for the first time together: both open
+// the new file, and neither is turned away as locked.
+TEST(HistorySharing, ANewFileOpenedByTwoAtOnceOpensForBoth) {
+  constexpr int Rounds = 100;
+  QTemporaryDir folder;
+  for (int round = 0; round < Rounds; ++round) {
+    SCOPED_TRACE(round);
+    const QString file = folder.filePath(QStringLiteral("lumio-%1.sqlite").arg(round));
+    std::atomic<int> waiting{2};
+    std::array<HistoryDatabase::OpenResult, 2> results{};
+    std::array<QString, 2> problems;
+    auto open = [&](int which) {
+      HistoryDatabase db;
+      for (--waiting; waiting > 0;) // as close together as two threads can start
+        std::this_thread::yield();
+      results[which] = db.open(file);
+      problems[which] = db.problem();
+    };
+    std::thread first(open, 0);
+    std::thread second(open, 1);
+    first.join();
+    second.join();
+    for (int which : {0, 1})
+      EXPECT_EQ(results[which], HistoryDatabase::OpenResult::Opened) << problems[which].toStdString();
+  }
 }
 
 TEST(HistoryCrashSafety, KilledWhileWritingLeavesWholeRows) {
