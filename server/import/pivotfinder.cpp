@@ -1,6 +1,7 @@
 #include "pivotfinder.h"
 
 #include "dictionary/languages.h"
+#include "store/typecodes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -21,11 +22,8 @@ constexpr std::array<std::uint8_t, 3> PivotOrder{1, 2, 3}; // English, German, F
 // Whether two type codes may be one word's in two languages: the same part
 // of speech (a noun of any gender or number), or either unknown or a phrase.
 bool sameWordClass(char a, char b) {
-  auto wordClass = [](char type) {
-    return std::string_view("mfn?qwl").find(type) != std::string_view::npos ? 'N' : type;
-  };
   auto open = [](char type) { return std::string_view("*e.`-").find(type) != std::string_view::npos; };
-  return open(a) || open(b) || wordClass(a) == wordClass(b);
+  return open(a) || open(b) || wordClassOf(a) == wordClassOf(b);
 }
 
 } // namespace

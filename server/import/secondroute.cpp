@@ -11,11 +11,6 @@ namespace lumio::server {
 
 namespace {
 
-// Nouns of any gender are one part of speech.
-char partOfSpeechOf(char type) {
-  return std::string_view("mfn?qwl").find(type) != std::string_view::npos ? 'N' : type;
-}
-
 std::string pairKey(const std::string &serbian, const std::string &english) {
   return serbian + '\t' + english;
 }
@@ -28,7 +23,7 @@ void addSlovenianArticle(SlovenianEnglish &words, const Article &article) {
     return;
   // The headword's part of speech, as an English word's (a noun n).
   char type = typeCodeFromTags(article.headword.tags, English);
-  if (partOfSpeechOf(type) == 'N')
+  if (wordClassOf(type) == 'N')
     type = 'n';
   auto &list = words[headword];
   for (const ArticleSense &sense : article.senses)
@@ -63,12 +58,12 @@ secondRouteTranslations(const std::vector<LexiconPair> &pairs,
     if (!type)
       type = typeCodeFromWord(serbian, Serbian);
     // The English words of the Slovenian word's part of speech, else all.
-    const char wanted = partOfSpeechOf(type);
+    const char wanted = wordClassOf(type);
     const auto &english = found->second;
     const bool anyOfKind = std::any_of(english.begin(), english.end(),
-                                       [&](const RouteWord &w) { return partOfSpeechOf(w.type) == wanted; });
+                                       [&](const RouteWord &w) { return wordClassOf(w.type) == wanted; });
     for (const RouteWord &word : english) {
-      if (anyOfKind && partOfSpeechOf(word.type) != wanted)
+      if (anyOfKind && wordClassOf(word.type) != wanted)
         continue;
       if (seen.insert(pairKey(serbian, word.word)).second)
         route.push_back({serbian, type, word.word, word.type});

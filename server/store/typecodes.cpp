@@ -93,6 +93,8 @@ bool isNounCode(char code) {
 
 } // namespace
 
+char wordClassOf(char code) { return isNounCode(code) || code == 'l' ? 'N' : code; }
+
 char typeCodeFromTags(const std::vector<std::string> &tags, int language) {
   int genders = 0;
   char pos = 0;

@@ -27,6 +27,10 @@ char typeCodeFromWord(std::string_view word, int language);
 // most frequent part of speech, genders counting as nouns.
 char typeCodeByVote(const std::vector<char> &translationCodes, int language);
 
+// The part of speech of a type code: nouns of every gender and number
+// (m f n ? q w l) as N, every other code as itself.
+char wordClassOf(char code);
+
 // The type of an untagged translation, carried over from the entry it
 // translates: parts of speech stay; a noun's gender does not cross languages.
 char typeCodeCarriedOver(char sourceCode, int targetLanguage);
