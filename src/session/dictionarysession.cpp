@@ -187,6 +187,7 @@ void DictionarySession::enterWord(const QString &word) {
     state_.working = false;
     const bool read = takeLookupOutcome(outcome);
     if (outcome.failure) {
+      pickedType_.clear();
       if (read)
         emit contentChanged();
       emit lookupFailed(outcome.failure->isEmpty() ? tr("The lookup failed.") : *outcome.failure);
@@ -194,9 +195,12 @@ void DictionarySession::enterWord(const QString &word) {
     }
     if (model().entries.isEmpty()) {
       // New entries are laid out once, with their first entry selected
-      // (below); a reply without entries is laid out here.
-      if (read)
+      // (below); a reply without entries is laid out here, and a picked
+      // entry's type is not kept for the next word.
+      if (read) {
+        pickedType_.clear();
         emit contentChanged();
+      }
     } else {
       recordEnteredWord(activeLanguage_);
     }
@@ -238,7 +242,10 @@ void DictionarySession::onReplyArrived(const ArrivedReply &arrived) {
   if (!model().entries.isEmpty()) {
     recordEnteredWord(arrived.language);
     selectEntry(entryToSelect());
-  } else if (downloads_) {
+    return;
+  }
+  pickedType_.clear();
+  if (downloads_) {
     updatePicture();
   } else if (read) {
     emit contentChanged();
@@ -399,7 +406,10 @@ void DictionarySession::setWordJump(WordJump *jump) {
     connect(jump_, &WordJump::finished, this, &DictionarySession::onJumpFinished);
 }
 
-void DictionarySession::jumpToWord(const QString &name) { startJump(name, false); }
+void DictionarySession::jumpToWord(const QString &name) {
+  pickedType_.clear();
+  startJump(name, false);
+}
 
 void DictionarySession::startJump(const QString &name, bool enterAfterward) {
   cancelJump();
@@ -445,6 +455,7 @@ void DictionarySession::onJumpFinished(const WordJump::Outcome &outcome) {
     return;
   if (outcome.failed()) {
     // The failure was shown: the word is not fetched again by itself.
+    pickedType_.clear();
     state_.enteredWord = typedText_;
     enteredWordCleared_ = false;
     emit enteredWordChanged(state_.enteredWord);

@@ -239,6 +239,24 @@ TEST_F(HistoryListWindowTest, AWordListEntryPickedSelectsItsType) {
   EXPECT_EQ(session.selectedEntry(), 0);
 }
 
+// A picked entry whose word has no entries now leaves no type behind: a
+// word that comes from elsewhere next selects its first entry.
+TEST_F(HistoryListWindowTest, APickedWordWithoutEntriesLeavesNoTypeBehind) {
+  words.onLookUp = [this](int language, const QString &word) {
+    lookedUp.append(LanguageCodes[size_t(language)] + u':' + word);
+    model.entries.clear();
+    if (word != QLatin1String("run"))
+      model.entries = {Entry(word, u'n'), Entry(word, u'v')};
+    return LookupOutcome{LookupOutcome::Entries::Read, {}};
+  };
+  show(Qt::Key_B, 2);
+  key(Qt::Key_F1); // run v., which finds nothing now
+  EXPECT_EQ(lookedUp, QStringList{"EN:run"});
+  look(English, QStringLiteral("walk"));
+  EXPECT_EQ(lookedUp.last(), QStringLiteral("EN:walk"));
+  EXPECT_EQ(session.selectedEntry(), 0);
+}
+
 TEST_F(HistoryListWindowTest, TheWordListShowsItsTypesAndClosesLikeTheHistory) {
   show(Qt::Key_B, 2);
   EXPECT_EQ(picks(), (QStringList{"run", "Haus", "", "", ""}));
