@@ -40,6 +40,7 @@ WordSummaries::~WordSummaries() {
   workers_->clear();
   {
     const std::lock_guard lock(runningMutex_);
+    closing_ = true;
     for (QThread *thread : running_)
       thread->requestInterruption();
   }
@@ -96,8 +97,12 @@ quint64 WordSummaries::find(const QString &term, int activeLanguage) {
       JobHandOver::takeOver();
       QThread *thread = QThread::currentThread();
       {
+        // Either the closing sees this thread, or this job sees the closing
+        // (a job taken by a thread just before the pool was cleared).
         const std::lock_guard lock(runningMutex_);
         running_.insert(thread);
+        if (closing_)
+          thread->requestInterruption();
       }
       std::optional<WordSummary> summary = summarize(*transport_, url, user, passMd5, language, term);
       {

@@ -77,6 +77,7 @@ private:
   // them, so that a stalled service does not hold the close.
   std::mutex runningMutex_;
   std::set<QThread *> running_;
+  bool closing_ = false; // guarded by runningMutex_
 };
 
 } // namespace lumio
