@@ -19,9 +19,6 @@ public:
   explicit TerminationSignals(QObject *parent = nullptr);
   ~TerminationSignals() override;
 
-  // Whether the handlers are in place (a socket pair could be made).
-  bool isActive() const { return notifier_ != nullptr; }
-
 signals:
   void received(int signalNumber);
 

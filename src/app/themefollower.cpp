@@ -31,7 +31,8 @@ ThemeFollower::ThemeFollower(MainWindow &window, Settings &settings, QDBusConnec
     apply();
   });
   // A new application palette (the desktop's style changed) comes as an
-  // event to the application object.
+  // event to the application object, not to the window (Qt sends it to
+  // child widgets only); the filter looks at one field of each event.
   QCoreApplication::instance()->installEventFilter(this);
   apply();
   portal_.start();
@@ -44,8 +45,8 @@ bool ThemeFollower::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ThemeFollower::apply() {
-  applied_ = themeKindFor(settings_.theme, portal_.colorScheme(), paletteIsDark(QGuiApplication::palette()));
-  window_.setTheme(Theme::of(applied_));
+  window_.setTheme(Theme::of(
+      themeKindFor(settings_.theme, portal_.colorScheme(), paletteIsDark(QGuiApplication::palette()))));
 }
 
 } // namespace lumio

@@ -28,7 +28,6 @@ public:
   ThemeFollower(MainWindow &window, Settings &settings, QDBusConnection bus);
 
   AppearancePortal &portal() { return portal_; }
-  Theme::Kind applied() const { return applied_; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,7 +38,6 @@ private:
   MainWindow &window_;
   Settings &settings_;
   AppearancePortal portal_;
-  Theme::Kind applied_ = Theme::Kind::Light;
 };
 
 } // namespace lumio

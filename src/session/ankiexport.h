@@ -26,7 +26,6 @@ public:
 
   void setDeck(const AnkiDeck &deck) { deck_ = deck; }
   void setConnectUrl(const QString &url) { connectUrl_ = url; }
-  QString connectUrl() const { return connectUrl_; }
 
   // The word list, or with history the history, as an Anki file.
   void writeFile(const QString &fileName, bool history);

@@ -270,7 +270,6 @@ signals:
   void soundFetchChanged(bool fetching);
   // The stored switches and zoom changed.
   void monitorClipboardChanged(bool on);
-  void hideOnLostFocusChanged(bool on);
   void zoomChanged(int percent);
 
 private:

@@ -112,7 +112,6 @@ void DictionarySession::setHideOnLostFocus(bool on) {
   if (!settings_)
     return;
   settings_->toTrayWithNoFocus = on;
-  emit hideOnLostFocusChanged(on);
 }
 
 int DictionarySession::zoom() const { return settings_ ? settings_->zoomPercent : 100; }

@@ -208,20 +208,21 @@ void WindowCommands::createMenus() {
   const std::optional<Command> rule;
 
   // Editing the dictionary is not offered: the submenu stays hidden.
-  administrator_ = submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Administrator"));
-  administrator_->setObjectName(QStringLiteral("Administrator"));
-  administrator_->menuAction()->setVisible(false);
-  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Edits for active language")),
+  QMenu *administrator =
+      submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Administrator"));
+  administrator->setObjectName(QStringLiteral("Administrator"));
+  administrator->menuAction()->setVisible(false);
+  add(submenu(administrator, QCoreApplication::translate("lumio::MainWindow", "Edits for active language")),
       {Command::NewEntry, Command::EditEntry, Command::DeleteEntry});
-  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Edits for translations")),
+  add(submenu(administrator, QCoreApplication::translate("lumio::MainWindow", "Edits for translations")),
       {Command::NewSerbianTranslation, Command::NewEnglishTranslation, Command::NewGermanTranslation,
        Command::NewFrenchTranslation});
-  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Picture")),
+  add(submenu(administrator, QCoreApplication::translate("lumio::MainWindow", "Picture")),
       {Command::SetPicture, Command::UnsetPicture, Command::ReplacePicture, rule, Command::CopyPicture,
        Command::PastePicture});
-  add(submenu(administrator_, QCoreApplication::translate("lumio::MainWindow", "Search")),
+  add(submenu(administrator, QCoreApplication::translate("lumio::MainWindow", "Search")),
       {Command::SetSearchCriteria, Command::PreviousSearchedTerm, Command::NextSearchedTerm});
-  add(administrator_, {Command::ApplyPendingUpdates});
+  add(administrator, {Command::ApplyPendingUpdates});
 
   add(submenu(mainMenu_, QCoreApplication::translate("lumio::MainWindow", "Change active language")),
       {Command::SwitchToSerbian, Command::SwitchToEnglish, Command::SwitchToGerman, Command::SwitchToFrench});

@@ -73,7 +73,6 @@ private:
   QHash<QAction *, std::function<void(QAction *)>> updates_;
   QMenu *mainMenu_ = nullptr;
   QMenu *trayMenu_ = nullptr;
-  QMenu *administrator_ = nullptr;
 };
 
 } // namespace lumio
