@@ -191,6 +191,8 @@ void HttpService::routes() {
       return sendError(res, 400, "the text must hold 1 to 500 bytes");
     if (language != "en" && language != "de" && language != "fr")
       return sendError(res, 400, "the language must be en, de or fr");
+    if (!isLatinText(text))
+      return sendError(res, 400, "the text must be in Latin letters");
     const auto wav = speak(text, language);
     if (!wav)
       return sendError(res, 503, "speech is not available");

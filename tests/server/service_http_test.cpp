@@ -868,7 +868,8 @@ TEST_F(ServiceTest, SpeakAnswersAWaveFileWithSound) {
   for (const char *path :
        {"/v2/Http.svc/Speak?appId=lumio-local&text=work&language=en",
         "/v2/Http.svc/Speak?appId=lumio-local&text=Gr%C3%BC%C3%9F%20Gott%20%26%20mehr&language=de",
-        "/v2/Http.svc/Speak?appId=lumio-local&text=c%C5%93ur&language=fr"}) {
+        "/v2/Http.svc/Speak?appId=lumio-local&text=c%C5%93ur&language=fr",
+        "/v2/Http.svc/Speak?appId=lumio-local&text=%E2%80%9Eth%E1%BA%BF%E2%80%9C%20%C3%A0%20%E2%82%AC5&language=fr"}) {
     SCOPED_TRACE(path);
     const auto res = get(path);
     ASSERT_TRUE(res);
@@ -902,7 +903,15 @@ TEST_F(ServiceTest, SpeakRefusesAForeignAppIdAndUnsupportedRequests) {
            {"/v2/Http.svc/Speak?text=work&language=en", 403},
            {"/v2/Http.svc/Speak?appId=lumio-local&text=rad&language=sr", 400},
            {"/v2/Http.svc/Speak?appId=lumio-local&text=&language=en", 400},
-           {"/v2/Http.svc/Speak?appId=lumio-local&text=" + std::string(600, 'a') + "&language=en", 400}}) {
+           {"/v2/Http.svc/Speak?appId=lumio-local&text=" + std::string(600, 'a') + "&language=en", 400},
+           // Other scripts, which espeak-ng mishandles (U+0DF7 made it read
+           // freed memory), broken UTF-8 and control characters.
+           {"/v2/Http.svc/Speak?appId=lumio-local&text=hous%E0%B7%B7e&language=en", 400},
+           {"/v2/Http.svc/Speak?appId=lumio-local&text=%CE%BB%CF%8C%CE%B3%CE%BF%CF%82&language=de", 400},
+           {"/v2/Http.svc/Speak?appId=lumio-local&text=hous%B7%B7e&language=en", 400},
+           {"/v2/Http.svc/Speak?appId=lumio-local&text=%C0%AF&language=en", 400},
+           {"/v2/Http.svc/Speak?appId=lumio-local&text=%ED%A0%80&language=fr", 400},
+           {"/v2/Http.svc/Speak?appId=lumio-local&text=HTT%10P&language=en", 400}}) {
     SCOPED_TRACE(path.substr(0, 80));
     const auto res = get(path);
     ASSERT_TRUE(res);
