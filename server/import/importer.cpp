@@ -361,8 +361,14 @@ void addHunspellForms(std::uint8_t language, const SourceFiles &files, const Lex
     progress.note("  no Hunspell forms of " + name + ": not installed");
     return;
   }
+  // Stubs too: the words only other languages' entries translate into
+  // (processeur, script) are headwords like any other.
+  std::unordered_set<std::string> stubWords;
+  for (const LexEntry &e : lexicon.entries())
+    if (e.stub && e.language == language)
+      stubWords.insert(e.word);
   const HunspellLemmaTest isLemma = [&](const std::string &word) {
-    return !lexicon.entriesOf(language, word).empty();
+    return !lexicon.entriesOf(language, word).empty() || stubWords.count(word) > 0;
   };
   try {
     auto more = readHunspellForms(*affix, *dictionary, isLemma);

@@ -529,6 +529,8 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
       {"YU", "kruha", "hleb", "hleb"},
       {"FR", "chiens", "chien", "chien"},
       {"FR", "travaillé", "travailler", "travailler"},
+      // A word only other languages' entries translate into has forms too.
+      {"DE", "bewässert", "bewässern", "bewässern"},
       // Serbian's short and negated auxiliaries, from a table of our own.
       {"YU", "nije", "biti", "biti"},
       {"YU", "НЕЋЕ", "hteti", "hteti"},
