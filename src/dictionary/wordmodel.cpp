@@ -31,4 +31,23 @@ void WordModel::takeReply(const WordReply &reply) {
     clearTranslations();
 }
 
+void WordModel::putTypedSpellingFirst(const QString &typed) {
+  const QString word = typed.trimmed();
+  QList<qsizetype> places;
+  QList<WordEntry> exact;
+  QList<WordEntry> otherCapitals;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const QString &text = entries[i].word.text;
+    if (text.compare(word, Qt::CaseInsensitive) != 0)
+      continue;
+    places.append(i);
+    (text == word ? exact : otherCapitals).append(entries[i]);
+  }
+  if (exact.isEmpty() || otherCapitals.isEmpty())
+    return;
+  exact.append(otherCapitals);
+  for (qsizetype i = 0; i < places.size(); ++i)
+    entries[places[i]] = exact[i];
+}
+
 } // namespace lumio

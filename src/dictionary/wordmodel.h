@@ -46,6 +46,12 @@ struct WordModel {
   // Takes over a reply read with "result" "ok"; a reply without entries
   // also empties the translation lists.
   void takeReply(const WordReply &reply);
+  // Puts the entries spelled exactly as typed before those of the same word
+  // in other capitals (schaffen: the verb before das Schaffen; us before
+  // US), each in the reply's order, on the places those entries held; the
+  // entries of other words (a lemma's, are: be) keep theirs. Replies are
+  // kept by key, the same for every capitalisation, so this is done here.
+  void putTypedSpellingFirst(const QString &typed);
 };
 
 } // namespace lumio

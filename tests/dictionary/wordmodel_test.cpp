@@ -45,4 +45,36 @@ TEST(WordModel, takeReply) {
     EXPECT_TRUE(list.isEmpty());
 }
 
+TEST(WordModel, EntriesSpelledAsTypedComeFirstAmongTheirWordsCapitalisations) {
+  const struct {
+    const char *typed;
+    QStringList entries; // word, then a tag to tell entries of one word apart
+    QStringList shown;
+  } cases[] = {
+      {"schaffen", {"Schaffen n", "schaffen v1", "schaffen v2"}, {"schaffen v1", "schaffen v2", "Schaffen n"}},
+      {"Schaffen", {"Schaffen n", "schaffen v1"}, {"Schaffen n", "schaffen v1"}},
+      // A lemma's entries before the word's own keep their places.
+      {"us", {"we o", "US n", "us o", "usu x"}, {"we o", "us o", "US n", "usu x"}},
+      {" us ", {"US n", "us o"}, {"us o", "US n"}},
+      // No entry spelled as typed, or none in other capitals: as the reply.
+      {"weiss", {"weiß a", "Weiß n"}, {"weiß a", "Weiß n"}},
+      {"are", {"be v", "are n"}, {"be v", "are n"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    WordModel model;
+    for (const QString &entry : c.entries) {
+      WordEntry e;
+      e.word.text = entry.section(' ', 0, 0);
+      e.word.notes = entry.section(' ', 1);
+      model.entries.append(e);
+    }
+    model.putTypedSpellingFirst(QString::fromUtf8(c.typed));
+    QStringList shown;
+    for (const WordEntry &e : model.entries)
+      shown.append(e.word.text + ' ' + e.word.notes);
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
 } // namespace
