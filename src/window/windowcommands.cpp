@@ -285,6 +285,21 @@ void WindowCommands::createMenus() {
       return languageFlag(language, ratio);
     }));
   command(Command::TogglePicture)->setIcon(iconOf(illustrationPicture));
+  // The list's pictures wait for the main menu, the only one that shows
+  // them (its submenus open from it): the row marks' bold digits load a
+  // font face the window does not otherwise need to start.
+  connect(mainMenu_, &QMenu::aboutToShow, this, &WindowCommands::addListPictures, Qt::SingleShotConnection);
+  command(Command::MonitorClipboard)->setCheckable(true);
+  command(Command::HideOnLostFocus)->setCheckable(true);
+  command(Command::KeepHistory)->setCheckable(true);
+  command(Command::ToggleOnWordList)->setCheckable(true);
+  command(Command::ShowHistory)->setCheckable(true);
+  command(Command::ShowWordList)->setCheckable(true);
+  for (const Command name : {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark})
+    command(name)->setCheckable(true);
+}
+
+void WindowCommands::addListPictures() {
   // The menus are the desktop's: their pictures keep the light colours.
   const auto light = [](QImage (*draw)(qreal, const Theme &)) {
     return iconOf([draw](qreal ratio) { return draw(ratio, Theme::light()); });
@@ -299,14 +314,6 @@ void WindowCommands::createMenus() {
     command(Command(int(Command::PickRow1) + row))->setIcon(iconOf([row](qreal ratio) {
       return rowMark(row, ratio);
     }));
-  command(Command::MonitorClipboard)->setCheckable(true);
-  command(Command::HideOnLostFocus)->setCheckable(true);
-  command(Command::KeepHistory)->setCheckable(true);
-  command(Command::ToggleOnWordList)->setCheckable(true);
-  command(Command::ShowHistory)->setCheckable(true);
-  command(Command::ShowWordList)->setCheckable(true);
-  for (const Command name : {Command::ThemeAsDesktop, Command::ThemeLight, Command::ThemeDark})
-    command(name)->setCheckable(true);
 }
 
 void WindowCommands::eraseTextOrHide() {

@@ -46,6 +46,7 @@ private:
   void createCommands();
   void createHistoryCommands();
   void createMenus();
+  void addListPictures();
   void onCommand(Command name, std::function<void(QAction *)> execute,
                  std::function<void(QAction *)> update = {});
 

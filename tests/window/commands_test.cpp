@@ -416,6 +416,13 @@ TEST_F(CommandsTest, MainMenuAndTrayMenu) {
                                   "CrossTrans"}));
 }
 
+TEST_F(CommandsTest, ListPicturesAreInTheMainMenuWhenItShows) {
+  emit window.mainMenu()->aboutToShow();
+  for (const char *name :
+       {"f1", "f5", "PrevWord", "NextWord", "FindTerm", "FindMatch", "FindPgUp", "FindPgDn"})
+    EXPECT_FALSE(window.findChild<QAction *>(QLatin1String(name))->icon().isNull()) << name;
+}
+
 TEST_F(CommandsTest, CommandsFollowTheWindowWhenIdleAndBeforeAMenuShows) {
   QAction *speek = window.command(Command::SpeakTypedText);
   window.updateCommands();
