@@ -124,7 +124,7 @@ void MainWindow::createControls() {
   applyZoom();
 
   setListPainter([this](QImage &) { drawList(); });
-  createTrayIcon();
+  setUpTray();
   connect(this, &MainWindow::reverseTranslationRequested, this,
           [this] { runCommand(command(Command::ReverseTranslation)); });
   // The commands follow the window's state whenever it is idle.

@@ -99,6 +99,9 @@ public:
   // The notification-area icon (object name "trayIcon"): the program's
   // icon, the hint "Tessaro Dictionary", trayMenu for both buttons, a double
   // click shows the window. It is present only while the window is hidden.
+  // Made once the window is first painted, or earlier when asked for:
+  // making it asks the desktop (over the session bus) how to show it.
+  QSystemTrayIcon *trayIcon();
   // Whether the desktop has a notification area.
   bool trayAvailable() const { return desktop_.trayAvailable(); }
   // The icon is present and the window hidden.
@@ -255,8 +258,9 @@ protected:
 private:
   void createControls();
   void onActivated();
-  // The tray icon and the lost-activation rule (mainwindowtray.cpp).
-  void createTrayIcon();
+  // The window icon, the tray icon after the first paint, its click timer
+  // and the lost-activation rule (mainwindowtray.cpp).
+  void setUpTray();
   void drawHeader();
   void paintContent(QPainter &painter);
   void contentMousePressed(QMouseEvent *event);

@@ -18,14 +18,8 @@
 
 namespace lumio {
 
-void MainWindow::createTrayIcon() {
+void MainWindow::setUpTray() {
   setWindowIcon(appIcon());
-  trayIcon_ = new QSystemTrayIcon(appIcon(), this);
-  trayIcon_->setObjectName(QStringLiteral("trayIcon"));
-  trayIcon_->setToolTip(tr("Tessaro Dictionary"));
-  // The right button opens the menu by itself, the left one through the
-  // click timer: a double click shows the window instead.
-  trayIcon_->setContextMenu(trayMenu());
   trayClick_ = new QTimer(this);
   trayClick_->setSingleShot(true);
   trayClick_->setInterval(QApplication::doubleClickInterval());
@@ -33,6 +27,23 @@ void MainWindow::createTrayIcon() {
     updateCommands();
     trayMenu()->popup(QCursor::pos());
   });
+  connect(this, &MainWindow::firstPainted, this, &MainWindow::trayIcon);
+
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationInactive)
+      applicationDeactivated();
+  });
+}
+
+QSystemTrayIcon *MainWindow::trayIcon() {
+  if (trayIcon_)
+    return trayIcon_;
+  trayIcon_ = new QSystemTrayIcon(appIcon(), this);
+  trayIcon_->setObjectName(QStringLiteral("trayIcon"));
+  trayIcon_->setToolTip(tr("Tessaro Dictionary"));
+  // The right button opens the menu by itself, the left one through the
+  // click timer: a double click shows the window instead.
+  trayIcon_->setContextMenu(trayMenu());
   connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) {
       trayClick_->start();
@@ -41,18 +52,14 @@ void MainWindow::createTrayIcon() {
       showFromTray();
     }
   });
-
-  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationInactive)
-      applicationDeactivated();
-  });
+  return trayIcon_;
 }
 
-bool MainWindow::trayIconActive() const { return trayIcon_->isVisible() && isHidden(); }
+bool MainWindow::trayIconActive() const { return trayIcon_ && trayIcon_->isVisible() && isHidden(); }
 
 void MainWindow::hideToTray() {
   if (trayAvailable()) {
-    trayIcon_->show();
+    trayIcon()->show();
     hide();
   } else {
     // Without a notification area nothing could bring a hidden window back:
@@ -64,7 +71,8 @@ void MainWindow::hideToTray() {
 
 void MainWindow::showFromTray() {
   trayClick_->stop();
-  trayIcon_->hide();
+  if (trayIcon_)
+    trayIcon_->hide();
   emit shownFromTray();
   showNormal();
   raise();

@@ -198,7 +198,7 @@ TEST_F(TranslatedWindowTest, EachLanguageHasItsMenusTrayAndHeader) {
         menus << action->text();
     EXPECT_TRUE(menus.contains(QString::fromUtf8(c.navigate))) << menus.join(u'|').toStdString();
     EXPECT_EQ(window.trayMenu()->actions().value(0)->text(), QString::fromUtf8(c.trayTitle));
-    EXPECT_EQ(test::part<QSystemTrayIcon>(window, "trayIcon")->toolTip(), QString::fromUtf8(c.tray));
+    EXPECT_EQ(window.trayIcon()->toolTip(), QString::fromUtf8(c.tray));
     EXPECT_EQ(QCoreApplication::translate(HeaderTextContext, TitleText), QString::fromUtf8(c.title));
   }
 }

@@ -38,7 +38,7 @@ int main(int argc, char *argv[]) {
   const QStringList lines{
       QStringLiteral("translation=") + translation,
       QStringLiteral("menu=") + menu.join(u'|'),
-      QStringLiteral("tray=") + window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"))->toolTip(),
+      QStringLiteral("tray=") + window.trayIcon()->toolTip(),
       QStringLiteral("title=") + QCoreApplication::translate(lumio::HeaderTextContext, lumio::TitleText),
       QStringLiteral("version=") + lumio::LoginWindow::versionText(),
   };

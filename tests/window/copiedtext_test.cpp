@@ -162,7 +162,7 @@ TEST_F(CopiedTextTest, ACopiedWordIsShownWithItsFirstEntrySelected) {
     }
     // A copy taken up brings the window out of the notification area.
     EXPECT_EQ(window.isHidden(), wasHidden && !c.takenUp);
-    EXPECT_EQ(test::part<QSystemTrayIcon>(window, "trayIcon")->isVisible(), wasHidden && !c.takenUp);
+    EXPECT_EQ(window.trayIcon()->isVisible(), wasHidden && !c.takenUp);
     window.showFromTray();
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();

@@ -41,7 +41,7 @@ protected:
   }
   void key(Qt::Key code) { QTest::keyClick(window.keyReceiver(), code); }
   bool away() const { return window.isHidden() || window.isMinimized(); }
-  bool iconShown() const { return test::part<QSystemTrayIcon>(window, "trayIcon")->isVisible(); }
+  bool iconShown() { return window.trayIcon()->isVisible(); }
 
   QTemporaryDir dir;
   Settings settings{dir.path() + QStringLiteral("/lumio.conf")};
@@ -53,13 +53,25 @@ protected:
 };
 
 TEST_F(TrayTest, TheIconIsTheProgramsWithItsHintAndMenu) {
-  QSystemTrayIcon *icon = test::part<QSystemTrayIcon>(window, "trayIcon");
+  QSystemTrayIcon *icon = window.trayIcon();
   ASSERT_NE(icon, nullptr);
   EXPECT_FALSE(icon->icon().isNull());
   EXPECT_FALSE(window.windowIcon().isNull());
   EXPECT_EQ(icon->toolTip(), "Tessaro Dictionary");
   EXPECT_EQ(icon->contextMenu(), window.trayMenu());
   EXPECT_FALSE(icon->isVisible()) << "present only while the window is hidden";
+  EXPECT_EQ(test::part<QSystemTrayIcon>(window, "trayIcon"), icon);
+}
+
+TEST_F(TrayTest, TheIconIsMadeOnceTheWindowIsFirstPainted) {
+  EXPECT_EQ(window.findChild<QSystemTrayIcon *>(), nullptr) << "made after the window is on screen";
+  QSignalSpy painted(&window, &MainWindow::firstPainted);
+  showWith(true);
+  ASSERT_TRUE(painted.wait(5000));
+  QSystemTrayIcon *icon = window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(window.trayIcon(), icon);
+  EXPECT_FALSE(icon->isVisible());
 }
 
 TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
@@ -71,9 +83,7 @@ TEST_F(TrayTest, SecondEscapeHidesAndTheWindowCanAlwaysComeBack) {
   const Case cases[] = {
       {"tray, Restore", true, [](MainWindow &w) { w.command(Command::ShowWindow)->trigger(); }},
       {"tray, double click on the icon", true,
-       [](MainWindow &w) {
-         emit test::part<QSystemTrayIcon>(w, "trayIcon")->activated(QSystemTrayIcon::DoubleClick);
-       }},
+       [](MainWindow &w) { emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick); }},
       {"no tray, Restore", false, [](MainWindow &w) { w.command(Command::ShowWindow)->trigger(); }},
   };
   for (const Case &c : cases) {
@@ -115,14 +125,14 @@ TEST_F(TrayTest, ALeftClickOnTheIconOpensTheMenuUnlessItBeginsADoubleClick) {
   window.hideToTray();
   QSignalSpy menuShown(window.trayMenu(), &QMenu::aboutToShow);
 
-  emit test::part<QSystemTrayIcon>(window, "trayIcon")->activated(QSystemTrayIcon::Trigger);
+  emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
   ASSERT_TRUE(menuShown.wait(5000));
   EXPECT_TRUE(window.isHidden()) << "the menu does not show the window";
   window.trayMenu()->hide();
 
   menuShown.clear();
-  emit test::part<QSystemTrayIcon>(window, "trayIcon")->activated(QSystemTrayIcon::Trigger);
-  emit test::part<QSystemTrayIcon>(window, "trayIcon")->activated(QSystemTrayIcon::DoubleClick);
+  emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
+  emit window.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
   EXPECT_FALSE(window.isHidden());
   QTest::qWait(QApplication::doubleClickInterval() + 100);
   EXPECT_EQ(menuShown.count(), 0);
