@@ -1,5 +1,7 @@
 // The floor of a start: QApplication and one frameless 300 x 42 window, as
-// small as the dictionary's window before its first word. Writes
+// small as the dictionary's window before its first word; with --text it
+// draws a line of text in the default font too, as any window that shows
+// words must (the fonts are set up at the first text drawn). Writes
 // "bare: painted <seconds>" (CLOCK_REALTIME) to stderr at its first paint,
 // as the dictionary writes "header painted", and stays open until killed.
 #include <QApplication>
@@ -13,11 +15,17 @@ namespace {
 
 class BareWindow : public QWidget {
 public:
-  BareWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) { resize(300, 42); }
+  explicit BareWindow(bool text)
+      : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), text_(text) {
+    resize(300, 42);
+  }
 
 protected:
   void paintEvent(QPaintEvent *) override {
-    QPainter(this).fillRect(rect(), Qt::white);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (text_)
+      painter.drawText(rect(), Qt::AlignVCenter, QStringLiteral("Haus"));
     if (painted_)
       return;
     painted_ = true;
@@ -27,6 +35,7 @@ protected:
   }
 
 private:
+  const bool text_;
   bool painted_ = false;
 };
 
@@ -34,7 +43,7 @@ private:
 
 int main(int argc, char **argv) {
   QApplication application(argc, argv);
-  BareWindow window;
+  BareWindow window(argc > 1 && qstrcmp(argv[1], "--text") == 0);
   window.show();
   return application.exec();
 }

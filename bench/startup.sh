@@ -15,7 +15,9 @@
 #   - the shared libraries the program has mapped after those lookups;
 #   - the same start for a bare Qt window (bare_window: QApplication and one
 #     frameless 300 x 42 window, first paint), run after each start of the
-#     program, and the program's start as a multiple of it.
+#     program, and the program's start as a multiple of it; then the same
+#     for that window drawing a line of text (bare_window --text), the floor
+#     of any window that shows words.
 #
 #   bench/startup.sh [build folder] [database]
 #
@@ -50,9 +52,9 @@ service_ns_between() { awk 'NR == FNR { before[$1] = $2; next } { sum += $2 - be
 # glyphs loaded" is the wait for them that remains after it.
 steps=("main" "application made" "window made" "logged in, glyphs loaded" "header painted")
 
-# exec_timed T0FILE PROGRAM: writes the time (seconds) to T0FILE, then
+# exec_timed T0FILE PROGRAM [ARGUMENT...]: writes the time (seconds) to T0FILE, then
 # becomes PROGRAM.
-exec_timed() { exec bash -c 'date +%s.%N >"$0"; exec "$1"' "$1" "$2"; }
+exec_timed() { exec bash -c 'date +%s.%N >"$0"; exec "$@"' "$1" "${@:2}"; }
 
 # The median of the numbers on standard input, one per line.
 median() { sort -n | awk -v n="$runs" 'NR == int((n + 1) / 2) { print }'; }
@@ -60,10 +62,11 @@ median() { sort -n | awk -v n="$runs" 'NR == int((n + 1) / 2) { print }'; }
 # Distinct shared objects a process has mapped.
 libraries_of() { grep -o '/[^ ]*\.so[.0-9]*$' "/proc/$1/maps" | sort -u | wc -l; }
 
-# One start of the bare window; prints "<ms to first paint> <libraries>".
+# One start of the bare window (a second argument --text: with a line of
+# text); prints "<ms to first paint> <libraries>".
 bare_once() {
-  local log=$work/bare.$1.log pid
-  exec_timed "$work/bare-t0.$1" "$build/bench/bare_window" >"$log" 2>&1 &
+  local log=$work/bare.$1${2:-}.log pid
+  exec_timed "$work/bare-t0.$1" "$build/bench/bare_window" ${2:+"$2"} >"$log" 2>&1 &
   pid=$!
   wait_for 20 grep -q 'bare: painted' "$log" || { echo "the bare window did not paint" >&2; cat "$log" >&2; exit 1; }
   local libraries
@@ -114,11 +117,13 @@ run_once warmup >/dev/null
 bare_once warmup >/dev/null
 results=()
 bares=()
+texts=()
 for i in $(seq 1 "$runs"); do
   result=$(run_once "$i")
   results+=("$result")
   bare=$(bare_once "$i")
   bares+=("$bare")
+  texts+=("$(bare_once "$i" --text)")
   read -r ms kb <<<"$result"
   read -r word_ms word_cpu service_cpu typing_ms <"$work/words.$i"
   printf 'run %d: header painted after %7.1f ms (bare window %.1f ms), peak RSS after 100 lookups %6.1f MB, %d libraries, uncached lookup %.2f ms per word (processor: program %.2f ms, service %.2f ms), typing %.2f ms\n' \
@@ -130,6 +135,9 @@ bare_start=$(printf '%s\n' "${bares[@]}" | awk '{ print $1 }' | median)
 printf 'median: header painted after %.1f ms\n' "$program_start"
 printf 'median: bare Qt window painted after %.1f ms; the program takes %.2f times as long\n' "$bare_start" \
   "$(awk -v a="$program_start" -v b="$bare_start" 'BEGIN { print a / b }')"
+text_start=$(printf '%s\n' "${texts[@]}" | awk '{ print $1 }' | median)
+printf 'median: bare Qt window with a line of text painted after %.1f ms; the program takes %.2f times as long\n' \
+  "$text_start" "$(awk -v a="$program_start" -v b="$text_start" 'BEGIN { print a / b }')"
 printf '%s\n' "${results[@]}" | awk '{ print $2 }' | median | awk '{ printf "median: peak RSS after 100 lookups %.1f MB\n", $1 / 1024 }'
 printf 'median: libraries mapped after 100 lookups %d (bare Qt window %d)\n' "$(cat "$work"/libraries.[0-9]* | median)" \
   "$(printf '%s\n' "${bares[@]}" | awk '{ print $2 }' | median)"
