@@ -1,6 +1,8 @@
 #include "inivalue.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace lumio {
@@ -101,13 +103,26 @@ IniReplace replaceIniValue(const QString &filePath, QLatin1String section, QLati
     return IniReplace::Missing;
 
   // A failed write makes the commit fail, and the file stays as it was.
+  const QDateTime before = QFileInfo(filePath).lastModified();
   QSaveFile saved(filePath);
   if (!saved.open(QIODevice::WriteOnly))
     return IniReplace::Failed;
   saved.write(text.constData(), valueStart);
   saved.write(iniEscapedValue(value));
   saved.write(text.constData() + valueEnd, text.size() - valueEnd);
-  return saved.commit() ? IniReplace::Replaced : IniReplace::Failed;
+  if (!saved.commit())
+    return IniReplace::Failed;
+  // QSettings tells a changed file by its size and its time to the
+  // millisecond, and keeps what it read of a file it took for unchanged:
+  // a value of the same length written within the same millisecond would go
+  // unseen, and its next save would write the old value back (word102 over
+  // word199). So every replacement leaves a later time than the one before.
+  if (QFileInfo(filePath).lastModified() <= before) {
+    QFile written(filePath);
+    if (written.open(QIODevice::ReadOnly))
+      written.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+  }
+  return IniReplace::Replaced;
 }
 
 } // namespace lumio

@@ -101,6 +101,25 @@ TEST_F(IniValueTest, AKeyFileOrSectionThatIsNotThereIsLeftToTheCaller) {
   EXPECT_EQ(contentOf(file_), before);
 }
 
+// QSettings takes a file of the same size and time (to the millisecond) as
+// the one it read for unchanged and keeps what it read; replacements of the
+// same length within one millisecond must still be seen.
+TEST_F(IniValueTest, QSettingsSeesEveryReplacementOfTheSameLength) {
+  writeWithQSettings(file_, QStringLiteral("word100"));
+  for (int i = 101; i < 140; ++i) {
+    SCOPED_TRACE(i);
+    {
+      QSettings reader(file_, QSettings::IniFormat); // reads and caches the file
+      ASSERT_EQ(reader.value(QStringLiteral("Last/English")).toString(), QStringLiteral("word%1").arg(i - 1));
+    }
+    ASSERT_EQ(replaceIniValue(file_, QLatin1String("Last"), QLatin1String("English"),
+                              QStringLiteral("word%1").arg(i)),
+              IniReplace::Replaced);
+  }
+  QSettings reader(file_, QSettings::IniFormat);
+  EXPECT_EQ(reader.value(QStringLiteral("Last/English")).toString(), QStringLiteral("word139"));
+}
+
 TEST_F(IniValueTest, APathThatCannotBeReadIsAFailure) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("lumio.conf")));
   EXPECT_EQ(replaceIniValue(file_, QLatin1String("Last"), QLatin1String("English"), QStringLiteral("x")),
