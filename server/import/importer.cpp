@@ -514,6 +514,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     counts << lexicon.links().size() - direct << " pivoted translations";
     progress.step("pivots", counts.str());
   }
+  lexicon.orderEntriesByEvidence();
 
   const auto forms = readWordForms(files, options, germanFormArticles, lexicon, progress);
   germanFormArticles = {};

@@ -459,6 +459,58 @@ void Lexicon::finish() {
                links_.end());
 }
 
+void Lexicon::orderEntriesByEvidence() {
+  finish();
+  // What speaks for an entry as its word's main sense: the languages it has
+  // direct translations into, then those it has any into (a pivot is kept
+  // only where it translates back, which a word's main sense does most
+  // often), then how many direct ones it has. A source's entries of a word
+  // come in the order of its file, not of use (point: Gedanke before Punkt,
+  // Leben: liveliness before life).
+  struct Evidence {
+    std::uint8_t directLanguages = 0;
+    std::uint8_t languages = 0;
+    std::uint16_t direct = 0;
+    auto operator<=>(const Evidence &) const = default;
+  };
+  std::vector<Evidence> evidence(entries_.size() + 1);
+  std::vector<std::array<std::uint8_t, 4>> into(entries_.size() + 1); // 1 pivoted, 2 direct
+  for (const Link &l : links_) {
+    const bool isDirect = l.via < 0 && l.rank < GuessedRank;
+    std::uint8_t &seen = into[l.from][entry(l.to).language];
+    Evidence &e = evidence[l.from];
+    e.languages += seen == 0 ? 1 : 0;
+    if (isDirect) {
+      e.directLanguages += seen < 2 ? 1 : 0;
+      e.direct = std::uint16_t(std::min<int>(e.direct + 1, UINT16_MAX));
+    }
+    seen = std::max<std::uint8_t>(seen, isDirect ? 2 : 1);
+  }
+  std::vector<std::uint32_t> newId(entries_.size() + 1);
+  std::iota(newId.begin(), newId.end(), 0);
+  for (auto &[word, ids] : wordIndex_) {
+    if (ids.size() < 2)
+      continue;
+    std::vector<std::uint32_t> ordered = ids;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return evidence[a] > evidence[b]; });
+    // The word's entries take its places in the new order.
+    for (size_t i = 0; i < ids.size(); ++i)
+      newId[ordered[i]] = ids[i];
+  }
+  std::vector<LexEntry> moved(entries_.size());
+  for (std::uint32_t id = 1; id <= entries_.size(); ++id)
+    moved[newId[id] - 1] = std::move(entries_[id - 1]);
+  entries_ = std::move(moved);
+  for (Link &l : links_) {
+    l.from = newId[l.from];
+    l.to = newId[l.to];
+  }
+  for (auto &[word, ids] : wordIndex_)
+    std::sort(ids.begin(), ids.end());
+  finish();
+}
+
 LexiconCounts Lexicon::counts() const {
   LexiconCounts counts;
   for (const auto &e : entries_)

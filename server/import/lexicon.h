@@ -119,6 +119,13 @@ public:
   size_t rankByEvidence(std::uint8_t a, std::uint8_t b,
                         const std::vector<std::pair<std::string, std::string>> &more);
 
+  // Orders each word's entries by evidence for them as its main sense: the
+  // more languages an entry translates into directly, then into at all
+  // (pivots included), then the more direct translations it has, the
+  // earlier it comes (ties as they were read). The word's entries swap ids
+  // among themselves; the links follow. Call after addPivots.
+  void orderEntriesByEvidence();
+
   // Sorts the links by entry and to, and drops repeated pairs.
   void finish();
 

@@ -295,6 +295,39 @@ TEST(LexiconTest, AnEntryWithoutALanguageTakesItFromAnotherSourcesEntryOfItsSens
   EXPECT_FALSE(links(lexicon, zugMove, voz));
 }
 
+// A word's entries in the order of the evidence for each as its main sense:
+// languages translated into directly, then at all, then direct translations.
+TEST(LexiconTest, AWordsEntriesComeInTheOrderOfTheirEvidence) {
+  Lexicon lexicon;
+  const auto thought = lexicon.addEntry(makeEntry(English, "point", 'n')); // Gedanke, Aspekt
+  const auto dot = lexicon.addEntry(makeEntry(English, "point", 'n'));     // Punkt; tačka
+  const auto tip = lexicon.addEntry(makeEntry(English, "point", 'n'));     // Spitze; pointe (pivoted)
+  const auto other = lexicon.addEntry(makeEntry(English, "pointer", 'n'));
+  for (const char *word : {"Gedanke", "Aspekt"})
+    lexicon.addLink(thought, lexicon.addEntry(makeEntry(German, word, 'm')), 1, 0);
+  const auto punkt = lexicon.addEntry(makeEntry(German, "Punkt", 'm'));
+  lexicon.addLink(dot, punkt, 1, 0);
+  lexicon.addLink(dot, lexicon.addEntry(makeEntry(Serbian, "tačka", 'f')), 2, 0);
+  lexicon.addLink(tip, lexicon.addEntry(makeEntry(German, "Spitze", 'f')), 1, 0);
+  lexicon.addLink(tip, lexicon.addEntry(makeEntry(French, "pointe", 'f')), 1, 101);
+  lexicon.addLink(punkt, dot, 1, 0);
+  lexicon.orderEntriesByEvidence();
+
+  std::vector<std::string> firstTranslations;
+  for (std::uint32_t id : lexicon.entriesOf(English, "point")) {
+    std::vector<std::string> words;
+    for (std::uint32_t to : targetsOf(lexicon, id))
+      words.push_back(lexicon.entry(to).word);
+    std::sort(words.begin(), words.end());
+    firstTranslations.push_back(words.front());
+  }
+  EXPECT_EQ(firstTranslations, (std::vector<std::string>{"Punkt", "Spitze", "Aspekt"}));
+  // The word's entries took one another's ids, and the links followed.
+  EXPECT_EQ(lexicon.entriesOf(English, "point"), (std::vector<std::uint32_t>{thought, dot, tip}));
+  EXPECT_EQ(lexicon.entry(other).word, "pointer");
+  EXPECT_EQ(targetsOf(lexicon, punkt), std::vector<std::uint32_t>{thought});
+}
+
 TEST(LexiconTest, AnUntypedEntryTakesTheTypeOfItsTranslationsWords) {
   Lexicon lexicon;
   const auto seeNoun = lexicon.addEntry(makeEntry(English, "see", 'n')); // a bishop's see
