@@ -1,5 +1,9 @@
 #include "wordmodel.h"
 
+#include "wordkey.h"
+
+#include <algorithm>
+
 namespace lumio {
 
 void WordModel::clearTranslations() {
@@ -31,8 +35,20 @@ void WordModel::takeReply(const WordReply &reply) {
     clearTranslations();
 }
 
-void WordModel::putTypedSpellingFirst(const QString &typed) {
+void WordModel::putTypedSpellingFirst(int language, const QString &typed) {
   const QString word = typed.trimmed();
+  const bool spelledAsTyped = std::any_of(entries.cbegin(), entries.cend(), [&](const WordEntry &e) {
+    return e.word.text.compare(word, Qt::CaseInsensitive) == 0;
+  });
+  if (!spelledAsTyped) {
+    const QString key = wordKeyFor(language, word);
+    const auto ofTheKey = [&](const WordEntry &e) { return wordKeyFor(language, e.word.text) == key; };
+    const bool keySpelledOtherwise = std::any_of(entries.cbegin(), entries.cend(), ofTheKey);
+    const bool otherWords = !std::all_of(entries.cbegin(), entries.cend(), ofTheKey);
+    if (keySpelledOtherwise && otherWords)
+      std::stable_partition(entries.begin(), entries.end(), [&](const WordEntry &e) { return !ofTheKey(e); });
+    return;
+  }
   QList<qsizetype> places;
   QList<WordEntry> exact;
   QList<WordEntry> otherCapitals;

@@ -46,12 +46,18 @@ struct WordModel {
   // Takes over a reply read with "result" "ok"; a reply without entries
   // also empties the translation lists.
   void takeReply(const WordReply &reply);
-  // Puts the entries spelled exactly as typed before those of the same word
-  // in other capitals (schaffen: the verb before das Schaffen; us before
-  // US), each in the reply's order, on the places those entries held; the
-  // entries of other words (a lemma's, are: be) keep theirs. Replies are
-  // kept by key, the same for every capitalisation, so this is done here.
-  void putTypedSpellingFirst(const QString &typed);
+  // Orders the entries for the spelling typed, as replies are kept by key,
+  // the same for every capitalisation and accent:
+  // - where no entry is spelled as typed in any capitals, but some of the
+  //   key's entries are spelled otherwise and the reply holds other words
+  //   too (the lemmas the typed word is a form of), those words lead: a is
+  //   avoir's, not à's;
+  // - the entries spelled exactly as typed come before those of the same
+  //   word in other capitals (schaffen: the verb before das Schaffen; us
+  //   before US), on the places those entries held; the entries of other
+  //   words (a lemma's, are: be) keep theirs.
+  // Each group keeps the reply's order.
+  void putTypedSpellingFirst(int language, const QString &typed);
 };
 
 } // namespace lumio

@@ -70,7 +70,7 @@ LookupOutcome WordLookup::showArrivedReply(const QString &word, const ArrivedRep
   setLanguage(arrived.language);
   checkReplyText(arrived.text);
   showReply(arrived.reply);
-  model_.putTypedSpellingFirst(word);
+  model_.putTypedSpellingFirst(arrived.language, word);
   if (!trimsToNothing(word))
     emit lastWordChanged(arrived.language, word);
   return {LookupOutcome::Entries::Read, {}};
@@ -109,7 +109,7 @@ LookupOutcome WordLookup::lookUp(int language, const QString &word, bool automat
     failures_.remove(name);
 
   if (readWordFile(language, name)) {
-    model_.putTypedSpellingFirst(word);
+    model_.putTypedSpellingFirst(language, word);
     if (!trimsToNothing(word))
       emit lastWordChanged(language, word);
     return {LookupOutcome::Entries::Read, {}};

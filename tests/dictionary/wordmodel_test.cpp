@@ -48,8 +48,9 @@ TEST(WordModel, takeReply) {
 TEST(WordModel, EntriesSpelledAsTypedComeFirstAmongTheirWordsCapitalisations) {
   const struct {
     const char *typed;
-    QStringList entries; // word, then a tag to tell entries of one word apart
+    QStringList entries; // word, then after the last blank a tag to tell entries apart
     QStringList shown;
+    int language = German;
   } cases[] = {
       {"schaffen", {"Schaffen n", "schaffen v1", "schaffen v2"}, {"schaffen v1", "schaffen v2", "Schaffen n"}},
       {"Schaffen", {"Schaffen n", "schaffen v1"}, {"Schaffen n", "schaffen v1"}},
@@ -59,17 +60,23 @@ TEST(WordModel, EntriesSpelledAsTypedComeFirstAmongTheirWordsCapitalisations) {
       // No entry spelled as typed, or none in other capitals: as the reply.
       {"weiss", {"weiß a", "Weiß n"}, {"weiß a", "Weiß n"}},
       {"are", {"be v", "are n"}, {"be v", "are n"}},
+      // Only other spellings of the key (à for a): the lemmas lead.
+      {"a", {"... à e", "à p1", "à p2", "avoir v1", "avoir v2"}, {"avoir v1", "avoir v2", "... à e", "à p1", "à p2"}, French},
+      {"weiss", {"weiß a", "wissen v"}, {"wissen v", "weiß a"}},
+      // Only other spellings, and no other word: as the reply (covek: čovek).
+      {"covek", {"čovek m1", "čovek m2"}, {"čovek m1", "čovek m2"}, Serbian},
+      {"cafe", {"café n"}, {"café n"}, French},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.typed);
     WordModel model;
     for (const QString &entry : c.entries) {
       WordEntry e;
-      e.word.text = entry.section(' ', 0, 0);
-      e.word.notes = entry.section(' ', 1);
+      e.word.text = entry.section(' ', 0, -2);
+      e.word.notes = entry.section(' ', -1);
       model.entries.append(e);
     }
-    model.putTypedSpellingFirst(QString::fromUtf8(c.typed));
+    model.putTypedSpellingFirst(c.language, QString::fromUtf8(c.typed));
     QStringList shown;
     for (const WordEntry &e : model.entries)
       shown.append(e.word.text + ' ' + e.word.notes);
