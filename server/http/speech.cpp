@@ -25,7 +25,11 @@ int synthCallback(short *samples, int count, espeak_EVENT *events) {
 long nextCodePoint(std::string_view text, size_t &at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned first = byte(at);
-  int length = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
+  int length = first < 0x80             ? 1
+               : (first & 0xE0) == 0xC0 ? 2
+               : (first & 0xF0) == 0xE0 ? 3
+               : (first & 0xF8) == 0xF0 ? 4
+                                        : 0;
   if (length == 0 || at + size_t(length) > text.size())
     return -1;
   long point = length == 1 ? first : first & (0x7F >> length);
@@ -42,11 +46,11 @@ long nextCodePoint(std::string_view text, size_t &at) {
 }
 
 bool isLatinCodePoint(long c) {
-  return (c >= 0x20 && c <= 0x7E)       // Basic Latin without controls
-         || (c >= 0xA0 && c <= 0x36F)   // Latin-1, Extended-A and -B, IPA, modifiers, combining marks
-         || (c >= 0x1E00 && c <= 0x1EFF) // Latin Extended Additional
-         || (c >= 0x2010 && c <= 0x2027) // dashes, quotation marks, ellipsis
-         || (c >= 0x2030 && c <= 0x205E) // per mille, primes, more punctuation
+  return (c >= 0x20 && c <= 0x7E)         // Basic Latin without controls
+         || (c >= 0xA0 && c <= 0x36F)     // Latin-1, Extended-A and -B, IPA, modifiers, combining marks
+         || (c >= 0x1E00 && c <= 0x1EFF)  // Latin Extended Additional
+         || (c >= 0x2010 && c <= 0x2027)  // dashes, quotation marks, ellipsis
+         || (c >= 0x2030 && c <= 0x205E)  // per mille, primes, more punctuation
          || (c >= 0x20A0 && c <= 0x20CF); // currency signs
 }
 

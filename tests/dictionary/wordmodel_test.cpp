@@ -52,7 +52,9 @@ TEST(WordModel, EntriesSpelledAsTypedComeFirstAmongTheirWordsCapitalisations) {
     QStringList shown;
     int language = German;
   } cases[] = {
-      {"schaffen", {"Schaffen n", "schaffen v1", "schaffen v2"}, {"schaffen v1", "schaffen v2", "Schaffen n"}},
+      {"schaffen",
+       {"Schaffen n", "schaffen v1", "schaffen v2"},
+       {"schaffen v1", "schaffen v2", "Schaffen n"}},
       {"Schaffen", {"Schaffen n", "schaffen v1"}, {"Schaffen n", "schaffen v1"}},
       // A lemma's entries before the word's own keep their places.
       {"us", {"we o", "US n", "us o", "usu x"}, {"we o", "us o", "US n", "usu x"}},
@@ -61,7 +63,10 @@ TEST(WordModel, EntriesSpelledAsTypedComeFirstAmongTheirWordsCapitalisations) {
       {"weiss", {"weiß a", "Weiß n"}, {"weiß a", "Weiß n"}},
       {"are", {"be v", "are n"}, {"be v", "are n"}},
       // Only other spellings of the key (à for a): the lemmas lead.
-      {"a", {"... à e", "à p1", "à p2", "avoir v1", "avoir v2"}, {"avoir v1", "avoir v2", "... à e", "à p1", "à p2"}, French},
+      {"a",
+       {"... à e", "à p1", "à p2", "avoir v1", "avoir v2"},
+       {"avoir v1", "avoir v2", "... à e", "à p1", "à p2"},
+       French},
       {"weiss", {"weiß a", "wissen v"}, {"wissen v", "weiß a"}},
       // Only other spellings, and no other word: as the reply (covek: čovek).
       {"covek", {"čovek m1", "čovek m2"}, {"čovek m1", "čovek m2"}, Serbian},

@@ -871,7 +871,8 @@ TEST_F(ServiceTest, SpeakAnswersAWaveFileWithSound) {
        {"/v2/Http.svc/Speak?appId=lumio-local&text=work&language=en",
         "/v2/Http.svc/Speak?appId=lumio-local&text=Gr%C3%BC%C3%9F%20Gott%20%26%20mehr&language=de",
         "/v2/Http.svc/Speak?appId=lumio-local&text=c%C5%93ur&language=fr",
-        "/v2/Http.svc/Speak?appId=lumio-local&text=%E2%80%9Eth%E1%BA%BF%E2%80%9C%20%C3%A0%20%E2%82%AC5&language=fr"}) {
+        "/v2/Http.svc/"
+        "Speak?appId=lumio-local&text=%E2%80%9Eth%E1%BA%BF%E2%80%9C%20%C3%A0%20%E2%82%AC5&language=fr"}) {
     SCOPED_TRACE(path);
     const auto res = get(path);
     ASSERT_TRUE(res);
