@@ -43,20 +43,32 @@ public:
 
   // Runs read(HistoryDatabase &) on the database's thread, after every
   // change queued before it, and hands what it returns to done on this
-  // object's thread while context lives. Nothing runs when the database
-  // does not work.
-  template <typename Read, typename Done> void read(QObject *context, Read read, Done done) {
+  // object's thread while context lives. When the database does not work,
+  // read does not run and unavailable gets the problem instead, so that a
+  // command waiting for the answer always ends.
+  template <typename Read, typename Done, typename Unavailable>
+  void read(QObject *context, Read read, Done done, Unavailable unavailable) {
     using Value = std::invoke_result_t<Read &, HistoryDatabase &>;
-    post([this, context = QPointer<QObject>(context), read = std::move(read),
-          done = std::move(done)]() mutable {
-      if (!database_.isOpen())
+    post([this, context = QPointer<QObject>(context), read = std::move(read), done = std::move(done),
+          unavailable = std::move(unavailable)]() mutable {
+      if (!database_.isOpen()) {
+        postBack([context, unavailable, problem = database_.problem()] {
+          if (context)
+            unavailable(problem);
+        });
         return;
+      }
       auto value = std::make_shared<Value>(read(database_));
       postBack([context, value, done] {
         if (context)
           done(std::move(*value));
       });
     });
+  }
+  // The same for a reader that has nothing to end: without the database,
+  // nothing comes back.
+  template <typename Read, typename Done> void read(QObject *context, Read read, Done done) {
+    this->read(context, std::move(read), std::move(done), [](const QString &) {});
   }
 
   // Waits until every change queued so far is written (tests, lumio's end).

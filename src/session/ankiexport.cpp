@@ -47,7 +47,8 @@ void AnkiExport::writeFile(const QString &fileName, bool history) {
           emit finished(tr("%1 could not be written: %2").arg(shownName, written.error));
         else
           emit finished(tr("%n note(s) for Anki written to %1.", nullptr, written.notes).arg(shownName));
-      });
+      },
+      [this](const QString &problem) { emit finished(problem); });
 }
 
 void AnkiExport::send() {
@@ -63,6 +64,10 @@ void AnkiExport::send() {
           return;
         }
         startSending(notes);
+      },
+      [this](const QString &problem) {
+        sending_ = false;
+        emit finished(problem);
       });
 }
 

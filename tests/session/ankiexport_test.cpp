@@ -9,6 +9,7 @@
 #include "support/ankiconnectpeer.h"
 #include "support/closedport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -114,6 +115,27 @@ TEST_F(AnkiExportTest, NoAnkiIsOneClearMessageAndNothingIsLost) {
     EXPECT_EQ(said.count(u'\n'), 0) << "one message";
     EXPECT_TRUE(peer.notes("Lumio").empty());
     EXPECT_EQ(wordListSize(), 4);
+  }
+}
+
+// A history database that cannot be used still answers every command, with
+// its problem, and the next command is taken.
+TEST(AnkiExportWithoutDatabaseTest, EachCommandEndsWithTheDatabasesProblem) {
+  QTemporaryDir folder;
+  const QString unusable = folder.filePath(QStringLiteral("lumio.sqlite"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("lumio.sqlite"))); // a folder in its place
+  HistoryStore history{unusable};
+  AnkiExport anki{history};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QSignalSpy finished(&anki, &AnkiExport::finished);
+    anki.send();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(anki.sending());
+    EXPECT_FALSE(finished.first().first().toString().isEmpty());
+    anki.writeFile(folder.filePath(QStringLiteral("notes.txt")), false);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("notes.txt"))));
   }
 }
 
