@@ -313,7 +313,7 @@ int runLumio(int argc, char *argv[]) {
     lastWordWriter.flush();
     settings.activeLanguage = session.activeLanguage();
     settings.keepHistory = session.keepHistory();
-    settings.windowPosition = window.pos();
+    settings.windowPosition = window.keptPlace();
     settings.saveSettings();
     glyphs.clear();
     QApplication::quit();

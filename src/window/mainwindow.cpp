@@ -519,6 +519,8 @@ void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
     // managers (i3, sway) tell a panel that floats from a window to tile.
     setFixedSize(window.size());
     scrollBox_->setGeometry(content);
+    // Nothing in the window scrolls, so all of it must be on the screen.
+    keepInsideScreen();
   }
   resizeTranslateSurface(pictureMode() ? 0 : height, surface);
 }

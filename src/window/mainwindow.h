@@ -123,6 +123,10 @@ public:
   // Opens where the person left it (its kept top-left corner), moved
   // inside the screen that holds that corner, or the primary screen.
   void placeAt(QPoint kept);
+  // Where the person put the window: its place but for the moves that keep
+  // a grown window inside its screen (a window left near the bottom moves
+  // up while it is tall, and back when it is short again).
+  QPoint keptPlace() const { return keptPlace_.value_or(pos()); }
   void hideFromDesktop();
   void toggleShown();
 
@@ -251,6 +255,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
   bool event(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -258,6 +263,8 @@ protected:
 private:
   void createControls();
   void onActivated();
+  // The kept place moved inside its screen for the window's size.
+  void keepInsideScreen();
   // The window icon, the tray icon after the first paint, its click timer
   // and the lost-activation rule (mainwindowtray.cpp).
   void setUpTray();
@@ -303,10 +310,12 @@ private:
   bool fetchesBusy_ = false; // word fetches run
   bool soundBusy_ = false;   // a sound is fetched
   bool headerPainted_ = false;
-  bool layoutPending_ = false; // a LayoutRequest is posted
-  bool contentDirty_ = false;  // surfaces_.content waits for ensureContentDrawn
-  bool headerDirty_ = false;   // surfaces_.header waits for the header's paint
-  int contentHeight_ = 0;      // below the header, unzoomed
+  bool layoutPending_ = false;      // a LayoutRequest is posted
+  bool contentDirty_ = false;       // surfaces_.content waits for ensureContentDrawn
+  bool headerDirty_ = false;        // surfaces_.header waits for the header's paint
+  int contentHeight_ = 0;           // below the header, unzoomed
+  std::optional<QPoint> keptPlace_; // see keptPlace()
+  std::optional<QPoint> movedTo_;   // by keepInsideScreen, not by the person
   const Theme *theme_ = &Theme::light();
   QPixmap picture_; // the picture of picture mode, at its own size
   DesktopServices &desktop_;

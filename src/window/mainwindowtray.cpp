@@ -97,7 +97,10 @@ void MainWindow::bringForward() {
   }
 }
 
-void MainWindow::placeAt(QPoint kept) {
+namespace {
+
+// The screens' available areas, the primary screen's first.
+QList<QRect> screenAreas() {
   QList<QRect> areas;
   if (const QScreen *primary = QGuiApplication::primaryScreen())
     areas.append(primary->availableGeometry());
@@ -105,7 +108,34 @@ void MainWindow::placeAt(QPoint kept) {
     if (screen != QGuiApplication::primaryScreen())
       areas.append(screen->availableGeometry());
   }
-  move(placeInside(kept, size(), areas));
+  return areas;
+}
+
+} // namespace
+
+void MainWindow::placeAt(QPoint kept) {
+  keptPlace_ = kept;
+  keepInsideScreen();
+}
+
+void MainWindow::keepInsideScreen() {
+  if (!keptPlace_)
+    return;
+  const QPoint inside = placeInside(*keptPlace_, size(), screenAreas());
+  if (inside == pos())
+    return;
+  movedTo_ = inside;
+  move(inside);
+}
+
+void MainWindow::moveEvent(QMoveEvent *event) {
+  QWidget::moveEvent(event);
+  // Any other move is the person's (a drag, the window manager's place);
+  // a window manager may tell of one move more than once.
+  if (pos() != movedTo_) {
+    keptPlace_ = pos();
+    movedTo_.reset();
+  }
 }
 
 void MainWindow::hideFromDesktop() {

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace lumio {
@@ -421,6 +423,39 @@ TEST_F(MainFormTest, PressOnTheHeaderMovesTheWindow) {
   sendMouse(panel, QEvent::MouseButtonRelease, QPoint(25, 45), Qt::LeftButton, Qt::NoModifier,
             QPoint(520, 510));
   EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+  window.hide();
+}
+
+// Nothing in the window scrolls: a window left near the bottom of its
+// screen moves up while its content is tall and back down when it is short,
+// and the person's place is what is kept.
+TEST_F(MainFormTest, AGrowingWindowStaysOnItsScreen) {
+  window.show();
+  const QRect area = window.screen()->availableGeometry();
+  const QPoint left(100, area.bottom() + 1 - 120);
+  window.placeAt(left);
+  model.entries = {Entry(QStringLiteral("house"))};
+  session.selectEntry(0);
+  ASSERT_LE(window.height(), 120);
+  EXPECT_EQ(window.pos(), left);
+
+  model.entries = {
+      Entry(QStringLiteral("house"), u'n', QStringLiteral("a building to live in ").repeated(30))};
+  session.selectEntry(0);
+  window.updateLayout();
+  ASSERT_GT(window.height(), 120);
+  EXPECT_EQ(window.geometry().bottom(), area.bottom()) << "moved up just enough";
+  EXPECT_EQ(window.x(), left.x());
+  EXPECT_EQ(window.keptPlace(), left);
+
+  model.entries = {Entry(QStringLiteral("house"))};
+  session.selectEntry(0);
+  window.updateLayout();
+  EXPECT_EQ(window.pos(), left) << "back where it was left";
+
+  // A move of the person's own is the new place.
+  window.move(150, 60);
+  EXPECT_EQ(window.keptPlace(), QPoint(150, 60));
   window.hide();
 }
 
