@@ -206,6 +206,7 @@ int runLumio(int argc, char *argv[]) {
     return handToRunningCopy(argc, argv, command);
   }
   preferX11OnWayland();
+  keepOffAMissingSessionBus();
   keepFreedPixelsForReuse();
   const bool noSharedMemorySetByUser = qEnvironmentVariableIsSet(NoSharedMemoryVariable);
   if (!noSharedMemorySetByUser)

@@ -12,11 +12,23 @@
 
 namespace lumio {
 
+namespace {
+
+// Under /dev/null no socket can ever be.
+constexpr char NoSessionBusAddress[] = "unix:path=/dev/null/no-session-bus";
+
+} // namespace
+
 bool sessionBusConfigured() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-    return true;
+  if (const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !address.isEmpty())
+    return address != NoSessionBusAddress;
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
+void keepOffAMissingSessionBus() {
+  if (!sessionBusConfigured())
+    qputenv("DBUS_SESSION_BUS_ADDRESS", NoSessionBusAddress);
 }
 
 ApplicationBus::ApplicationBus(QObject *parent) : QObject(parent) {

@@ -11,6 +11,13 @@ namespace lumio {
 // the user's runtime folder holds the bus's socket. Without one nothing is
 // asked of the bus (which could otherwise start a bus of its own).
 bool sessionBusConfigured();
+// Without a session bus, points this process's D-Bus library at an address
+// nothing serves, so that Qt's own users of the bus (the screen-reader
+// bridge, the tray icon) fail at once as well, instead of starting a bus
+// through X11 (dbus-launch --autolaunch): a bus daemon that outlives the
+// program, started by a fork of a process that already runs threads.
+// sessionBusConfigured() stays false. Call before QApplication is made.
+void keepOffAMissingSessionBus();
 
 // The running program on the session bus: it owns the name
 // io.github.brevant.lumio and serves, at /io/github/brevant/lumio, the

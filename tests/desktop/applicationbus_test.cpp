@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
@@ -171,6 +172,32 @@ TEST_F(ApplicationBusTest, TheNameIsOnlyOnesAndRequestsReachIt) {
   EXPECT_EQ(sent.get(), QString());
   ASSERT_EQ(lookups.count(), 1);
   EXPECT_EQ(lookups[0], QVariantList({French, QStringLiteral("maison")}));
+}
+
+// Without a session bus the D-Bus library is pointed at an address nothing
+// serves: nothing the process does (Qt's screen-reader bridge, the tray)
+// can start a bus of its own, and the program still knows it has none.
+TEST(SessionBusTest, AMissingBusIsKeptOff) {
+  const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  QTemporaryDir emptyRuntime;
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("XDG_RUNTIME_DIR", emptyRuntime.path().toLocal8Bit());
+  ASSERT_FALSE(sessionBusConfigured());
+  keepOffAMissingSessionBus();
+  // (The D-Bus library keeps the address it first read, so whether a
+  // connection now fails shows only in a new process: the start-up tests'.)
+  EXPECT_TRUE(qgetenv("DBUS_SESSION_BUS_ADDRESS").startsWith("unix:path=/dev/null/"));
+  EXPECT_FALSE(sessionBusConfigured());
+
+  // A bus that is there is left as it is.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+  keepOffAMissingSessionBus();
+  EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+  EXPECT_TRUE(sessionBusConfigured());
+
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+  qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 } // namespace
