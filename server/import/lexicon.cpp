@@ -460,7 +460,7 @@ void Lexicon::finish() {
 }
 
 void Lexicon::orderEntriesByEvidence() {
-  finish();
+  // The links are finished (addPivots ends so): each pair counts once.
   // What speaks for an entry as its word's main sense: the languages it has
   // direct translations into, then those it has any into (a pivot is kept
   // only where it translates back, which a word's main sense does most
@@ -506,8 +506,7 @@ void Lexicon::orderEntriesByEvidence() {
     l.from = newId[l.from];
     l.to = newId[l.to];
   }
-  for (auto &[word, ids] : wordIndex_)
-    std::sort(ids.begin(), ids.end());
+  // A word's entries keep its ids, so the word index stands as it was.
   finish();
 }
 
