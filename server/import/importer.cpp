@@ -181,11 +181,9 @@ EkavianConverter ekavianConverter(const SourceFiles &files, const char *analyser
 }
 
 // The ekavian lemmas of units, or none (with a note) when they cannot be made.
-std::unordered_map<std::string, std::string> ekavianLemmas(const SourceFiles &files,
-                                                           const std::vector<LexicalUnit> &units,
-                                                           Progress &progress,
-                                                           const EkavianConverter &converter = {}) {
-  if (EkavianConverter ekavian = converter ? converter : ekavianConverter(files)) {
+std::unordered_map<std::string, std::string>
+ekavianLemmas(const EkavianConverter &ekavian, const std::vector<LexicalUnit> &units, Progress &progress) {
+  if (ekavian) {
     try {
       return ekavian(units);
     } catch (const std::exception &e) {
@@ -195,24 +193,30 @@ std::unordered_map<std::string, std::string> ekavianLemmas(const SourceFiles &fi
   return {};
 }
 
+// A bilingual Apertium lexicon as AT&T text: the fixture's "<pair>.att", else
+// the package's "<pair>.autobil.bin" printed; nothing when neither is there.
+std::optional<std::string> bilingualLexicon(const SourceFiles &files, const std::string &pair) {
+  if (auto text = files.find(pair + ".att"))
+    return fileText(*text);
+  if (auto binary = files.find(pair + ".autobil.bin"))
+    return printTransducer(*binary);
+  return std::nullopt;
+}
+
 void readApertium(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
                   Progress &progress) {
-  std::string att;
-  if (auto text = files.find("hbs-eng.att")) {
-    att = fileText(*text);
-  } else if (auto binary = files.find("hbs-eng.autobil.bin")) {
-    att = printTransducer(*binary);
-  } else {
+  const auto att = bilingualLexicon(files, "hbs-eng");
+  if (!att) {
     if (options.fixture)
       throw std::runtime_error("missing fixture source hbs-eng.att");
     progress.note("  skipped apertium-hbs-eng: not installed");
     return;
   }
-  const auto pairs = readAttLexicon(att);
+  const auto pairs = readAttLexicon(*att);
   std::vector<LexicalUnit> lemmas;
   for (const auto &pair : pairs)
     lemmas.push_back(pair.left);
-  const auto forms = ekavianLemmas(files, lemmas, progress);
+  const auto forms = ekavianLemmas(ekavianConverter(files), lemmas, progress);
   const size_t added = importApertium(lexicon, pairs, forms, ApertiumHbsEng);
   std::ostringstream counts;
   counts << pairs.size() << " pairs, " << added << " lemmas, " << forms.size() << " made ekavian";
@@ -223,20 +227,16 @@ void readApertium(const SourceFiles &files, const ImportOptions &options, Lexico
 // freedict-slv-eng), or none when either is not installed.
 std::vector<RouteTranslation> readSecondRoute(const SourceFiles &files, const ImportOptions &options,
                                               Progress &progress) {
-  std::string att;
   const auto index = files.find("freedict-slv-eng.index");
-  if (auto text = files.find("hbs-slv.att"); text && index) {
-    att = fileText(*text);
-  } else if (auto binary = files.find("hbs-slv.autobil.bin"); binary && index) {
-    att = printTransducer(*binary);
-  } else {
+  const auto att = index ? bilingualLexicon(files, "hbs-slv") : std::nullopt;
+  if (!att) {
     if (options.fixture)
       throw std::runtime_error("missing fixture source hbs-slv.att or freedict-slv-eng");
     progress.note(
         "  skipped the second Serbian route: apertium-hbs-slv or dict-freedict-slv-eng not installed");
     return {};
   }
-  const auto pairs = readAttLexicon(att);
+  const auto pairs = readAttLexicon(*att);
   DictdFile dictionary(index->parent_path() / "freedict-slv-eng");
   SlovenianEnglish slovenian;
   for (size_t i = 0; i < dictionary.size(); ++i)
@@ -245,8 +245,11 @@ std::vector<RouteTranslation> readSecondRoute(const SourceFiles &files, const Im
   for (const auto &pair : pairs)
     if (slovenian.count(pair.right.lemma))
       lemmas.push_back(pair.left);
-  const auto ekavian = ekavianLemmas(
-      files, lemmas, progress, ekavianConverter(files, "hbs-slv.automorf.bin", "slv-hbs_SR.autogen.bin"));
+  // The pair's own analyser and generator, else those of hbs-eng.
+  EkavianConverter converter = ekavianConverter(files, "hbs-slv.automorf.bin", "slv-hbs_SR.autogen.bin");
+  if (!converter)
+    converter = ekavianConverter(files);
+  const auto ekavian = ekavianLemmas(converter, lemmas, progress);
   auto route = secondRouteTranslations(pairs, ekavian, slovenian);
   std::ostringstream counts;
   counts << pairs.size() << " pairs, " << dictionary.size() << " articles, " << route.size() << " joined";
@@ -327,7 +330,7 @@ void makeLemmasSerbian(std::vector<WordForm> &forms, const SourceFiles &files, P
   for (const WordForm &form : forms)
     if (asked.insert(form.lemma + '<' + form.partOfSpeech).second)
       lemmas.push_back({form.lemma, {form.partOfSpeech}});
-  const auto ekavian = ekavianLemmas(files, lemmas, progress);
+  const auto ekavian = ekavianLemmas(ekavianConverter(files), lemmas, progress);
   for (WordForm &form : forms)
     form.lemma = serbianLemma(form.lemma, ekavian);
 }
