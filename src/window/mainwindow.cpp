@@ -526,10 +526,7 @@ void MainWindow::setContentHeight(int height, SurfaceFollows surface) {
 }
 
 void MainWindow::resizeTranslateSurface(int height, SurfaceFollows follows) {
-  surfaces_.resizeContent(QSize(WindowWidth, height), surfaceRatio(),
-                          follows == SurfaceFollows::Kept ? WindowSurfaces::Content::Kept
-                                                          : WindowSurfaces::Content::Redrawn,
-                          theme_->background);
+  surfaces_.resizeContent(QSize(WindowWidth, height), surfaceRatio(), follows, theme_->background);
 }
 
 void MainWindow::drawHeader() {

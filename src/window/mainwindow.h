@@ -178,7 +178,7 @@ public:
   // Sizes the window and the translation area to a content height.
   // What becomes of the translation surface after a height change: its
   // content kept (new rows white), or drawn whole again by the caller.
-  enum class SurfaceFollows { Kept, Redrawn };
+  using SurfaceFollows = WindowSurfaces::Content;
   void setContentHeight(int height, SurfaceFollows surface = SurfaceFollows::Kept);
   int contentHeight() {
     ensureLaidOut();

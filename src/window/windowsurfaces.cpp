@@ -10,7 +10,6 @@ bool WindowSurfaces::setZoomPercent(int percent) {
   if (percent == zoomPercent_)
     return false;
   zoomPercent_ = percent;
-  zoom_ = percent / 100.0;
   return true;
 }
 

@@ -15,9 +15,9 @@ public:
   // The zoom in percent (one of ZoomSteps) and as a factor. False when it
   // already was that.
   int zoomPercent() const { return zoomPercent_; }
-  qreal zoom() const { return zoom_; }
+  qreal zoom() const { return zoomPercent_ / 100.0; }
   bool setZoomPercent(int percent);
-  qreal ratio(qreal screenRatio) const { return screenRatio * zoom_; }
+  qreal ratio(qreal screenRatio) const { return screenRatio * zoom(); }
 
   // Makes the header and list surfaces anew at a ratio (the list in the
   // background colour); false when they are at it already.
@@ -34,7 +34,6 @@ public:
 
 private:
   int zoomPercent_ = 100;
-  qreal zoom_ = 1;
 };
 
 } // namespace lumio
