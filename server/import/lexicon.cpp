@@ -15,24 +15,17 @@ namespace {
 
 constexpr std::uint8_t MaxStubBackLinks = 30; // a stub's translations back
 
-// The links of each entry, without sorting them: links[order[i]] for i in
-// start[id] .. start[id + 1] are the links of entry id.
-struct LinksByEntry {
-  std::vector<std::uint32_t> start;
-  std::vector<std::uint32_t> order;
-
-  LinksByEntry(const std::vector<Link> &links, size_t entryCount) : start(entryCount + 2, 0) {
-    for (const Link &l : links)
-      start[l.from + 1]++;
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    order.resize(links.size());
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    for (std::uint32_t i = 0; i < links.size(); ++i)
-      order[next[links[i].from]++] = i;
-  }
-};
-
 } // namespace
+
+LinksByEntry::LinksByEntry(const std::vector<Link> &links, size_t entryCount) : start(entryCount + 2, 0) {
+  for (const Link &l : links)
+    start[l.from + 1]++;
+  std::partial_sum(start.begin(), start.end(), start.begin());
+  order.resize(links.size());
+  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+  for (std::uint32_t i = 0; i < links.size(); ++i)
+    order[next[links[i].from]++] = i;
+}
 
 std::string Lexicon::wordIndexKey(std::uint8_t language, const std::string &word) {
   std::string key;

@@ -50,6 +50,16 @@ struct Link {
   std::int8_t via = -1; // the pivot language, -1 for a direct translation
 };
 
+// The links of each entry, without sorting them: links[order[i]] for i in
+// start[id] .. start[id + 1] are the links of entry id (for links sorted by
+// entry, order is 0, 1, 2, ...).
+struct LinksByEntry {
+  LinksByEntry(const std::vector<Link> &links, size_t entryCount);
+
+  std::vector<std::uint32_t> start;
+  std::vector<std::uint32_t> order;
+};
+
 // Counts for the import's summary.
 struct LexiconCounts {
   std::array<std::uint64_t, 4> entries{};

@@ -4,7 +4,6 @@
 #include "store/typecodes.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 namespace lumio::server {
@@ -30,13 +29,9 @@ bool sameWordClass(char a, char b) {
 
 PivotFinder::PivotFinder(const Lexicon &lexicon, int maxPerList)
     : lexicon_(lexicon), links_(lexicon.links()), maxPerList_(maxPerList),
-      start_(lexicon.entries().size() + 2, 0), order_(links_.size()) {
-  for (const auto &l : links_)
-    start_[l.from + 1]++;
-  std::partial_sum(start_.begin(), start_.end(), start_.begin());
-  std::iota(order_.begin(), order_.end(), 0);
+      byEntry_(links_, lexicon.entries().size()) {
   for (std::uint32_t id = 1; id <= lexicon.entries().size(); ++id)
-    std::sort(order_.begin() + start_[id], order_.begin() + start_[id + 1],
+    std::sort(byEntry_.order.begin() + byEntry_.start[id], byEntry_.order.begin() + byEntry_.start[id + 1],
               [this](std::uint32_t a, std::uint32_t b) { return links_[a].rank < links_[b].rank; });
 }
 
@@ -47,7 +42,7 @@ std::vector<Link> PivotFinder::find() {
     if (a.type == 'x')
       continue;
     Languages hasDirect{};
-    for (auto i = start_[id]; i < start_[id + 1]; ++i)
+    for (auto i = byEntry_.start[id]; i < byEntry_.start[id + 1]; ++i)
       hasDirect[entry(rankedLink(i).to).language] = true;
     for (std::uint8_t target = 0; target < 4; ++target) {
       if (target == a.language || hasDirect[target])
@@ -69,8 +64,8 @@ std::vector<Link> PivotFinder::find() {
 void PivotFinder::findFromSiblings(std::uint32_t id, std::uint8_t target) {
   const LexEntry &a = entry(id);
   for (std::uint32_t s : siblings_)
-    for (auto i = start_[s];
-         i < start_[s + 1] && int(chosen_.size()) < maxPerList_ && entry(s).domain == a.domain; ++i)
+    for (auto i = byEntry_.start[s];
+         i < byEntry_.start[s + 1] && int(chosen_.size()) < maxPerList_ && entry(s).domain == a.domain; ++i)
       if (entry(rankedLink(i).to).language == target && rankedLink(i).rank < GuessedRank)
         choose(id, rankedLink(i), std::int8_t(a.language));
 }
@@ -91,7 +86,7 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
   const std::vector<std::uint32_t> own{id};
   const std::vector<std::uint32_t> &through = hasDirect[pivot] ? own : siblings_;
   for (std::uint32_t f : through)
-    for (auto i = start_[f]; i < start_[f + 1] && int(chosen_.size()) < most; ++i) {
+    for (auto i = byEntry_.start[f]; i < byEntry_.start[f + 1] && int(chosen_.size()) < most; ++i) {
       const std::uint32_t b = rankedLink(i).to;
       if (entry(b).language != pivot || rankedLink(i).rank > nearTop)
         continue;
@@ -103,7 +98,7 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
       std::erase_if(
           via_, [&](std::uint32_t v) { return entry(v).domain >= 0 && entry(v).domain != entry(b).domain; });
       for (std::uint32_t v : via_)
-        for (auto j = start_[v]; j < start_[v + 1] && int(chosen_.size()) < most; ++j) {
+        for (auto j = byEntry_.start[v]; j < byEntry_.start[v + 1] && int(chosen_.size()) < most; ++j) {
           const Link &bc = rankedLink(j);
           if (entry(bc.to).language == target && bc.rank < GuessedRank &&
               translatesInto(bc.to, pivot, entry(b).word, nearTop))
@@ -124,7 +119,7 @@ void PivotFinder::choose(std::uint32_t id, const Link &link, std::int8_t through
 // ranked up to maxRank.
 bool PivotFinder::translatesInto(std::uint32_t c, std::uint8_t language, const std::string &word,
                                  std::uint8_t maxRank) const {
-  for (auto k = start_[c]; k < start_[c + 1]; ++k) {
+  for (auto k = byEntry_.start[c]; k < byEntry_.start[c + 1]; ++k) {
     const LexEntry &e = entry(links_[k].to);
     if (e.language == language && e.word == word && links_[k].rank <= maxRank)
       return true;
@@ -138,9 +133,9 @@ bool PivotFinder::translatesInto(std::uint32_t c, std::uint8_t language, const s
 bool PivotFinder::sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) const {
   Languages shared{}, bothTranslate{};
   Languages xTranslates{};
-  for (auto k = start_[x]; k < start_[x + 1]; ++k)
+  for (auto k = byEntry_.start[x]; k < byEntry_.start[x + 1]; ++k)
     xTranslates[entry(links_[k].to).language] = true;
-  for (auto k = start_[y]; k < start_[y + 1]; ++k) {
+  for (auto k = byEntry_.start[y]; k < byEntry_.start[y + 1]; ++k) {
     const LexEntry &e = entry(links_[k].to);
     if (!xTranslates[e.language])
       continue;

@@ -36,13 +36,14 @@ private:
 
   const LexEntry &entry(std::uint32_t id) const { return lexicon_.entry(id); }
   // The i-th link of an entry's range in rank order.
-  const Link &rankedLink(std::uint32_t i) const { return links_[order_[i]]; }
+  const Link &rankedLink(std::uint32_t i) const { return links_[byEntry_.order[i]]; }
 
   const Lexicon &lexicon_;
   const std::vector<Link> &links_;
   const int maxPerList_;
-  std::vector<std::uint32_t> start_; // start_[id] .. start_[id + 1]: the links of entry id
-  std::vector<std::uint32_t> order_; // within an entry's range, its links by rank
+  // The links are finished, sorted by entry; within an entry's range of
+  // start, order gives them by rank.
+  LinksByEntry byEntry_;
 
   std::vector<Link> pivots_;
   std::vector<std::uint32_t> siblings_; // of the entry being worked on
