@@ -25,6 +25,10 @@ bool sameWordClass(char a, char b) {
   return open(a) || open(b) || wordClassOf(a) == wordClassOf(b);
 }
 
+bool isContentWord(char type) {
+  return std::string_view("Nva").find(wordClassOf(type)) != std::string_view::npos;
+}
+
 } // namespace
 
 PivotFinder::PivotFinder(const Lexicon &lexicon, int maxPerList)
@@ -155,12 +159,29 @@ bool PivotFinder::sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) co
 void PivotFinder::addSiblings(std::uint32_t e, std::uint8_t target, std::vector<std::uint32_t> &list) const {
   const LexEntry &of = entry(e);
   const std::vector<std::uint32_t> &words = lexicon_.entriesOf(of.language, of.word);
+  // Where each source gives a noun, verb or adjective just once, both give
+  // its one sense, and there is nothing to confirm (four: quatre; četiri).
+  // Not so for the small words, whose one entry covers many uses (you: ti,
+  // vi).
+  const bool oneSense = target == Serbian && isContentWord(of.type) && onlySense(e, words);
   for (size_t s = 0; s < words.size() && list.size() < MaxCandidates; ++s) {
     const std::uint32_t sibling = words[s];
     const LexEntry &other = entry(sibling);
-    if (other.source != of.source && other.type == of.type && sameSense(e, sibling, target == Serbian))
+    if (other.source == of.source || other.type != of.type)
+      continue;
+    const bool confirm = target == Serbian && !(oneSense && onlySense(sibling, words));
+    if (sameSense(e, sibling, confirm))
       list.push_back(sibling);
   }
+}
+
+// Whether no other entry of the word (its entries are given) comes from the
+// entry's source with its type.
+bool PivotFinder::onlySense(std::uint32_t e, const std::vector<std::uint32_t> &words) const {
+  const LexEntry &of = entry(e);
+  return std::none_of(words.begin(), words.end(), [&](std::uint32_t w) {
+    return w != e && entry(w).source == of.source && entry(w).type == of.type;
+  });
 }
 
 } // namespace lumio::server

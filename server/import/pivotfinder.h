@@ -32,6 +32,7 @@ private:
   bool translatesInto(std::uint32_t c, std::uint8_t language, const std::string &word,
                       std::uint8_t maxRank = GuessedRank - 1) const;
   bool sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) const;
+  bool onlySense(std::uint32_t e, const std::vector<std::uint32_t> &words) const;
   void addSiblings(std::uint32_t e, std::uint8_t target, std::vector<std::uint32_t> &list) const;
 
   const LexEntry &entry(std::uint32_t id) const { return lexicon_.entry(id); }

@@ -244,6 +244,8 @@ TEST(LexiconTest, ASenseWithoutSerbianTakesItOnlyFromAnEntryConfirmedAsItsSense)
   Lexicon lexicon;
   const auto staat = lexicon.addEntry(makeEntry(German, "Staat", 'm'));
   const auto stateNation = lexicon.addEntry(makeEntry(English, "state", 'n'));
+  const auto zustand = lexicon.addEntry(makeEntry(German, "Zustand", 'm'));
+  lexicon.addLink(lexicon.addEntry(makeEntry(English, "state", 'n')), zustand, 1, 0);
   auto otherSource = makeEntry(English, "state", 'n');
   otherSource.source = 3;
   const auto stateCondition = lexicon.addEntry(otherSource);
@@ -260,6 +262,38 @@ TEST(LexiconTest, ASenseWithoutSerbianTakesItOnlyFromAnEntryConfirmedAsItsSense)
   EXPECT_FALSE(links(lexicon, stateNation, stanje));
   // French, which no lexicon places on senses, still goes through it.
   EXPECT_TRUE(links(lexicon, staat, etat));
+}
+
+TEST(LexiconTest, ANounEachSourceGivesOnceNeedsNoConfirmationOfItsSense) {
+  // Each source has one entry of "four": one sense, whichever languages they
+  // give. "you" is one entry of each too, but stands for ti and vi.
+  Lexicon lexicon;
+  const auto quatre = lexicon.addEntry(makeEntry(French, "quatre", '*'));
+  const auto four = lexicon.addEntry(makeEntry(English, "four", 'n'));
+  auto serbianSource = makeEntry(English, "four", 'n');
+  serbianSource.source = 7;
+  const auto fourSerbian = lexicon.addEntry(serbianSource);
+  const auto cetiri = lexicon.addEntry(makeEntry(Serbian,
+                                                 "\xc4\x8d"
+                                                 "etiri",
+                                                 '*'));
+  lexicon.addLink(quatre, four, 3, 0);
+  lexicon.addLink(four, quatre, 3, 0);
+  lexicon.addLink(fourSerbian, cetiri, 7, 0);
+  lexicon.addLink(cetiri, fourSerbian, 7, 0);
+  const auto vous = lexicon.addEntry(makeEntry(French, "vous", 'o'));
+  const auto you = lexicon.addEntry(makeEntry(English, "you", 'o'));
+  auto serbianYou = makeEntry(English, "you", 'o');
+  serbianYou.source = 7;
+  const auto youSerbian = lexicon.addEntry(serbianYou);
+  const auto ti = lexicon.addEntry(makeEntry(Serbian, "ti", 'o'));
+  lexicon.addLink(vous, you, 3, 0);
+  lexicon.addLink(you, vous, 3, 0);
+  lexicon.addLink(youSerbian, ti, 7, 0);
+  lexicon.addLink(ti, youSerbian, 7, 0);
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, quatre, cetiri));
+  EXPECT_FALSE(links(lexicon, vous, ti));
 }
 
 TEST(LexiconTest, AnEntryWithoutALanguageTakesItFromAnotherSourcesEntryOfItsSense) {
