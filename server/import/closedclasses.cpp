@@ -52,9 +52,21 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'c', {"", "the", "die", "la"}},
     {'c', {"", "the", "das", "le"}},
     {'c', {"", "the", "die", "les"}},
-    {'c', {"", "a", "ein", "un"}},
-    {'c', {"", "a", "eine", "une"}},
-    // Auxiliary and modal verbs.
+    // Serbian says the indefinite article with jedan where it says it at
+    // all (jedan čovek: ein Mann).
+    {'c', {"jedan", "a", "ein", "un"}},
+    {'c', {"jedna", "a", "eine", "une"}},
+    // What else der, das, le and les are: relative, demonstrative and
+    // object pronouns (der Mann, der kam; das ist; je le vois).
+    {'o', {"koji", "who", "der", "qui"}},
+    {'o', {"koji", "which", "das", "qui"}},
+    {'o', {"to", "that", "das", "ça"}},
+    {'o', {"njega", "him", "ihn", "le"}},
+    {'o', {"nju", "her", "sie", "la"}},
+    {'o', {"njih", "them", "sie", "les"}},
+    {'o', {"njegov", "its", "sein", "son"}},
+    {'o', {"svako", "each", "jeder", "chacun"}},
+    // Auxiliary and modal verbs, and the let of let's.
     {'v', {"biti", "be", "sein", "être"}},
     {'v', {"imati", "have", "haben", "avoir"}},
     {'v', {"hteti", "want", "wollen", "vouloir"}},
@@ -64,6 +76,7 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'v', {"smeti", "may", "dürfen", "pouvoir"}},
     {'v', {"postati", "become", "werden", "devenir"}},
     {'v', {"činiti", "do", "tun", "faire"}},
+    {'v', {"pustiti", "let", "lassen", "laisser"}},
     // Prepositions.
     {'p', {"u", "in", "in", "dans"}},
     {'p', {"na", "on", "auf", "sur"}},
@@ -92,6 +105,7 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'p', {"zbog", "because of", "wegen", "à cause de"}},
     {'p', {"umesto", "instead of", "statt", "au lieu de"}},
     {'p', {"kao", "as", "als", "comme"}},
+    {'p', {"od", "by", "von", "par"}},
     // Conjunctions.
     {'+', {"i", "and", "und", "et"}},
     {'+', {"ili", "or", "oder", "ou"}},
@@ -104,6 +118,8 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'+', {"nego", "than", "als", "que"}},
     {'+', {"iako", "although", "obwohl", "bien que"}},
     {'+', {"kao", "like", "wie", "comme"}},
+    {'+', {"da", "so that", "damit", "pour que"}},
+    {'+', {"dok", "whereas", "während", "tandis que"}},
     // The commonest adverbs.
     {'d', {"ne", "not", "nicht", "pas"}},
     {'d', {"već", "already", "schon", "déjà"}},
@@ -141,6 +157,9 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'d', {"zato", "therefore", "deshalb", "donc"}},
     {'d', {"svuda", "everywhere", "überall", "partout"}},
     {'d', {"ovako", "thus", "so", "ainsi"}},
+    {'d', {"naime", "namely", "nämlich", "à savoir"}},
+    {'d', {"stoga", "hence", "daher", "d'où"}},
+    {'d', {"takođe", "likewise", "gleichfalls", "pareillement"}},
     {'!', {"da", "yes", "ja", "oui"}},
     {'!', {"ne", "no", "nein", "non"}},
     // Prepositions with the article in them (im: in dem, au: à le).

@@ -66,10 +66,12 @@ TEST(ClosedClassesTest, EachRowIsLinkedInEveryDirectionAheadOfTheSourcesSenses) 
   EXPECT_EQ(lexicon.entries().size(), 5u + 4u);
 }
 
-TEST(ClosedClassesTest, TheTableHasAWordOfTheTypeInEveryLanguageButSerbianArticles) {
+TEST(ClosedClassesTest, TheTableHasAWordOfTheTypeInEveryLanguageButSerbianDefiniteArticles) {
   for (const ClosedClassWord &row : closedClassWords())
     for (std::uint8_t language = 0; language < 4; ++language)
-      EXPECT_EQ(row.words[language].empty(), language == Serbian && row.type == 'c') << row.words[English];
+      EXPECT_EQ(row.words[language].empty(),
+                language == Serbian && row.type == 'c' && row.words[English] == "the")
+          << row.words[English];
 }
 
 } // namespace
