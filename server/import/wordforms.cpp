@@ -192,6 +192,36 @@ std::vector<WordForm> serbianIrregularForms() {
   return formsOfTable(table);
 }
 
+std::vector<WordForm> englishIrregularForms() {
+  // The contractions of running text, as forms of the words they join
+  // (don't: do, not); a contraction spelled like a rare word (won't, wont)
+  // shows the common one first.
+  static const IrregularForms table[] = {
+      {"not", "adv",
+       "don't doesn't didn't isn't aren't wasn't weren't haven't hasn't hadn't can't cannot couldn't won't "
+       "wouldn't shouldn't mustn't"},
+      {"do", "vblex", "don't doesn't didn't"},
+      {"be", "vbser", "isn't aren't wasn't weren't i'm you're we're they're he's she's it's that's there's"},
+      {"have", "vbhaver", "haven't hasn't hadn't i've you've we've they've"},
+      {"can", "vbmod", "can't cannot couldn't"},
+      {"will", "vaux", "won't i'll you'll he'll she'll it'll we'll they'll"},
+      {"should", "vbmod", "shouldn't"},
+      {"must", "vbmod", "mustn't"},
+      {"I", "prn", "i'm i've i'll"},
+      {"you", "prn", "you're you've you'll"},
+      {"he", "prn", "he's he'll"},
+      {"she", "prn", "she's she'll"},
+      {"it", "prn", "it's it'll"},
+      {"we", "prn", "we're we've we'll"},
+      {"they", "prn", "they're they've they'll"},
+      {"that", "prn", "that's"},
+      {"there", "adv", "there's"},
+      {"let", "vblex", "let's"},
+      {"us", "prn", "let's"},
+  };
+  return formsOfTable(table);
+}
+
 std::vector<WordForm> germanIrregularForms() {
   static const IrregularForms table[] = {
       {"sein", "vbser", "bin bist ist sind seid war warst waren wart gewesen sei seien wäre wären"},

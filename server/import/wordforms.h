@@ -43,6 +43,10 @@ enum class WordClass { Noun, Verb, Adjective };
 using LemmaTest = std::function<bool(const std::string &word, WordClass wordClass)>;
 std::vector<WordForm> germanFormsOf(const Article &article, const LemmaTest &isLemma);
 
+// English contractions as forms of the words they join (don't: do, not;
+// i'm: I, be), which no analyser gives.
+std::vector<WordForm> englishIrregularForms();
+
 // The forms of German's most used irregular words, which the Ding articles
 // do not list on their own: the auxiliary and modal verbs (bin, war: sein;
 // hatte: haben; kann: können), the commonest strong verbs (kam: kommen;

@@ -581,6 +581,25 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
   }
 }
 
+TEST_F(ServiceTest, AContractionFindsTheWordsItJoins) {
+  const struct {
+    const char *typed;
+    std::set<std::string> words; // the spellings of its entries, lower-cased
+  } cases[] = {
+      {"don't", {"do", "not"}},
+      {"Don\u2019t", {"do", "not"}}, // a typographic apostrophe, a capital
+      {"I'm", {"i", "be"}},
+      {"it's", {"it", "be", "its"}}, // one key with its
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::set<std::string> words;
+    for (const std::string &word : wordsOf(equal("EN", QString(c.typed).toStdString())))
+      words.insert(QString::fromStdString(word).toLower().toStdString());
+    EXPECT_EQ(words, c.words);
+  }
+}
+
 // The Serbian Cyrillic alphabet, written here independently of the service.
 int serbianRank(char16_t c) {
   static const std::u16string alphabet = u"АБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ";
