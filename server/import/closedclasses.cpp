@@ -108,6 +108,8 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'p', {"od", "by", "von", "par"}},
     // Conjunctions.
     {'+', {"i", "and", "und", "et"}},
+    {'+', {"a", "and", "und", "et"}},
+    {'+', {"niti", "nor", "noch", "ni"}},
     {'+', {"ili", "or", "oder", "ou"}},
     {'+', {"ali", "but", "aber", "mais"}},
     {'+', {"jer", "because", "weil", "parce que"}},
@@ -145,6 +147,7 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'d', {"kada", "when", "wann", "quand"}},
     {'d', {"danas", "today", "heute", "aujourd'hui"}},
     {'d', {"sutra", "tomorrow", "morgen", "demain"}},
+    {'d', {"kasnije", "later", "später", "plus tard"}},
     {'d', {"juče", "yesterday", "gestern", "hier"}},
     {'d', {"tako", "so", "so", "ainsi"}},
     {'d', {"zajedno", "together", "zusammen", "ensemble"}},

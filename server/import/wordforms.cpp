@@ -188,6 +188,21 @@ std::vector<WordForm> serbianIrregularForms() {
       {"hteti", "vaux", "ću ćeš će ćemo ćete neću nećeš neće nećemo nećete hoću hoćeš hoće hoćemo hoćete"},
       {"imati", "vbhaver", "nemam nemaš nema nemamo nemate nemaju"},
       {"moći", "vbmod", "mogu možeš može možemo možete"},
+      // The other cases of the personal pronouns, short and long, but for
+      // those that are words of their own (je: is; mi: we; nas, nju): the
+      // short accusative as the long one (ga: njega, him), the others as
+      // the nominative (njemu: on).
+      {"mene", "prn", "me"},
+      {"tebe", "prn", "te"},
+      {"njega", "prn", "ga"},
+      {"njih", "prn", "ih"},
+      {"ja", "prn", "meni mnom mnome"},
+      {"ti", "prn", "tebi tobom"},
+      {"on", "prn", "mu njemu njim njime"},
+      {"ona", "prn", "joj njoj njom njome"},
+      {"mi", "prn", "nama"},
+      {"vi", "prn", "vama"},
+      {"oni", "prn", "im njima"},
   };
   return formsOfTable(table);
 }

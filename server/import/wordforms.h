@@ -55,7 +55,8 @@ std::vector<WordForm> germanIrregularForms();
 
 // The forms of Serbian's auxiliary and modal verbs that the analysers do not
 // give as forms of their lemmas: the short and negated present (je, nije,
-// nisam: biti; će, neće: hteti; nema: imati), in Latin script.
+// nisam: biti; će, neće: hteti; nema: imati), and the cases of the personal
+// pronouns (ga, njemu: on), in Latin script.
 std::vector<WordForm> serbianIrregularForms();
 
 } // namespace lumio::server

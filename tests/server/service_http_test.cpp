@@ -534,6 +534,8 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
       // Serbian's short and negated auxiliaries, from a table of our own.
       {"YU", "nije", "biti", "biti"},
       {"YU", "НЕЋЕ", "hteti", "hteti"},
+      {"YU", "ga", "njega", "njega"}, // the short pronoun, as the long one
+      {"YU", "njemu", "on", "on"},
       // A form that is a headword too keeps its entries, and its lemma leads
       // the starts; the lemma's entries follow the form's own, or where it is
       // far better known (twice the translations) lead them (are: be).
