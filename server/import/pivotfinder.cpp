@@ -52,7 +52,7 @@ std::vector<Link> PivotFinder::find() {
       if (target == a.language || hasDirect[target])
         continue;
       siblings_.clear();
-      addSiblings(id, target, siblings_);
+      addSiblings(id, target == Serbian, siblings_);
       chosen_.clear();
       findFromSiblings(id, target);
       if (chosen_.empty())
@@ -97,7 +97,7 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
       // Each source has entries of its own for a word, so the pivot goes on
       // from the other entries of b's word and sense as well.
       via_.assign(1, b);
-      addSiblings(b, target, via_);
+      addSiblings(b, target == Serbian, via_);
       // Not through a sense of a subject b is not of (flag [comp.]: Statusbit).
       std::erase_if(
           via_, [&](std::uint32_t v) { return entry(v).domain >= 0 && entry(v).domain != entry(b).domain; });
@@ -108,7 +108,54 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
               translatesInto(bc.to, pivot, entry(b).word, nearTop))
             choose(id, bc, std::int8_t(pivot));
         }
+      if (target == Serbian && chosen_.empty() && rankedLink(i).rank == 0 && isContentWord(a.type))
+        findThroughSharedWords(id, b);
     }
+}
+
+// Into Serbian through b, the entry's first translation into the pivot
+// language, where no sibling of b's is confirmed as its sense: a Serbian
+// word on another sense of b's word is taken only if it shares two words of
+// the pivot language with the entry's word (Zeit: time, tense; vreme: time,
+// tense, weather), not just one (Futteral: case; slučaj: case). Taking one
+// was judged right for 4 in 10.
+void PivotFinder::findThroughSharedWords(std::uint32_t id, std::uint32_t b) {
+  const LexEntry &pivotWord = entry(b);
+  via_.clear();
+  addSiblings(b, false, via_); // of any sense that does not contradict b's
+  if (via_.empty())
+    return;
+  const auto own = wordsOfWordIn(id, pivotWord.language);
+  for (std::uint32_t v : via_)
+    for (auto j = byEntry_.start[v]; j < byEntry_.start[v + 1] && chosen_.size() < SerbianPivots; ++j) {
+      const Link &bc = rankedLink(j);
+      if (entry(bc.to).language != Serbian || bc.rank > SerbianPivotRank)
+        continue;
+      const auto theirs = wordsOfWordIn(bc.to, pivotWord.language);
+      const auto shared = std::count_if(own.begin(), own.end(), [&](const std::string *w) {
+        return std::any_of(theirs.begin(), theirs.end(), [&](const std::string *t) { return *t == *w; });
+      });
+      if (shared >= 2)
+        choose(id, bc, std::int8_t(pivotWord.language));
+    }
+}
+
+// The words of a language that the entries of e's word and word class
+// translate into directly.
+std::vector<const std::string *> PivotFinder::wordsOfWordIn(std::uint32_t e, std::uint8_t language) const {
+  const LexEntry &of = entry(e);
+  std::vector<const std::string *> words;
+  for (std::uint32_t sense : lexicon_.entriesOf(of.language, of.word)) {
+    if (wordClassOf(entry(sense).type) != wordClassOf(of.type))
+      continue;
+    for (auto k = byEntry_.start[sense]; k < byEntry_.start[sense + 1]; ++k) {
+      const LexEntry &t = entry(links_[k].to);
+      if (t.language == language && links_[k].rank < GuessedRank &&
+          std::none_of(words.begin(), words.end(), [&](const std::string *w) { return *w == t.word; }))
+        words.push_back(&t.word);
+    }
+  }
+  return words;
 }
 
 void PivotFinder::choose(std::uint32_t id, const Link &link, std::int8_t through) {
@@ -155,21 +202,22 @@ bool PivotFinder::sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) co
 // The entries of other sources for an entry's word, type and sense (the
 // entries of one source are senses apart). Serbian translations come from a
 // lexicon that put them on the senses they fit: a sense without one was
-// judged not to fit, so it takes Serbian only from a confirmed sibling.
-void PivotFinder::addSiblings(std::uint32_t e, std::uint8_t target, std::vector<std::uint32_t> &list) const {
+// judged not to fit, so for Serbian (forSerbian) it takes only confirmed
+// siblings.
+void PivotFinder::addSiblings(std::uint32_t e, bool forSerbian, std::vector<std::uint32_t> &list) const {
   const LexEntry &of = entry(e);
   const std::vector<std::uint32_t> &words = lexicon_.entriesOf(of.language, of.word);
   // Where each source gives a noun, verb or adjective just once, both give
   // its one sense, and there is nothing to confirm (four: quatre; četiri).
   // Not so for the small words, whose one entry covers many uses (you: ti,
   // vi).
-  const bool oneSense = target == Serbian && isContentWord(of.type) && onlySense(e, words);
+  const bool oneSense = forSerbian && isContentWord(of.type) && onlySense(e, words);
   for (size_t s = 0; s < words.size() && list.size() < MaxCandidates; ++s) {
     const std::uint32_t sibling = words[s];
     const LexEntry &other = entry(sibling);
     if (other.source == of.source || other.type != of.type)
       continue;
-    const bool confirm = target == Serbian && !(oneSense && onlySense(sibling, words));
+    const bool confirm = forSerbian && !(oneSense && onlySense(sibling, words));
     if (sameSense(e, sibling, confirm))
       list.push_back(sibling);
   }

@@ -26,6 +26,8 @@ private:
   // The two steps for one entry and a language it has no translation into.
   void findFromSiblings(std::uint32_t id, std::uint8_t target);
   void findThroughThirdLanguage(std::uint32_t id, std::uint8_t target, const Languages &hasDirect);
+  void findThroughSharedWords(std::uint32_t id, std::uint32_t b);
+  std::vector<const std::string *> wordsOfWordIn(std::uint32_t e, std::uint8_t language) const;
   // Keeps a link's target as a translation of the entry, once.
   void choose(std::uint32_t id, const Link &link, std::int8_t through);
 
@@ -33,7 +35,7 @@ private:
                       std::uint8_t maxRank = GuessedRank - 1) const;
   bool sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) const;
   bool onlySense(std::uint32_t e, const std::vector<std::uint32_t> &words) const;
-  void addSiblings(std::uint32_t e, std::uint8_t target, std::vector<std::uint32_t> &list) const;
+  void addSiblings(std::uint32_t e, bool forSerbian, std::vector<std::uint32_t> &list) const;
 
   const LexEntry &entry(std::uint32_t id) const { return lexicon_.entry(id); }
   // The i-th link of an entry's range in rank order.

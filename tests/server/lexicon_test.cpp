@@ -296,6 +296,44 @@ TEST(LexiconTest, ANounEachSourceGivesOnceNeedsNoConfirmationOfItsSense) {
   EXPECT_FALSE(links(lexicon, vous, ti));
 }
 
+TEST(LexiconTest, AnUnconfirmedSenseGivesSerbianOnlyWhereTwoEnglishWordsAgree) {
+  // Ding gives two senses of time and of case, none with Serbian; the
+  // Serbian lexicon's time and case share no language with them.
+  Lexicon lexicon;
+  auto serbianLexicon = [&](const std::string &english, const std::string &serbian,
+                            const std::vector<std::string> &back) {
+    auto e = makeEntry(English, english, 'n');
+    e.source = 7;
+    const auto from = lexicon.addEntry(e);
+    const auto to = lexicon.addEntry(makeEntry(Serbian, serbian, 'n'));
+    lexicon.addLink(from, to, 7, 0);
+    for (size_t i = 0; i < back.size(); ++i)
+      lexicon.addLink(to, back[i] == english ? from : lexicon.addEntry(makeEntry(English, back[i], 'n')), 7,
+                      std::uint8_t(i));
+    return to;
+  };
+  auto ding = [&](const std::string &german, const std::string &english) {
+    const auto de = lexicon.addEntry(makeEntry(German, german, 'f'));
+    const auto en = lexicon.addEntry(makeEntry(English, english, 'n'));
+    lexicon.addLink(de, en, 1, 0);
+    lexicon.addLink(en, de, 1, 0);
+    return de;
+  };
+  const auto zeit = ding("Zeit", "time");
+  ding("Zeit", "tense");
+  ding("Mal", "time");
+  const auto futteral = ding("Futteral", "case");
+  ding("Fall", "case");
+  const auto vreme = serbianLexicon("time", "vreme", {"time", "tense", "weather"});
+  const auto slucaj = serbianLexicon("case",
+                                     "slu\xc4\x8d"
+                                     "aj",
+                                     {"case"});
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, zeit, vreme));
+  EXPECT_FALSE(links(lexicon, futteral, slucaj));
+}
+
 TEST(LexiconTest, AnEntryWithoutALanguageTakesItFromAnotherSourcesEntryOfItsSense) {
   Lexicon lexicon;
   auto wikdict = makeEntry(German, "reiflich", 'a');
