@@ -87,10 +87,12 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
   const bool serbian = a.language == Serbian || target == Serbian;
   const std::uint8_t nearTop = serbian ? SerbianPivotRank : GuessedRank - 1;
   const int most = serbian ? std::min(maxPerList_, SerbianPivots) : maxPerList_;
+  // Serbian pivots are chosen among more candidates by their support below.
+  const int gather = serbian ? int(MaxCandidates) : most;
   const std::vector<std::uint32_t> own{id};
   const std::vector<std::uint32_t> &through = hasDirect[pivot] ? own : siblings_;
   for (std::uint32_t f : through)
-    for (auto i = byEntry_.start[f]; i < byEntry_.start[f + 1] && int(chosen_.size()) < most; ++i) {
+    for (auto i = byEntry_.start[f]; i < byEntry_.start[f + 1] && int(chosen_.size()) < gather; ++i) {
       const std::uint32_t b = rankedLink(i).to;
       if (entry(b).language != pivot || rankedLink(i).rank > nearTop)
         continue;
@@ -102,7 +104,7 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
       std::erase_if(
           via_, [&](std::uint32_t v) { return entry(v).domain >= 0 && entry(v).domain != entry(b).domain; });
       for (std::uint32_t v : via_)
-        for (auto j = byEntry_.start[v]; j < byEntry_.start[v + 1] && int(chosen_.size()) < most; ++j) {
+        for (auto j = byEntry_.start[v]; j < byEntry_.start[v + 1] && int(chosen_.size()) < gather; ++j) {
           const Link &bc = rankedLink(j);
           if (entry(bc.to).language == target && bc.rank < GuessedRank &&
               translatesInto(bc.to, pivot, entry(b).word, nearTop))
@@ -111,6 +113,41 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
       if (target == Serbian && chosen_.empty() && rankedLink(i).rank == 0 && isContentWord(a.type))
         findThroughSharedWords(id, b);
     }
+  if (serbian)
+    keepBestSupported(id, pivot, size_t(most));
+}
+
+// Of the pivots just chosen for an entry, those whose word shares the most
+// words of the pivot language with the entry's word, at most so many: the
+// Serbian lexicon joins a word to every sense of its English word, and the
+// sense meant shares more (premlaćivanje: beating, thrashing; Prügel:
+// beating, thrashing; an die Türe klopfend: beating, knocking).
+void PivotFinder::keepBestSupported(std::uint32_t id, std::uint8_t pivot, size_t most) {
+  if (chosen_.size() <= 1)
+    return;
+  const auto own = wordsOfWordIn(id, pivot);
+  std::vector<size_t> support;
+  for (std::uint32_t c : chosen_)
+    support.push_back(sharedWords(own, wordsOfWordIn(c, pivot)));
+  const size_t best = *std::max_element(support.begin(), support.end());
+  const size_t first = pivots_.size() - chosen_.size();
+  size_t kept = 0;
+  for (size_t k = 0; k < chosen_.size(); ++k)
+    if (support[k] == best && kept < most) {
+      pivots_[first + kept] = pivots_[first + k];
+      pivots_[first + kept].rank = std::uint8_t(101 + kept);
+      chosen_[kept++] = chosen_[k];
+    }
+  pivots_.resize(first + kept);
+  chosen_.resize(kept);
+}
+
+// How many of the words in a are in b.
+size_t PivotFinder::sharedWords(const std::vector<const std::string *> &a,
+                                const std::vector<const std::string *> &b) {
+  return size_t(std::count_if(a.begin(), a.end(), [&](const std::string *w) {
+    return std::any_of(b.begin(), b.end(), [&](const std::string *t) { return *t == *w; });
+  }));
 }
 
 // Into Serbian through b, the entry's first translation into the pivot
@@ -131,11 +168,7 @@ void PivotFinder::findThroughSharedWords(std::uint32_t id, std::uint32_t b) {
       const Link &bc = rankedLink(j);
       if (entry(bc.to).language != Serbian || bc.rank > SerbianPivotRank)
         continue;
-      const auto theirs = wordsOfWordIn(bc.to, pivotWord.language);
-      const auto shared = std::count_if(own.begin(), own.end(), [&](const std::string *w) {
-        return std::any_of(theirs.begin(), theirs.end(), [&](const std::string *t) { return *t == *w; });
-      });
-      if (shared >= 2)
+      if (sharedWords(own, wordsOfWordIn(bc.to, pivotWord.language)) >= 2)
         choose(id, bc, std::int8_t(pivotWord.language));
     }
 }

@@ -27,7 +27,10 @@ private:
   void findFromSiblings(std::uint32_t id, std::uint8_t target);
   void findThroughThirdLanguage(std::uint32_t id, std::uint8_t target, const Languages &hasDirect);
   void findThroughSharedWords(std::uint32_t id, std::uint32_t b);
+  void keepBestSupported(std::uint32_t id, std::uint8_t pivot, size_t most);
   std::vector<const std::string *> wordsOfWordIn(std::uint32_t e, std::uint8_t language) const;
+  static size_t sharedWords(const std::vector<const std::string *> &a,
+                            const std::vector<const std::string *> &b);
   // Keeps a link's target as a translation of the entry, once.
   void choose(std::uint32_t id, const Link &link, std::int8_t through);
 

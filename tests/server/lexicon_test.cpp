@@ -334,6 +334,35 @@ TEST(LexiconTest, AnUnconfirmedSenseGivesSerbianOnlyWhereTwoEnglishWordsAgree) {
   EXPECT_FALSE(links(lexicon, futteral, slucaj));
 }
 
+TEST(LexiconTest, SerbianPivotsKeepTheSenseThatSharesTheMostWords) {
+  // The Serbian word reaches "beating", whose Ding senses give Prügel
+  // (beating, thrashing) and Klopfen (knocking, beating).
+  Lexicon lexicon;
+  auto serbian = makeEntry(Serbian,
+                           "premla\xc4\x87"
+                           "ivanje",
+                           'n');
+  serbian.source = 9;
+  const auto premlacivanje = lexicon.addEntry(serbian);
+  auto apertium = makeEntry(English, "beating", 'n');
+  apertium.source = 9;
+  lexicon.addLink(premlacivanje, lexicon.addEntry(apertium), 9, 0);
+  lexicon.addLink(premlacivanje, lexicon.addEntry(makeEntry(English, "thrashing", 'n')), 9, 1);
+  auto dingSense = [&](const std::string &german, const std::string &other) {
+    const auto en = lexicon.addEntry(makeEntry(English, "beating", 'n'));
+    const auto de = lexicon.addEntry(makeEntry(German, german, 'n'));
+    lexicon.addLink(en, de, 1, 0);
+    lexicon.addLink(de, en, 2, 0);
+    lexicon.addLink(de, lexicon.addEntry(makeEntry(English, other, 'n')), 2, 1);
+    return de;
+  };
+  const auto pruegel = dingSense("Pr\xc3\xbcgel", "thrashing");
+  const auto klopfen = dingSense("Klopfen", "knocking");
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, premlacivanje, pruegel));
+  EXPECT_FALSE(links(lexicon, premlacivanje, klopfen));
+}
+
 TEST(LexiconTest, AnEntryWithoutALanguageTakesItFromAnotherSourcesEntryOfItsSense) {
   Lexicon lexicon;
   auto wikdict = makeEntry(German, "reiflich", 'a');
