@@ -397,6 +397,8 @@ std::array<std::vector<WordForm>, 4> readWordForms(const SourceFiles &files, con
     forms[Serbian].push_back(std::move(form));
   for (WordForm &form : englishIrregularForms())
     forms[English].push_back(std::move(form));
+  for (WordForm &form : frenchIrregularForms())
+    forms[French].push_back(std::move(form));
   forms[German] = germanForms(germanArticles, lexicon);
   for (std::uint8_t language = 0; language < 4; ++language)
     addHunspellForms(language, files, lexicon, forms[language], progress);

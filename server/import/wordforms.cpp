@@ -203,6 +203,8 @@ std::vector<WordForm> serbianIrregularForms() {
       {"mi", "prn", "nama"},
       {"vi", "prn", "vama"},
       {"oni", "prn", "im njima"},
+      // A plural of another stem.
+      {"brat", "n", "braća braće braći braćom"},
   };
   return formsOfTable(table);
 }
@@ -233,6 +235,17 @@ std::vector<WordForm> englishIrregularForms() {
       {"there", "adv", "there's"},
       {"let", "vblex", "let's"},
       {"us", "prn", "let's"},
+  };
+  return formsOfTable(table);
+}
+
+std::vector<WordForm> frenchIrregularForms() {
+  // The comparatives of another stem, which the analysers take for words
+  // of their own.
+  static const IrregularForms table[] = {
+      {"bon", "adj", "meilleur meilleure meilleurs meilleures"},
+      {"bien", "adv", "mieux"},
+      {"mauvais", "adj", "pire pires"},
   };
   return formsOfTable(table);
 }

@@ -47,6 +47,9 @@ std::vector<WordForm> germanFormsOf(const Article &article, const LemmaTest &isL
 // i'm: I, be), which no analyser gives.
 std::vector<WordForm> englishIrregularForms();
 
+// French comparatives of another stem (meilleur: bon; mieux: bien).
+std::vector<WordForm> frenchIrregularForms();
+
 // The forms of German's most used irregular words, which the Ding articles
 // do not list on their own: the auxiliary and modal verbs (bin, war: sein;
 // hatte: haben; kann: können), the commonest strong verbs (kam: kommen;
@@ -55,8 +58,8 @@ std::vector<WordForm> germanIrregularForms();
 
 // The forms of Serbian's auxiliary and modal verbs that the analysers do not
 // give as forms of their lemmas: the short and negated present (je, nije,
-// nisam: biti; će, neće: hteti; nema: imati), and the cases of the personal
-// pronouns (ga, njemu: on), in Latin script.
+// nisam: biti; će, neće: hteti; nema: imati), the cases of the personal
+// pronouns (ga, njemu: on) and braća (brat), in Latin script.
 std::vector<WordForm> serbianIrregularForms();
 
 } // namespace lumio::server

@@ -536,6 +536,7 @@ TEST_F(ServiceTest, AnInflectedFormFindsItsLemmaAndAMistypedWordSuggestsTheWords
       {"YU", "НЕЋЕ", "hteti", "hteti"},
       {"YU", "ga", "njega", "njega"}, // the short pronoun, as the long one
       {"YU", "njemu", "on", "on"},
+      {"FR", "mieux", "bien", "bien"}, // a comparative of another stem
       // A form that is a headword too keeps its entries, and its lemma leads
       // the starts; the lemma's entries follow the form's own, or where it is
       // far better known (twice the translations) lead them (are: be).
