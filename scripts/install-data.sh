@@ -11,6 +11,11 @@ packages=(
   apertium-hbs-eng apertium-hbs-slv apertium-fr-es lttoolbox lttoolbox-dev
   unicode-cldr-core fonts-noto-color-emoji
   hunspell-de-de hunspell-fr hunspell-en-us hunspell-sr
+  # Programs' Serbian message catalogs (the import's SoftwareCatalogs).
+  libgtk2.0-common libglib2.0-data libgdk-pixbuf2.0-common at-spi2-common appstream
+  libgstreamer1.0-0 libgstreamer-plugins-base1.0-0 gsettings-desktop-schemas shared-mime-info
+  xkb-data libavahi-common-data coreutils findutils diffutils grep sed tar gawk bash make wget
+  psmisc binutils-common libc-l10n libgnutls30
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"

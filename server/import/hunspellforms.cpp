@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -252,6 +253,17 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
     }
   }
   return forms;
+}
+
+HunspellLemmaTest hunspellDictionaryForms(const std::filesystem::path &affix,
+                                          const std::filesystem::path &dictionary) {
+  if (!std::filesystem::is_regular_file(affix) || !std::filesystem::is_regular_file(dictionary))
+    throw std::runtime_error("cannot read " + affix.string() + " and " + dictionary.string());
+  auto hunspell = std::make_shared<Hunspell>(affix.c_str(), dictionary.c_str());
+  return [hunspell](const std::string &word) {
+    const auto stems = hunspell->stem(word);
+    return std::find(stems.begin(), stems.end(), word) != stems.end();
+  };
 }
 
 } // namespace lumio::server

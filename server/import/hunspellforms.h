@@ -20,4 +20,9 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
                                         const std::filesystem::path &dictionary,
                                         const HunspellLemmaTest &isLemma);
 
+// Whether Hunspell takes a word for a dictionary form: it gives the word as
+// its own stem (datoteka, otvoriti; not datoteke or the imperative otvori).
+HunspellLemmaTest hunspellDictionaryForms(const std::filesystem::path &affix,
+                                          const std::filesystem::path &dictionary);
+
 } // namespace lumio::server

@@ -8,11 +8,15 @@
 #include "dictionary/languages.h"
 #include "glyphsheet.h"
 #include "hunspellforms.h"
+#include "labels.h"
 #include "lexicon.h"
+#include "messagecatalog.h"
 #include "secondroute.h"
+#include "softwarewords.h"
 #include "sourceimport.h"
 #include "wordforms.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -45,6 +49,7 @@ enum SourceId : std::uint16_t {
   HunspellForms,
   ClosedClasses,
   HbsSlvEng,
+  SoftwareWords,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -80,6 +85,11 @@ std::vector<SourceInfo> sourceTable() {
        "A second route from Serbian to English: Apertium Serbo-Croatian-Slovenian lexicon with FreeDict "
        "Slovenian-English (Gorazd Gorup), kept where a translation back agrees or the word had none",
        "GPL-3.0 / GPL-3.0-or-later", "https://apertium.org/ https://freedict.org/"},
+      {"software-translations-sr",
+       "Serbian words of computing from the Serbian translations of programs' messages (GNU gettext "
+       "catalogs of Debian packages), where a one-word message has a one-word translation; kept where "
+       "a translation back agrees or the word had none",
+       "the programs' licences (GPL-2.0-or-later, LGPL-2.1-or-later)", "https://translationproject.org/"},
   };
 }
 
@@ -95,6 +105,7 @@ const std::vector<std::filesystem::path> &subFolders() {
                                                           "apertium-hbs-slv",
                                                           "apertium-fr-es",
                                                           "hunspell",
+                                                          "locale",
                                                           "truetype/noto",
                                                           "noto"};
   return folders;
@@ -255,6 +266,71 @@ std::vector<RouteTranslation> readSecondRoute(const SourceFiles &files, const Im
   counts << pairs.size() << " pairs, " << dictionary.size() << " articles, " << route.size() << " joined";
   progress.step("apertium-hbs-slv", counts.str());
   return route;
+}
+
+// The programs whose Serbian message catalogs the import reads, in this
+// order; scripts/install-data.sh installs their packages.
+constexpr std::array<const char *, 26> SoftwareCatalogs{
+    "gtk20",
+    "gtk20-properties",
+    "glib20",
+    "gdk-pixbuf",
+    "at-spi2-core",
+    "appstream",
+    "gstreamer-1.0",
+    "gst-plugins-base-1.0",
+    "gsettings-desktop-schemas",
+    "shared-mime-info",
+    "xkeyboard-config",
+    "avahi",
+    "coreutils",
+    "findutils",
+    "diffutils",
+    "grep",
+    "sed",
+    "tar",
+    "gawk",
+    "bash",
+    "make",
+    "wget",
+    "psmisc",
+    "binutils",
+    "libc",
+    "gnutls30",
+};
+
+// Serbian words from programs' message catalogs (Cyrillic and Latin), or
+// none when neither catalogs nor the Serbian Hunspell dictionary are there.
+std::vector<RouteTranslation> readSoftwareWords(const SourceFiles &files, const ImportOptions &options,
+                                                const Lexicon &lexicon, Progress &progress) {
+  std::vector<std::vector<CatalogMessage>> catalogs;
+  for (const char *locale : {"sr", "sr@latin"})
+    for (const char *domain : SoftwareCatalogs) {
+      const auto file = files.find(std::string(locale) + "/LC_MESSAGES/" + domain + ".mo");
+      if (!file)
+        continue;
+      try {
+        catalogs.push_back(readMessageCatalog(fileText(*file)));
+      } catch (const std::exception &e) {
+        progress.note("  skipped " + file->string() + ": " + e.what());
+      }
+    }
+  const auto affix = files.find("sr_Latn_RS.aff");
+  const auto dictionary = files.find("sr_Latn_RS.dic");
+  if (catalogs.empty() || !affix || !dictionary) {
+    if (options.fixture)
+      throw std::runtime_error("missing fixture source sr/LC_MESSAGES/*.mo or sr_Latn_RS.dic");
+    progress.note("  skipped Serbian words of programs: no Serbian message catalogs or hunspell-sr");
+    return {};
+  }
+  const WordTest isEnglishWord = [&lexicon](const std::string &word) {
+    return !lexicon.entriesOf(English, word).empty();
+  };
+  auto words = softwareWordPairs(catalogs, isEnglishWord, hunspellDictionaryForms(*affix, *dictionary));
+  std::ostringstream counts;
+  counts << catalogs.size() << " catalogs, " << words.size() << " pairs";
+  progress.step("software-translations", counts.str());
+  return words;
 }
 
 void readCldr(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
@@ -444,7 +520,8 @@ std::vector<std::filesystem::path> defaultSourceDirs() {
           "/usr/share/apertium/apertium-fr-es",
           "/usr/share/unicode/cldr/common/annotations",
           "/usr/share/fonts/truetype/noto",
-          "/usr/share/hunspell"};
+          "/usr/share/hunspell",
+          "/usr/share/locale"};
 }
 
 void runImport(const ImportOptions &options, std::ostream &out) {
@@ -489,6 +566,12 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   const auto route = readSecondRoute(files, options, progress);
   RouteCounts routeCounts;
   addSecondRouteWords(lexicon, route, HbsSlvEng, routeCounts);
+  const auto softwareRoute = readSoftwareWords(files, options, lexicon, progress);
+  RouteCounts softwareCounts;
+  // Words of programs, whose English words are meant in the computing sense
+  // (datoteka: a file, not the office's).
+  addSecondRouteWords(lexicon, softwareRoute, SoftwareWords, softwareCounts,
+                      std::int8_t(classifyLabel("comp.").domain));
 
   const size_t pending = lexicon.pendingCount();
   lexicon.adoptTypes(); // before matching, which weighs types
@@ -505,12 +588,16 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     progress.step("closed classes", counts.str());
   }
   {
-    const auto confirmed = confirmedSecondRoute(lexicon, route, HbsSlvEng, routeCounts);
+    auto confirmed = confirmedSecondRoute(lexicon, route, HbsSlvEng, routeCounts);
+    const auto confirmedBySoftware =
+        confirmedSecondRoute(lexicon, softwareRoute, SoftwareWords, softwareCounts);
+    confirmed.insert(confirmed.end(), confirmedBySoftware.begin(), confirmedBySoftware.end());
     const size_t first = lexicon.rankByEvidence(Serbian, English, confirmed);
     std::ostringstream counts;
-    counts << routeCounts.words << " words added (" << routeCounts.added << " translations), "
-           << routeCounts.confirmed << " confirmed, " << routeCounts.refused << " refused; " << first
-           << " first";
+    for (const RouteCounts *c : {&routeCounts, &softwareCounts})
+      counts << (c == &routeCounts ? "" : "; ") << c->words << " words added (" << c->added
+             << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
+    counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }
   lexicon.finish();

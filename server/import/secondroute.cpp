@@ -73,7 +73,7 @@ secondRouteTranslations(const std::vector<LexiconPair> &pairs,
 }
 
 void addSecondRouteWords(Lexicon &lexicon, const std::vector<RouteTranslation> &route, std::uint16_t source,
-                         RouteCounts &counts) {
+                         RouteCounts &counts, std::int8_t domain) {
   // The words without entries, each with its translations in the route's order.
   std::unordered_map<std::string, std::uint32_t> added; // word and type: entry
   std::unordered_map<std::uint32_t, std::uint8_t> ranks;
@@ -88,6 +88,7 @@ void addSecondRouteWords(Lexicon &lexicon, const std::vector<RouteTranslation> &
       entry.type = t.type;
       entry.language = Serbian;
       entry.source = source;
+      entry.domain = domain;
       it = added.emplace(key, lexicon.addEntry(std::move(entry))).first;
       ++counts.words;
     }

@@ -54,10 +54,11 @@ struct RouteCounts {
 
 // Adds a Serbian entry, translated into its English words as lexicon pairs
 // (they translate back), for each Serbian word of the route that the
-// lexicon has no entry of: the route adds words that have none. Call when
-// every source is read, before resolveTranslations.
+// lexicon has no entry of: the route adds words that have none. A domain
+// (a label's number, as LexEntry's) makes the translations prefer senses of
+// the domain. Call when every source is read, before resolveTranslations.
 void addSecondRouteWords(Lexicon &lexicon, const std::vector<RouteTranslation> &route, std::uint16_t source,
-                         RouteCounts &counts);
+                         RouteCounts &counts, std::int8_t domain = -1);
 
 // The route's translations of Serbian words that had entries before it, as
 // evidence: those that a direct translation between the two words agrees

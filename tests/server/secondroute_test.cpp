@@ -170,6 +170,29 @@ TEST(SecondRouteTest, KeptWhereATranslationBackAgreesOrTheWordHadNone) {
   EXPECT_EQ(counts.refused, 2u);   // pas: canine; voda: eau
 }
 
+TEST(SecondRouteTest, AddedWordsOfADomainTakeTheSenseOfTheDomain) {
+  // A file of the office and one of computing; datoteka is the second.
+  constexpr std::int8_t Computing = 7;
+  Lexicon lexicon;
+  const auto office = lexicon.addEntry(englishEntry("file"));
+  auto computing = englishEntry("file");
+  computing.domain = Computing;
+  const auto computerFile = lexicon.addEntry(computing);
+  RouteCounts counts;
+  addSecondRouteWords(lexicon, {{"datoteka", '*', "file", '*'}}, 16, counts, Computing);
+  lexicon.resolveTranslations();
+  lexicon.finish();
+  const auto datoteka = lexicon.firstEntryOf(Serbian, "datoteka");
+  ASSERT_NE(datoteka, 0u);
+  const auto &links = lexicon.links();
+  auto linked = [&](std::uint32_t from, std::uint32_t to) {
+    return std::any_of(links.begin(), links.end(),
+                       [&](const Link &l) { return l.from == from && l.to == to; });
+  };
+  EXPECT_TRUE(linked(datoteka, computerFile));
+  EXPECT_FALSE(linked(datoteka, office));
+}
+
 TEST(SecondRouteTest, EvidenceOrdersTheSensesOfAWord) {
   // One entry of biti translated as will, be, beat by one source; be is
   // given by two more, beat by one more: be, beat, then will.

@@ -1,0 +1,84 @@
+#include "softwarewords.h"
+
+#include "store/serbianscript.h"
+
+#include <QString>
+
+#include <set>
+#include <utility>
+
+namespace lumio::server {
+
+namespace {
+
+// A menu's label as a word: without its mnemonic marks (_File, &File) and
+// what follows the word (Open…, Name:).
+std::string labelWord(std::string text) {
+  std::erase_if(text, [](char c) { return c == '_' || c == '&'; });
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::string_view tail : {"...", "\xe2\x80\xa6", ":", " "})
+      if (text.ends_with(tail)) {
+        text.resize(text.size() - tail.size());
+        trimmed = true;
+      }
+  }
+  while (text.starts_with(' '))
+    text.erase(0, 1);
+  return text;
+}
+
+// One English word of four letters or more (shorter ones are mostly
+// abbreviations: Mar, GiB), with a first capital or none.
+bool isEnglishLabel(const std::string &word) {
+  if (word.size() < 4)
+    return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (!(word[i] >= 'a' && word[i] <= 'z') && !(i == 0 && word[i] >= 'A' && word[i] <= 'Z'))
+      return false;
+  return true;
+}
+
+// One Serbian word of three letters or more, in Latin small letters.
+bool isSerbianWord(const QString &word) {
+  static const QString letters = QString::fromUtf8("abcčćdđefghijklmnoprsštuvzž");
+  return word.size() >= 3 &&
+         std::all_of(word.begin(), word.end(), [](QChar c) { return letters.contains(c); });
+}
+
+// pixels: pixel, boxes: box, entries: entry.
+bool isPluralOf(const std::string &word, const WordTest &isEnglishWord) {
+  if (!word.ends_with('s'))
+    return false;
+  const std::string stem = word.substr(0, word.size() - 1);
+  return isEnglishWord(stem) || (stem.ends_with('e') && isEnglishWord(stem.substr(0, stem.size() - 1))) ||
+         (stem.ends_with("ie") && isEnglishWord(stem.substr(0, stem.size() - 2) + "y"));
+}
+
+} // namespace
+
+std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<CatalogMessage>> &catalogs,
+                                                const WordTest &isEnglishWord,
+                                                const WordTest &isSerbianLemma) {
+  std::vector<RouteTranslation> pairs;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const auto &catalog : catalogs)
+    for (const CatalogMessage &message : catalog) {
+      const std::string original = labelWord(message.original);
+      if (!isEnglishLabel(original))
+        continue;
+      const QString translated = QString::fromStdString(serbianLatin(labelWord(message.translation)));
+      if (translated.isEmpty() || translated[0].isUpper() != (original[0] >= 'A' && original[0] <= 'Z'))
+        continue;
+      const QString serbian = translated.toLower();
+      const std::string english = QString::fromStdString(original).toLower().toStdString();
+      if (!isSerbianWord(serbian) || !isEnglishWord(english) || isPluralOf(english, isEnglishWord))
+        continue;
+      const std::string word = serbian.toStdString();
+      if (isSerbianLemma(word) && seen.insert({word, english}).second)
+        pairs.push_back({word, '*', english, '*'});
+    }
+  return pairs;
+}
+
+} // namespace lumio::server
