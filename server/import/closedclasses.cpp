@@ -64,7 +64,6 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'o', {"njega", "him", "ihn", "le"}},
     {'o', {"nju", "her", "sie", "la"}},
     {'o', {"njih", "them", "sie", "les"}},
-    {'o', {"njegov", "its", "sein", "son"}},
     {'o', {"svako", "each", "jeder", "chacun"}},
     // Auxiliary and modal verbs, and the let of let's.
     {'v', {"biti", "be", "sein", "être"}},

@@ -592,7 +592,7 @@ TEST_F(ServiceTest, AContractionFindsTheWordsItJoins) {
       {"don't", {"do", "not"}},
       {"Don\u2019t", {"do", "not"}}, // a typographic apostrophe, a capital
       {"I'm", {"i", "be"}},
-      {"it's", {"it", "be", "its"}}, // one key with its
+      {"it's", {"it", "be"}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.typed);
