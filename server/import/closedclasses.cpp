@@ -1,5 +1,7 @@
 #include "closedclasses.h"
 
+#include "dictionary/languages.h"
+
 namespace lumio::server {
 
 namespace {
@@ -52,13 +54,13 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'c', {"", "the", "die", "la"}},
     {'c', {"", "the", "das", "le"}},
     {'c', {"", "the", "die", "les"}},
-    // Serbian says the indefinite article with jedan where it says it at
-    // all (jedan čovek: ein Mann).
+    // Serbian says the indefinite article with the numeral jedan where it
+    // says it at all (jedan čovek: ein Mann).
     {'c', {"jedan", "a", "ein", "un"}},
-    {'c', {"jedna", "a", "eine", "une"}},
-    // What else der, das, le and les are: relative, demonstrative and
-    // object pronouns (der Mann, der kam; das ist; je le vois).
-    {'o', {"koji", "who", "der", "qui"}},
+    {'c', {"jedan", "a", "eine", "une"}},
+    // What else das, le and les are: relative, demonstrative and object
+    // pronouns (das Haus, das ich sah; das ist; je le vois). Not der, whose
+    // pronoun would then come before the article.
     {'o', {"koji", "which", "das", "qui"}},
     {'o', {"to", "that", "das", "ça"}},
     {'o', {"njega", "him", "ihn", "le"}},
@@ -189,6 +191,14 @@ std::uint32_t entryFor(Lexicon &lexicon, std::uint8_t language, std::string_view
   return lexicon.addEntry(std::move(entry));
 }
 
+// Serbian has no articles: the word that says one (jedan) is linked as the
+// word it is, its first real entry.
+std::uint32_t serbianWordFor(Lexicon &lexicon, std::string_view word, std::uint16_t source) {
+  if (const std::uint32_t id = lexicon.firstEntryOf(Serbian, std::string(word)))
+    return id;
+  return entryFor(lexicon, Serbian, word, '*', source);
+}
+
 } // namespace
 
 std::span<const ClosedClassWord> closedClassWords() { return Table; }
@@ -199,7 +209,9 @@ size_t linkClosedClasses(Lexicon &lexicon, std::span<const ClosedClassWord> tabl
     std::array<std::uint32_t, 4> ids{};
     for (std::uint8_t language = 0; language < 4; ++language)
       if (!row.words[language].empty())
-        ids[language] = entryFor(lexicon, language, row.words[language], row.type, source);
+        ids[language] = language == Serbian && row.type == 'c'
+                            ? serbianWordFor(lexicon, row.words[language], source)
+                            : entryFor(lexicon, language, row.words[language], row.type, source);
     for (std::uint32_t from : ids)
       for (std::uint32_t to : ids)
         if (from && to && from != to)

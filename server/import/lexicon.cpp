@@ -1,5 +1,7 @@
 #include "lexicon.h"
 
+#include "dictionary/languages.h"
+
 #include "pivotfinder.h"
 
 #include "store/typecodes.h"
@@ -479,6 +481,13 @@ void Lexicon::orderEntriesByEvidence() {
     }
     seen = std::max<std::uint8_t>(seen, isDirect ? 2 : 1);
   }
+  // Serbian has no articles, so an article lacks no translation there (le,
+  // the article, before le, the pronoun: njega).
+  for (std::uint32_t id = 1; id <= entries_.size(); ++id)
+    if (entry(id).type == 'c' && entry(id).language != Serbian && into[id][Serbian] == 0) {
+      ++evidence[id].directLanguages;
+      ++evidence[id].languages;
+    }
   std::vector<std::uint32_t> newId(entries_.size() + 1);
   std::iota(newId.begin(), newId.end(), 0);
   for (auto &[word, ids] : wordIndex_) {

@@ -429,6 +429,24 @@ TEST(LexiconTest, AWordsEntriesComeInTheOrderOfTheirEvidence) {
   EXPECT_EQ(targetsOf(lexicon, punkt), std::vector<std::uint32_t>{thought});
 }
 
+TEST(LexiconTest, AnArticleLacksNoSerbianForTheOrderOfEvidence) {
+  // The pronoun le (njega, him, it) and the article (the, der): Serbian has
+  // no article to translate it with, which the article's evidence counts.
+  Lexicon lexicon;
+  const auto pronoun = lexicon.addEntry(makeEntry(French, "le", 'o'));
+  const auto article = lexicon.addEntry(makeEntry(French, "le", 'c'));
+  lexicon.addLink(pronoun, lexicon.addEntry(makeEntry(Serbian, "njega", 'o')), 14, 0);
+  lexicon.addLink(pronoun, lexicon.addEntry(makeEntry(English, "him", 'o')), 14, 0);
+  lexicon.addLink(pronoun, lexicon.addEntry(makeEntry(English, "it", 'o')), 14, 1);
+  lexicon.addLink(article, lexicon.addEntry(makeEntry(English, "the", 'c')), 4, 0);
+  lexicon.addLink(article, lexicon.addEntry(makeEntry(German, "der", 'c')), 6, 0);
+  lexicon.orderEntriesByEvidence();
+  const auto &entries = lexicon.entriesOf(French, "le");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(lexicon.entry(entries[0]).type, 'c');
+  EXPECT_EQ(lexicon.entry(entries[1]).type, 'o');
+}
+
 TEST(LexiconTest, AnUntypedEntryTakesTheTypeOfItsTranslationsWords) {
   Lexicon lexicon;
   const auto seeNoun = lexicon.addEntry(makeEntry(English, "see", 'n')); // a bishop's see
