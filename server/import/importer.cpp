@@ -89,7 +89,7 @@ std::vector<SourceInfo> sourceTable() {
        "Serbian words of computing from the Serbian translations of programs' messages (GNU gettext "
        "catalogs of Debian packages), where a one-word message has a one-word translation; kept where "
        "a translation back agrees or the word had none",
-       "the programs' licences (GPL-2.0-or-later, LGPL-2.1-or-later)", "https://translationproject.org/"},
+       "each program's own (GPL or LGPL)", "https://translationproject.org/ https://l10n.gnome.org/"},
   };
 }
 
@@ -300,7 +300,7 @@ constexpr std::array<const char *, 26> SoftwareCatalogs{
 };
 
 // Serbian words from programs' message catalogs (Cyrillic and Latin), or
-// none when neither catalogs nor the Serbian Hunspell dictionary are there.
+// none without the catalogs or the Serbian Hunspell dictionary.
 std::vector<RouteTranslation> readSoftwareWords(const SourceFiles &files, const ImportOptions &options,
                                                 const Lexicon &lexicon, Progress &progress) {
   std::vector<std::vector<CatalogMessage>> catalogs;
