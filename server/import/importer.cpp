@@ -299,22 +299,43 @@ constexpr std::array<const char *, 26> SoftwareCatalogs{
     "gnutls30",
 };
 
+// What programs' message catalogs give: Serbian words with their English
+// ones, and Serbian words with the French ones of the same messages.
+struct ProgramWords {
+  std::vector<RouteTranslation> english;
+  std::vector<AlignedWords> french;
+};
+
+std::optional<std::vector<CatalogMessage>> catalogOf(const SourceFiles &files, const std::string &locale,
+                                                     const char *domain, Progress &progress) {
+  const auto file = files.find(locale + "/LC_MESSAGES/" + domain + ".mo");
+  if (!file)
+    return std::nullopt;
+  try {
+    return readMessageCatalog(fileText(*file));
+  } catch (const std::exception &e) {
+    progress.note("  skipped " + file->string() + ": " + e.what());
+    return std::nullopt;
+  }
+}
+
 // Serbian words from programs' message catalogs (Cyrillic and Latin), or
 // none without the catalogs or the Serbian Hunspell dictionary.
-std::vector<RouteTranslation> readSoftwareWords(const SourceFiles &files, const ImportOptions &options,
-                                                const Lexicon &lexicon, Progress &progress) {
+ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &options, const Lexicon &lexicon,
+                               Progress &progress) {
   std::vector<std::vector<CatalogMessage>> catalogs;
-  for (const char *locale : {"sr", "sr@latin"})
-    for (const char *domain : SoftwareCatalogs) {
-      const auto file = files.find(std::string(locale) + "/LC_MESSAGES/" + domain + ".mo");
-      if (!file)
-        continue;
-      try {
-        catalogs.push_back(readMessageCatalog(fileText(*file)));
-      } catch (const std::exception &e) {
-        progress.note("  skipped " + file->string() + ": " + e.what());
+  std::vector<std::vector<CatalogMessage>> serbianOfFrench, french; // of the same programs
+  for (const char *domain : SoftwareCatalogs) {
+    const auto frenchCatalog = catalogOf(files, "fr", domain, progress);
+    for (const char *locale : {"sr", "sr@latin"})
+      if (auto catalog = catalogOf(files, locale, domain, progress)) {
+        if (frenchCatalog) {
+          serbianOfFrench.push_back(*catalog);
+          french.push_back(*frenchCatalog);
+        }
+        catalogs.push_back(std::move(*catalog));
       }
-    }
+  }
   const auto affix = files.find("sr_Latn_RS.aff");
   const auto dictionary = files.find("sr_Latn_RS.dic");
   if (catalogs.empty() || !affix || !dictionary) {
@@ -326,11 +347,35 @@ std::vector<RouteTranslation> readSoftwareWords(const SourceFiles &files, const 
   const WordTest isEnglishWord = [&lexicon](const std::string &word) {
     return !lexicon.entriesOf(English, word).empty();
   };
-  auto words = softwareWordPairs(catalogs, isEnglishWord, hunspellDictionaryForms(*affix, *dictionary));
+  const WordTest isSerbianLemma = hunspellDictionaryForms(*affix, *dictionary);
+  ProgramWords words;
+  words.english = softwareWordPairs(catalogs, isEnglishWord, isSerbianLemma);
+  const auto frenchAffix = files.find("fr.aff");
+  const auto frenchDictionary = files.find("fr.dic");
+  if (frenchAffix && frenchDictionary)
+    words.french = alignedSoftwareWords(serbianOfFrench, french, isEnglishWord, isSerbianLemma,
+                                        hunspellDictionaryForms(*frenchAffix, *frenchDictionary));
   std::ostringstream counts;
-  counts << catalogs.size() << " catalogs, " << words.size() << " pairs";
+  counts << catalogs.size() << " catalogs, " << words.english.size() << " pairs, " << words.french.size()
+         << " with French";
   progress.step("software-translations", counts.str());
   return words;
+}
+
+// The Serbian and French words of one message translate each other both
+// ways, where the Serbian word has an entry.
+void linkAlignedWords(Lexicon &lexicon, const std::vector<AlignedWords> &aligned, std::uint16_t source) {
+  std::unordered_map<std::uint32_t, std::uint8_t> ranks;
+  for (const AlignedWords &words : aligned) {
+    const std::uint32_t serbian = lexicon.firstEntryOf(Serbian, words.serbian);
+    if (!serbian)
+      continue;
+    std::uint8_t &rank = ranks[serbian];
+    lexicon.addTranslation({serbian, words.french, {}, {}, source, French, '*', rank});
+    rank = std::uint8_t(std::min(rank + 1, 99));
+    if (const std::uint32_t french = lexicon.firstEntryOf(French, words.french))
+      lexicon.addTranslation({french, words.serbian, {}, {}, source, Serbian, '*', 0});
+  }
 }
 
 void readCldr(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
@@ -566,12 +611,14 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   const auto route = readSecondRoute(files, options, progress);
   RouteCounts routeCounts;
   addSecondRouteWords(lexicon, route, HbsSlvEng, routeCounts);
-  const auto softwareRoute = readSoftwareWords(files, options, lexicon, progress);
+  const auto software = readSoftwareWords(files, options, lexicon, progress);
+  const auto &softwareRoute = software.english;
   RouteCounts softwareCounts;
   // Words of programs, whose English words are meant in the computing sense
   // (datoteka: a file, not the office's).
   addSecondRouteWords(lexicon, softwareRoute, SoftwareWords, softwareCounts,
                       std::int8_t(classifyLabel("comp.").domain));
+  linkAlignedWords(lexicon, software.french, SoftwareWords);
 
   const size_t pending = lexicon.pendingCount();
   lexicon.adoptTypes(); // before matching, which weighs types

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -55,6 +56,13 @@ bool isPluralOf(const std::string &word, const WordTest &isEnglishWord) {
          (stem.ends_with("ie") && isEnglishWord(stem.substr(0, stem.size() - 2) + "y"));
 }
 
+// One French word in small letters: letters, accented ones and hyphens.
+bool isFrenchWord(const QString &word) {
+  return word.size() >= 3 && std::all_of(word.begin(), word.end(), [](QChar c) {
+           return (c.isLetter() && c.isLower()) || c == QLatin1Char('-');
+         });
+}
+
 } // namespace
 
 std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<CatalogMessage>> &catalogs,
@@ -79,6 +87,37 @@ std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<Ca
         pairs.push_back({word, '*', english, '*'});
     }
   return pairs;
+}
+
+std::vector<AlignedWords> alignedSoftwareWords(const std::vector<std::vector<CatalogMessage>> &serbian,
+                                               const std::vector<std::vector<CatalogMessage>> &french,
+                                               const WordTest &isEnglishWord, const WordTest &isSerbianLemma,
+                                               const WordTest &isFrenchLemma) {
+  std::vector<AlignedWords> aligned;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (size_t program = 0; program < serbian.size() && program < french.size(); ++program) {
+    std::map<std::string, std::string> frenchOf;
+    for (const CatalogMessage &message : french[program])
+      frenchOf.emplace(message.original, message.translation);
+    for (const CatalogMessage &message : serbian[program]) {
+      const auto found = frenchOf.find(message.original);
+      if (found == frenchOf.end())
+        continue;
+      const auto serbianWords = softwareWordPairs({{message}}, isEnglishWord, isSerbianLemma);
+      if (serbianWords.empty())
+        continue;
+      const QString translated = QString::fromStdString(labelWord(found->second));
+      const std::string original = labelWord(message.original);
+      if (translated.isEmpty() || translated[0].isUpper() != (original[0] >= 'A' && original[0] <= 'Z'))
+        continue;
+      const QString word = translated.toLower();
+      if (!isFrenchWord(word) || !isFrenchLemma(word.toStdString()))
+        continue;
+      if (seen.insert({serbianWords.front().serbian, word.toStdString()}).second)
+        aligned.push_back({serbianWords.front().serbian, word.toStdString()});
+    }
+  }
+  return aligned;
 }
 
 } // namespace lumio::server

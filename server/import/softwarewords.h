@@ -27,4 +27,21 @@ std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<Ca
                                                 const WordTest &isEnglishWord,
                                                 const WordTest &isSerbianLemma);
 
+// A Serbian and a French word that translate the same one-word English
+// message of one program (File: Датотека, Fichier).
+struct AlignedWords {
+  std::string serbian;
+  std::string french;
+};
+
+// The pairs of the catalogs of the same programs (serbian[i] and french[i]
+// are one program's), each once, in their order: the Serbian word as
+// softwareWordPairs keeps it, the French one in small letters and a
+// dictionary form (isFrenchLemma), both with a first capital as the English
+// message has or neither.
+std::vector<AlignedWords> alignedSoftwareWords(const std::vector<std::vector<CatalogMessage>> &serbian,
+                                               const std::vector<std::vector<CatalogMessage>> &french,
+                                               const WordTest &isEnglishWord, const WordTest &isSerbianLemma,
+                                               const WordTest &isFrenchLemma);
+
 } // namespace lumio::server

@@ -73,5 +73,28 @@ TEST(SoftwareWordsTest, OneWordMessagesGiveSerbianWordsOfDictionaryForm) {
   EXPECT_EQ(pairs, (std::vector<std::string>{"datoteka = file", "stablo = tree"}));
 }
 
+TEST(SoftwareWordsTest, OneProgramsSerbianAndFrenchWordsOfAMessageArePairs) {
+  const std::set<std::string> english{"file", "open", "tree"};
+  const std::set<std::string> french{"fichier", "ouvrir", "arbre"};
+  const WordTest isEnglishWord = [&](const std::string &w) { return english.count(w) > 0; };
+  const WordTest isFrenchLemma = [&](const std::string &w) { return french.count(w) > 0; };
+  const WordTest isSerbianLemma =
+      hunspellDictionaryForms(HunspellDir / "sr_Latn_RS.aff", HunspellDir / "sr_Latn_RS.dic");
+  const std::vector<std::vector<CatalogMessage>> serbian{
+      {{"_File", "_Датотека"}, {"Open", "Отвори"}, {"Tree", "Стабло"}},
+      {{"Tree", "Stablo"}},
+  };
+  const std::vector<std::vector<CatalogMessage>> frenchCatalogs{
+      {{"_File", "_Fichier"}, {"Open", "Ouvrir"}, {"Tree", "arbre"}}, // arbre: the capital differs
+      {{"Tree", "Arbre"}},
+  };
+  std::vector<std::string> pairs;
+  for (const AlignedWords &w :
+       alignedSoftwareWords(serbian, frenchCatalogs, isEnglishWord, isSerbianLemma, isFrenchLemma))
+    pairs.push_back(w.serbian + " = " + w.french);
+  // Open: otvori is no dictionary form.
+  EXPECT_EQ(pairs, (std::vector<std::string>{"datoteka = fichier", "stablo = arbre"}));
+}
+
 } // namespace
 } // namespace lumio::server
