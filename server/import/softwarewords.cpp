@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -63,6 +64,30 @@ bool isFrenchWord(const QString &word) {
          });
 }
 
+// A translated label with a first capital where the message has one.
+bool sameCapital(const std::string &original, const QString &translated) {
+  return !translated.isEmpty() && translated[0].isUpper() == (original[0] >= 'A' && original[0] <= 'Z');
+}
+
+// The Serbian word and the English one of a message, where it gives a pair.
+std::optional<RouteTranslation> serbianPair(const CatalogMessage &message, const WordTest &isEnglishWord,
+                                            const WordTest &isSerbianLemma) {
+  const std::string original = labelWord(message.original);
+  if (!isEnglishLabel(original))
+    return std::nullopt;
+  const QString translated = QString::fromStdString(serbianLatin(labelWord(message.translation)));
+  if (!sameCapital(original, translated))
+    return std::nullopt;
+  const QString serbian = translated.toLower();
+  const std::string english = QString::fromStdString(original).toLower().toStdString();
+  if (!isSerbianWord(serbian) || !isEnglishWord(english) || isPluralOf(english, isEnglishWord))
+    return std::nullopt;
+  const std::string word = serbian.toStdString();
+  if (!isSerbianLemma(word))
+    return std::nullopt;
+  return RouteTranslation{word, '*', english, '*'};
+}
+
 } // namespace
 
 std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<CatalogMessage>> &catalogs,
@@ -71,21 +96,10 @@ std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<Ca
   std::vector<RouteTranslation> pairs;
   std::set<std::pair<std::string, std::string>> seen;
   for (const auto &catalog : catalogs)
-    for (const CatalogMessage &message : catalog) {
-      const std::string original = labelWord(message.original);
-      if (!isEnglishLabel(original))
-        continue;
-      const QString translated = QString::fromStdString(serbianLatin(labelWord(message.translation)));
-      if (translated.isEmpty() || translated[0].isUpper() != (original[0] >= 'A' && original[0] <= 'Z'))
-        continue;
-      const QString serbian = translated.toLower();
-      const std::string english = QString::fromStdString(original).toLower().toStdString();
-      if (!isSerbianWord(serbian) || !isEnglishWord(english) || isPluralOf(english, isEnglishWord))
-        continue;
-      const std::string word = serbian.toStdString();
-      if (isSerbianLemma(word) && seen.insert({word, english}).second)
-        pairs.push_back({word, '*', english, '*'});
-    }
+    for (const CatalogMessage &message : catalog)
+      if (auto pair = serbianPair(message, isEnglishWord, isSerbianLemma);
+          pair && seen.insert({pair->serbian, pair->english}).second)
+        pairs.push_back(std::move(*pair));
   return pairs;
 }
 
@@ -103,18 +117,14 @@ std::vector<AlignedWords> alignedSoftwareWords(const std::vector<std::vector<Cat
       const auto found = frenchOf.find(message.original);
       if (found == frenchOf.end())
         continue;
-      const auto serbianWords = softwareWordPairs({{message}}, isEnglishWord, isSerbianLemma);
-      if (serbianWords.empty())
-        continue;
+      const auto pair = serbianPair(message, isEnglishWord, isSerbianLemma);
       const QString translated = QString::fromStdString(labelWord(found->second));
-      const std::string original = labelWord(message.original);
-      if (translated.isEmpty() || translated[0].isUpper() != (original[0] >= 'A' && original[0] <= 'Z'))
+      if (!pair || !sameCapital(labelWord(message.original), translated))
         continue;
-      const QString word = translated.toLower();
-      if (!isFrenchWord(word) || !isFrenchLemma(word.toStdString()))
-        continue;
-      if (seen.insert({serbianWords.front().serbian, word.toStdString()}).second)
-        aligned.push_back({serbianWords.front().serbian, word.toStdString()});
+      const std::string word = translated.toLower().toStdString();
+      if (isFrenchWord(translated.toLower()) && isFrenchLemma(word) &&
+          seen.insert({pair->serbian, word}).second)
+        aligned.push_back({pair->serbian, word});
     }
   }
   return aligned;
