@@ -19,3 +19,22 @@ packages=(
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"
+
+# LibreOffice's Serbian, French and German message catalogs (the import's
+# OfficeCatalogs). Only these files are taken out of its language packs,
+# which would bring the office suite's core (about 80 MB) with them; an
+# installed LibreOffice's own are read where they are.
+catalogs=${XDG_DATA_HOME:-$HOME/.local/share}/brevant/lumio-service/libreoffice
+if [ ! -d /usr/lib/libreoffice/program/resource/sr ] && [ ! -d "$catalogs/sr" ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  if (cd "$work" && apt-get download -q libreoffice-l10n-sr libreoffice-l10n-fr libreoffice-l10n-de); then
+    for deb in "$work"/*.deb; do dpkg-deb -x "$deb" "$work/extracted"; done
+    mkdir -p "$(dirname "$catalogs")"
+    rm -rf "$catalogs.partial"
+    mv "$work/extracted/usr/lib/libreoffice/program/resource" "$catalogs.partial"
+    mv "$catalogs.partial" "$catalogs"
+  else
+    echo "install-data: LibreOffice's message catalogs could not be downloaded; the dictionary is built without their words" >&2
+  fi
+fi

@@ -16,12 +16,15 @@
 #include "sourceimport.h"
 #include "wordforms.h"
 
+#include <QStandardPaths>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_set>
@@ -87,9 +90,12 @@ std::vector<SourceInfo> sourceTable() {
        "GPL-3.0 / GPL-3.0-or-later", "https://apertium.org/ https://freedict.org/"},
       {"software-translations-sr",
        "Serbian words of computing from the Serbian translations of programs' messages (GNU gettext "
-       "catalogs of Debian packages), where a one-word message has a one-word translation; kept where "
-       "a translation back agrees or the word had none",
-       "each program's own (GPL or LGPL)", "https://translationproject.org/ https://l10n.gnome.org/"},
+       "catalogs of Debian packages and LibreOffice's), where a one-word message has a one-word "
+       "translation; kept where a translation back agrees or the word had none; with the French and "
+       "German words of the same messages",
+       "each program's own (GPL, LGPL; LibreOffice's MPL-2.0)",
+       "https://translationproject.org/ https://l10n.gnome.org/ "
+       "https://translations.documentfoundation.org/"},
   };
 }
 
@@ -299,11 +305,21 @@ constexpr std::array<const char *, 26> SoftwareCatalogs{
     "gnutls30",
 };
 
+// LibreOffice's catalogs, of its language packs (scripts/install-data.sh
+// fetches them where they are not installed).
+constexpr std::array<const char *, 33> OfficeCatalogs{
+    "acc", "avmedia", "basctl", "chart", "cnr", "cui", "dba", "dkt", "editeng", "flt", "for",
+    "fps", "frm",     "fwk",    "oox",   "pcr", "rpt", "sb",  "sc",  "sca",     "scc", "sd",
+    "sfx", "sm",      "svl",    "svt",   "svx", "sw",  "uui", "vcl", "wiz",     "wpt", "xsc",
+};
+
 // What programs' message catalogs give: Serbian words with their English
-// ones, and Serbian words with the French ones of the same messages.
+// ones, and Serbian words with the French and the German ones of the same
+// messages.
 struct ProgramWords {
   std::vector<RouteTranslation> english;
   std::vector<AlignedWords> french;
+  std::vector<AlignedWords> german;
 };
 
 std::optional<std::vector<CatalogMessage>> catalogOf(const SourceFiles &files, const std::string &locale,
@@ -319,23 +335,65 @@ std::optional<std::vector<CatalogMessage>> catalogOf(const SourceFiles &files, c
   }
 }
 
+// One program's Serbian catalogs beside its catalogs of another language,
+// for alignedSoftwareWords.
+struct CatalogPairs {
+  std::vector<std::vector<CatalogMessage>> serbian;
+  std::vector<std::vector<CatalogMessage>> other;
+
+  void add(const std::vector<CatalogMessage> &serbianCatalog,
+           const std::optional<std::vector<CatalogMessage>> &otherCatalog) {
+    if (otherCatalog) {
+      serbian.push_back(serbianCatalog);
+      other.push_back(*otherCatalog);
+    }
+  }
+};
+
+// The aligned words whose other word translates their English one in the
+// dictionaries read so far (either way). LibreOffice's translators word a
+// label freely (Area: Površ, Arrière-plan), and a pair is only as good as
+// both their choices: of its pairs drawn at random, 58 of 80 were right,
+// and about 9 in 10 of those the dictionaries confirm. (Of the other
+// programs' pairs, 54 of 60 were right; there the check would drop more
+// right ones than wrong.)
+std::vector<AlignedWords> confirmedByEnglish(const std::vector<AlignedWords> &aligned, const Lexicon &lexicon,
+                                             std::uint8_t language) {
+  std::unordered_set<std::string> pairs; // English word, unit separator, the other word
+  for (const PendingTranslation &translation : lexicon.pending()) {
+    const LexEntry &from = lexicon.entry(translation.from);
+    if (from.language == English && translation.language == language)
+      pairs.insert(from.word + '\x1f' + translation.word);
+    else if (from.language == language && translation.language == English)
+      pairs.insert(translation.word + '\x1f' + from.word);
+  }
+  std::vector<AlignedWords> confirmed;
+  std::copy_if(aligned.begin(), aligned.end(), std::back_inserter(confirmed),
+               [&pairs](const AlignedWords &words) {
+                 return pairs.count(words.english + '\x1f' + words.translation) > 0;
+               });
+  return confirmed;
+}
+
 // Serbian words from programs' message catalogs (Cyrillic and Latin), or
 // none without the catalogs or the Serbian Hunspell dictionary.
 ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &options, const Lexicon &lexicon,
                                Progress &progress) {
   std::vector<std::vector<CatalogMessage>> catalogs;
-  std::vector<std::vector<CatalogMessage>> serbianOfFrench, french; // of the same programs
-  for (const char *domain : SoftwareCatalogs) {
-    const auto frenchCatalog = catalogOf(files, "fr", domain, progress);
-    for (const char *locale : {"sr", "sr@latin"})
-      if (auto catalog = catalogOf(files, locale, domain, progress)) {
-        if (frenchCatalog) {
-          serbianOfFrench.push_back(*catalog);
-          french.push_back(*frenchCatalog);
+  // Of the same programs: [0] the desktop's, [1] LibreOffice's.
+  std::array<CatalogPairs, 2> withFrench, withGerman;
+  for (const bool office : {false, true})
+    for (const char *domain : office ? std::span<const char *const>(OfficeCatalogs)
+                                     : std::span<const char *const>(SoftwareCatalogs)) {
+      const auto frenchCatalog = catalogOf(files, "fr", domain, progress);
+      const auto germanCatalog = catalogOf(files, "de", domain, progress);
+      for (const char *locale : {"sr", "sr@latin"})
+        if (auto catalog = catalogOf(files, locale, domain, progress)) {
+          withFrench[office].add(*catalog, frenchCatalog);
+          withGerman[office].add(*catalog, germanCatalog);
+          catalogs.push_back(std::move(*catalog));
         }
-        catalogs.push_back(std::move(*catalog));
-      }
-  }
+    }
   const auto affix = files.find("sr_Latn_RS.aff");
   const auto dictionary = files.find("sr_Latn_RS.dic");
   if (catalogs.empty() || !affix || !dictionary) {
@@ -350,31 +408,52 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
   const WordTest isSerbianLemma = hunspellDictionaryForms(*affix, *dictionary);
   ProgramWords words;
   words.english = softwareWordPairs(catalogs, isEnglishWord, isSerbianLemma);
+  const auto aligned = [&](const std::array<CatalogPairs, 2> &pairs, const LabelWordOf &wordOf,
+                           std::uint8_t language) {
+    auto all = alignedSoftwareWords(pairs[0].serbian, pairs[0].other, isEnglishWord, isSerbianLemma, wordOf);
+    const auto office = confirmedByEnglish(
+        alignedSoftwareWords(pairs[1].serbian, pairs[1].other, isEnglishWord, isSerbianLemma, wordOf),
+        lexicon, language);
+    all.insert(all.end(), office.begin(), office.end());
+    return all;
+  };
   const auto frenchAffix = files.find("fr.aff");
   const auto frenchDictionary = files.find("fr.dic");
   if (frenchAffix && frenchDictionary)
-    words.french = alignedSoftwareWords(serbianOfFrench, french, isEnglishWord, isSerbianLemma,
-                                        hunspellDictionaryForms(*frenchAffix, *frenchDictionary));
+    words.french = aligned(
+        withFrench, frenchLabelWords(hunspellDictionaryForms(*frenchAffix, *frenchDictionary)), French);
+  const auto germanAffix = files.find("de_DE.aff");
+  const auto germanDictionary = files.find("de_DE.dic");
+  if (germanAffix && germanDictionary) {
+    const WordTest isEnglishNoun = [&lexicon](const std::string &word) {
+      const std::uint32_t first = lexicon.firstEntryOf(English, word);
+      return first && lexicon.entry(first).type == 'n';
+    };
+    words.german = aligned(
+        withGerman, germanLabelWords(hunspellDictionaryForms(*germanAffix, *germanDictionary), isEnglishNoun),
+        German);
+  }
   std::ostringstream counts;
   counts << catalogs.size() << " catalogs, " << words.english.size() << " pairs, " << words.french.size()
-         << " with French";
+         << " with French, " << words.german.size() << " with German";
   progress.step("software-translations", counts.str());
   return words;
 }
 
-// The Serbian and French words of one message translate each other both
-// ways, where the Serbian word has an entry.
-void linkAlignedWords(Lexicon &lexicon, const std::vector<AlignedWords> &aligned, std::uint16_t source) {
+// The Serbian word and the other language's word of one message translate
+// each other both ways, where the Serbian word has an entry.
+void linkAlignedWords(Lexicon &lexicon, const std::vector<AlignedWords> &aligned, std::uint8_t language,
+                      std::uint16_t source) {
   std::unordered_map<std::uint32_t, std::uint8_t> ranks;
   for (const AlignedWords &words : aligned) {
     const std::uint32_t serbian = lexicon.firstEntryOf(Serbian, words.serbian);
     if (!serbian)
       continue;
     std::uint8_t &rank = ranks[serbian];
-    lexicon.addTranslation({serbian, words.french, {}, {}, source, French, '*', rank});
+    lexicon.addTranslation({serbian, words.translation, {}, {}, source, language, '*', rank});
     rank = std::uint8_t(std::min(rank + 1, 99));
-    if (const std::uint32_t french = lexicon.firstEntryOf(French, words.french))
-      lexicon.addTranslation({french, words.serbian, {}, {}, source, Serbian, '*', 0});
+    if (const std::uint32_t other = lexicon.firstEntryOf(language, words.translation))
+      lexicon.addTranslation({other, words.serbian, {}, {}, source, Serbian, '*', 0});
   }
 }
 
@@ -558,6 +637,12 @@ void printSummary(std::ostream &out, const LexiconCounts &counts, const WrittenC
 
 Account guestAccount() { return {"guest@lumio.local", "06fcb407b8d7586c216857eaae12b504"}; }
 
+std::filesystem::path officeCatalogDir() {
+  return std::filesystem::path(
+             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
+         "brevant/lumio-service/libreoffice";
+}
+
 std::vector<std::filesystem::path> defaultSourceDirs() {
   return {"/usr/share/dictd",
           "/usr/share/apertium/apertium-hbs-eng",
@@ -566,7 +651,9 @@ std::vector<std::filesystem::path> defaultSourceDirs() {
           "/usr/share/unicode/cldr/common/annotations",
           "/usr/share/fonts/truetype/noto",
           "/usr/share/hunspell",
-          "/usr/share/locale"};
+          "/usr/share/locale",
+          "/usr/lib/libreoffice/program/resource",
+          officeCatalogDir()};
 }
 
 void runImport(const ImportOptions &options, std::ostream &out) {
@@ -618,7 +705,8 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   // (datoteka: a file, not the office's).
   addSecondRouteWords(lexicon, softwareRoute, SoftwareWords, softwareCounts,
                       std::int8_t(classifyLabel("comp.").domain));
-  linkAlignedWords(lexicon, software.french, SoftwareWords);
+  linkAlignedWords(lexicon, software.french, French, SoftwareWords);
+  linkAlignedWords(lexicon, software.german, German, SoftwareWords);
 
   const size_t pending = lexicon.pendingCount();
   lexicon.adoptTypes(); // before matching, which weighs types

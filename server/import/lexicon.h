@@ -86,6 +86,7 @@ public:
   const std::vector<LexEntry> &entries() const { return entries_; }
   const std::vector<Link> &links() const { return links_; }
   size_t pendingCount() const { return pending_.size(); }
+  const std::vector<PendingTranslation> &pending() const { return pending_; }
 
   // The real entries of a word in a language (no stubs, no examples).
   const std::vector<std::uint32_t> &entriesOf(std::uint8_t language, const std::string &word) const;

@@ -67,10 +67,13 @@ std::vector<CatalogMessage> readMessageCatalog(std::string_view bytes) {
   for (std::uint64_t i = 0; i < count; ++i) {
     std::string_view original = firstPart(catalog.string(originals + 8 * i));
     const std::string_view translation = firstPart(catalog.string(translations + 8 * i));
-    if (const auto context = original.find('\x04'); context != std::string_view::npos)
-      original.remove_prefix(context + 1);
+    std::string_view context;
+    if (const auto end = original.find('\x04'); end != std::string_view::npos) {
+      context = original.substr(0, end);
+      original.remove_prefix(end + 1);
+    }
     if (!original.empty() && !translation.empty())
-      messages.push_back({std::string(original), std::string(translation)});
+      messages.push_back({std::string(context), std::string(original), std::string(translation)});
   }
   return messages;
 }

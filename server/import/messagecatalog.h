@@ -6,17 +6,19 @@
 
 namespace lumio::server {
 
-// A message of a program and its translation.
+// A message of a program and its translation. The context tells apart
+// messages of the same text that translate differently (LibreOffice gives
+// each message a context of its own).
 struct CatalogMessage {
+  std::string context;
   std::string original;
   std::string translation;
 };
 
 // The translated messages of a compiled GNU gettext catalog (a .mo file, of
-// either byte order), in the file's order: without their context, and of a
-// message with plural forms the singular and its first translation. The
-// header (the empty message) and untranslated messages are left out.
-// Throws std::runtime_error when the bytes are not such a catalog.
+// either byte order), in the file's order; of a message with plural forms the singular and its first
+// translation. The header (the empty message) and untranslated messages are left out. Throws
+// std::runtime_error when the bytes are not such a catalog.
 std::vector<CatalogMessage> readMessageCatalog(std::string_view bytes);
 
 } // namespace lumio::server

@@ -13,10 +13,10 @@ namespace lumio::server {
 
 namespace {
 
-// A menu's label as a word: without its mnemonic marks (_File, &File) and
-// what follows the word (Open…, Name:).
+// A menu's label as a word: without its mnemonic marks (_File, &File,
+// ~File) and what follows the word (Open…, Name:).
 std::string labelWord(std::string text) {
-  std::erase_if(text, [](char c) { return c == '_' || c == '&'; });
+  std::erase_if(text, [](char c) { return c == '_' || c == '&' || c == '~'; });
   for (bool trimmed = true; trimmed;) {
     trimmed = false;
     for (std::string_view tail : {"...", "\xe2\x80\xa6", ":", " "})
@@ -57,11 +57,10 @@ bool isPluralOf(const std::string &word, const WordTest &isEnglishWord) {
          (stem.ends_with("ie") && isEnglishWord(stem.substr(0, stem.size() - 2) + "y"));
 }
 
-// One French word in small letters: letters, accented ones and hyphens.
-bool isFrenchWord(const QString &word) {
-  return word.size() >= 3 && std::all_of(word.begin(), word.end(), [](QChar c) {
-           return (c.isLetter() && c.isLower()) || c == QLatin1Char('-');
-         });
+// One word of letters (accented ones too) and hyphens.
+bool isLetterWord(const QString &word) {
+  return word.size() >= 3 &&
+         std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() || c == QLatin1Char('-'); });
 }
 
 // A translated label with a first capital where the message has one.
@@ -104,30 +103,56 @@ std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<Ca
 }
 
 std::vector<AlignedWords> alignedSoftwareWords(const std::vector<std::vector<CatalogMessage>> &serbian,
-                                               const std::vector<std::vector<CatalogMessage>> &french,
+                                               const std::vector<std::vector<CatalogMessage>> &other,
                                                const WordTest &isEnglishWord, const WordTest &isSerbianLemma,
-                                               const WordTest &isFrenchLemma) {
+                                               const LabelWordOf &wordOf) {
   std::vector<AlignedWords> aligned;
   std::set<std::pair<std::string, std::string>> seen;
-  for (size_t program = 0; program < serbian.size() && program < french.size(); ++program) {
-    std::map<std::string, std::string> frenchOf;
-    for (const CatalogMessage &message : french[program])
-      frenchOf.emplace(message.original, message.translation);
+  for (size_t program = 0; program < serbian.size() && program < other.size(); ++program) {
+    std::map<std::pair<std::string_view, std::string_view>, std::string_view> translationOf;
+    for (const CatalogMessage &message : other[program])
+      translationOf.emplace(std::pair<std::string_view, std::string_view>(message.context, message.original),
+                            message.translation);
     for (const CatalogMessage &message : serbian[program]) {
-      const auto found = frenchOf.find(message.original);
-      if (found == frenchOf.end())
+      const auto found = translationOf.find({message.context, message.original});
+      if (found == translationOf.end())
         continue;
       const auto pair = serbianPair(message, isEnglishWord, isSerbianLemma);
-      const QString translated = QString::fromStdString(labelWord(found->second));
-      if (!pair || !sameCapital(labelWord(message.original), translated))
+      if (!pair)
         continue;
-      const std::string word = translated.toLower().toStdString();
-      if (isFrenchWord(translated.toLower()) && isFrenchLemma(word) &&
-          seen.insert({pair->serbian, word}).second)
-        aligned.push_back({pair->serbian, word});
+      const std::string word = wordOf(labelWord(message.original), labelWord(std::string(found->second)));
+      if (!word.empty() && seen.insert({pair->serbian, word}).second)
+        aligned.push_back({pair->serbian, pair->english, word});
     }
   }
   return aligned;
+}
+
+LabelWordOf frenchLabelWords(WordTest isFrenchLemma) {
+  return [isFrenchLemma = std::move(isFrenchLemma)](const std::string &english, const std::string &label) {
+    const QString translated = QString::fromStdString(label);
+    const QString small = translated.toLower();
+    if (!sameCapital(english, translated) || !isLetterWord(small))
+      return std::string();
+    std::string word = small.toStdString();
+    return isFrenchLemma(word) ? word : std::string();
+  };
+}
+
+LabelWordOf germanLabelWords(WordTest isGermanLemma, WordTest isEnglishNoun) {
+  return [isGermanLemma = std::move(isGermanLemma),
+          isEnglishNoun = std::move(isEnglishNoun)](const std::string &english, const std::string &label) {
+    const QString translated = QString::fromStdString(label);
+    if (!isLetterWord(translated))
+      return std::string();
+    const std::string asItIs = label;
+    const std::string small = (translated.left(1).toLower() + translated.mid(1)).toStdString();
+    const bool asItIsLemma = isGermanLemma(asItIs);
+    const bool smallLemma = small != asItIs && isGermanLemma(small);
+    if (asItIsLemma && smallLemma)
+      return isEnglishNoun(QString::fromStdString(english).toLower().toStdString()) ? asItIs : small;
+    return asItIsLemma ? asItIs : smallLemma ? small : std::string();
+  };
 }
 
 } // namespace lumio::server

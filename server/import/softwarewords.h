@@ -27,21 +27,36 @@ std::vector<RouteTranslation> softwareWordPairs(const std::vector<std::vector<Ca
                                                 const WordTest &isEnglishWord,
                                                 const WordTest &isSerbianLemma);
 
-// A Serbian and a French word that translate the same one-word English
-// message of one program (File: Датотека, Fichier).
+// A Serbian word and a word of another language that translate the same
+// one-word English message of one program (File: Датотека, Fichier, Datei).
 struct AlignedWords {
   std::string serbian;
-  std::string french;
+  std::string english; // the message, as softwareWordPairs keeps it
+  std::string translation;
 };
 
-// The pairs of the catalogs of the same programs (serbian[i] and french[i]
+// The other language's dictionary word of a translated label (Fichier:
+// fichier), given the English label it translates, or "" where it gives
+// none.
+using LabelWordOf = std::function<std::string(const std::string &english, const std::string &label)>;
+
+// The pairs of the catalogs of the same programs (serbian[i] and other[i]
 // are one program's), each once, in their order: the Serbian word as
-// softwareWordPairs keeps it, the French one in small letters and a
-// dictionary form (isFrenchLemma), both with a first capital as the English
-// message has or neither.
+// softwareWordPairs keeps it, the other one as wordOf gives it. Messages
+// pair where both their text and their context agree.
 std::vector<AlignedWords> alignedSoftwareWords(const std::vector<std::vector<CatalogMessage>> &serbian,
-                                               const std::vector<std::vector<CatalogMessage>> &french,
+                                               const std::vector<std::vector<CatalogMessage>> &other,
                                                const WordTest &isEnglishWord, const WordTest &isSerbianLemma,
-                                               const WordTest &isFrenchLemma);
+                                               const LabelWordOf &wordOf);
+
+// French labels: in small letters, a dictionary form (isFrenchLemma), with
+// a first capital where the English label has one.
+LabelWordOf frenchLabelWords(WordTest isFrenchLemma);
+
+// German labels, whose nouns keep their capital: the label as it is or with
+// a small first letter, whichever is a dictionary form (isGermanLemma); of
+// both (Fett, fett), the noun where the English word is one (isEnglishNoun),
+// else the small one (bold: fett).
+LabelWordOf germanLabelWords(WordTest isGermanLemma, WordTest isEnglishNoun);
 
 } // namespace lumio::server

@@ -22,16 +22,16 @@ std::string bytesOf(const std::filesystem::path &path) {
 std::vector<std::string> linesOf(const std::vector<CatalogMessage> &messages) {
   std::vector<std::string> lines;
   for (const CatalogMessage &m : messages)
-    lines.push_back(m.original + " = " + m.translation);
+    lines.push_back((m.context.empty() ? "" : m.context + "|") + m.original + " = " + m.translation);
   return lines;
 }
 
 TEST(MessageCatalogTest, ReadsTheTranslatedMessagesOfEitherByteOrder) {
-  // The header and the untranslated message are left out, the context and
-  // the plural forms but the first.
+  // The header and the untranslated message are left out, and the plural
+  // forms but the first.
   EXPECT_EQ(linesOf(readMessageCatalog(bytesOf(LocaleDir / "sr/LC_MESSAGES/gtk20.mo"))),
             (std::vector<std::string>{"%d tree = %d стабло", "Open = Отвори", "_Tree = _Стабло",
-                                      "Tree… = Стабло…"}));
+                                      "view|Tree… = Стабло…"}));
   EXPECT_EQ(linesOf(readMessageCatalog(bytesOf(LocaleDir / "sr@latin/LC_MESSAGES/gtk20.mo"))),
             (std::vector<std::string>{"Trees = Stabla"}));
 }
@@ -56,16 +56,16 @@ TEST(SoftwareWordsTest, OneWordMessagesGiveSerbianWordsOfDictionaryForm) {
   const WordTest isSerbianLemma =
       hunspellDictionaryForms(HunspellDir / "sr_Latn_RS.aff", HunspellDir / "sr_Latn_RS.dic");
   const std::vector<std::vector<CatalogMessage>> catalogs{{
-      {"_File", "_Датотека"}, // mnemonics, Cyrillic
-      {"File…", "Датотека…"}, // once only
-      {"Tree:", "Stablo:"},   // Latin, a colon after it
-      {"Open", "Отвори"},     // an imperative, no dictionary form
-      {"Pixels", "Tačkice"},  // an English plural
-      {"Window", "Window"},   // left untranslated
-      {"Folder", "fascikla"}, // a capital on one side only
-      {"Entry", "Нови унос"}, // two words
-      {"Trees", "Датотеке"},  // no English word
-      {"Tab", "Datoteka"},    // too short to tell from an abbreviation
+      {"", "_File", "_Датотека"}, // mnemonics, Cyrillic
+      {"", "File…", "Датотека…"}, // once only
+      {"", "~Tree:", "Stablo:"},  // Latin, LibreOffice's mnemonic, a colon after it
+      {"", "Open", "Отвори"},     // an imperative, no dictionary form
+      {"", "Pixels", "Tačkice"},  // an English plural
+      {"", "Window", "Window"},   // left untranslated
+      {"", "Folder", "fascikla"}, // a capital on one side only
+      {"", "Entry", "Нови унос"}, // two words
+      {"", "Trees", "Датотеке"},  // no English word
+      {"", "Tab", "Datoteka"},    // too short to tell from an abbreviation
   }};
   std::vector<std::string> pairs;
   for (const RouteTranslation &t : softwareWordPairs(catalogs, isEnglishWord, isSerbianLemma))
@@ -73,27 +73,51 @@ TEST(SoftwareWordsTest, OneWordMessagesGiveSerbianWordsOfDictionaryForm) {
   EXPECT_EQ(pairs, (std::vector<std::string>{"datoteka = file", "stablo = tree"}));
 }
 
-TEST(SoftwareWordsTest, OneProgramsSerbianAndFrenchWordsOfAMessageArePairs) {
-  const std::set<std::string> english{"file", "open", "tree"};
-  const std::set<std::string> french{"fichier", "ouvrir", "arbre"};
+TEST(SoftwareWordsTest, OneProgramsSerbianAndOtherWordsOfAMessageArePairs) {
+  const std::set<std::string> english{"file", "open", "tree", "area", "bold"};
+  const std::set<std::string> otherWords{"fichier", "ouvrir",  "arbre", "zone", "Datei",
+                                         "Baum",    "Bereich", "Fett",  "fett"};
   const WordTest isEnglishWord = [&](const std::string &w) { return english.count(w) > 0; };
-  const WordTest isFrenchLemma = [&](const std::string &w) { return french.count(w) > 0; };
+  const WordTest isOtherLemma = [&](const std::string &w) { return otherWords.count(w) > 0; };
+  const WordTest isEnglishNoun = [](const std::string &w) { return w != "bold"; };
   const WordTest isSerbianLemma =
       hunspellDictionaryForms(HunspellDir / "sr_Latn_RS.aff", HunspellDir / "sr_Latn_RS.dic");
   const std::vector<std::vector<CatalogMessage>> serbian{
-      {{"_File", "_Датотека"}, {"Open", "Отвори"}, {"Tree", "Стабло"}},
-      {{"Tree", "Stablo"}},
+      {{"", "_File", "_Датотека"}, {"", "Open", "Отвори"}, {"", "Tree", "Стабло"}},
+      {{"", "Tree", "Stablo"}},
+      // One text in two contexts, translated differently (LibreOffice's).
+      {{"STR_FILL", "Area", "Površ"}, {"STR_RANGE", "Area", "Opseg"}, {"", "Bold", "Masno"}},
   };
-  const std::vector<std::vector<CatalogMessage>> frenchCatalogs{
-      {{"_File", "_Fichier"}, {"Open", "Ouvrir"}, {"Tree", "arbre"}}, // arbre: the capital differs
-      {{"Tree", "Arbre"}},
+  const struct {
+    const char *language;
+    std::vector<std::vector<CatalogMessage>> catalogs;
+    LabelWordOf wordOf;
+    std::vector<std::string> pairs;
+  } cases[] = {
+      {"French",
+       {{{"", "_File", "_Fichier"},
+         {"", "Open", "Ouvrir"},
+         {"", "Tree", "arbre"}}, // arbre: the capital differs
+        {{"", "Tree", "Arbre"}},
+        {{"STR_RANGE", "Area", "Plage"}, {"STR_FILL", "Area", "Zone"}}},
+       frenchLabelWords(isOtherLemma),
+       // Open: otvori is no dictionary form; Plage is none either.
+       {"datoteka = fichier", "stablo = arbre", "površ = zone"}},
+      {"German",
+       {{{"", "_File", "_Datei"}, {"", "Tree", "baum"}}, // baum: Baum is the noun
+        {},
+        {{"STR_FILL", "Area", "Bereich"}, {"", "Bold", "Fett"}}},
+       germanLabelWords(isOtherLemma, isEnglishNoun),
+       // Bold is no noun: fett, not Fett.
+       {"datoteka = Datei", "površ = Bereich", "masno = fett"}},
   };
-  std::vector<std::string> pairs;
-  for (const AlignedWords &w :
-       alignedSoftwareWords(serbian, frenchCatalogs, isEnglishWord, isSerbianLemma, isFrenchLemma))
-    pairs.push_back(w.serbian + " = " + w.french);
-  // Open: otvori is no dictionary form.
-  EXPECT_EQ(pairs, (std::vector<std::string>{"datoteka = fichier", "stablo = arbre"}));
+  for (const auto &c : cases) {
+    std::vector<std::string> pairs;
+    for (const AlignedWords &w :
+         alignedSoftwareWords(serbian, c.catalogs, isEnglishWord, isSerbianLemma, c.wordOf))
+      pairs.push_back(w.serbian + " = " + w.translation);
+    EXPECT_EQ(pairs, c.pairs) << c.language;
+  }
 }
 
 } // namespace
