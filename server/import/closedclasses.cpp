@@ -2,13 +2,16 @@
 
 #include "dictionary/languages.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace lumio::server {
 
 namespace {
 
 // Serbian, English, German, French. Type codes as the importer's: o pronoun
 // or determiner, c article, v verb, p preposition, + conjunction, d adverb,
-// ! interjection.
+// ! interjection; and # a numeral, which has no type code of its own (*).
 constexpr auto Table = std::to_array<ClosedClassWord>({
     // Personal, reflexive, possessive, interrogative and indefinite pronouns.
     {'o', {"ja", "I", "ich", "je"}},
@@ -175,6 +178,49 @@ constexpr auto Table = std::to_array<ClosedClassWord>({
     {'p', {"od", "from", "vom", "du"}},
     {'p', {"na", "to", "zu", "aux"}},
     {'d', {"tamo", "there", "da", "y"}},
+    // Numerals (one is jedan above). The lexicons leave most of them out:
+    // Apertium writes them as digits, FreeDict has only some.
+    {'#', {"nula", "zero", "null", "zéro"}},
+    {'#', {"dva", "two", "zwei", "deux"}},
+    {'#', {"tri", "three", "drei", "trois"}},
+    {'#', {"četiri", "four", "vier", "quatre"}},
+    {'#', {"pet", "five", "fünf", "cinq"}},
+    {'#', {"šest", "six", "sechs", "six"}},
+    {'#', {"sedam", "seven", "sieben", "sept"}},
+    {'#', {"osam", "eight", "acht", "huit"}},
+    {'#', {"devet", "nine", "neun", "neuf"}},
+    {'#', {"deset", "ten", "zehn", "dix"}},
+    {'#', {"jedanaest", "eleven", "elf", "onze"}},
+    {'#', {"dvanaest", "twelve", "zwölf", "douze"}},
+    {'#', {"trinaest", "thirteen", "dreizehn", "treize"}},
+    {'#', {"četrnaest", "fourteen", "vierzehn", "quatorze"}},
+    {'#', {"petnaest", "fifteen", "fünfzehn", "quinze"}},
+    {'#', {"šesnaest", "sixteen", "sechzehn", "seize"}},
+    {'#', {"sedamnaest", "seventeen", "siebzehn", "dix-sept"}},
+    {'#', {"osamnaest", "eighteen", "achtzehn", "dix-huit"}},
+    {'#', {"devetnaest", "nineteen", "neunzehn", "dix-neuf"}},
+    {'#', {"dvadeset", "twenty", "zwanzig", "vingt"}},
+    {'#', {"trideset", "thirty", "dreißig", "trente"}},
+    {'#', {"četrdeset", "forty", "vierzig", "quarante"}},
+    {'#', {"pedeset", "fifty", "fünfzig", "cinquante"}},
+    {'#', {"šezdeset", "sixty", "sechzig", "soixante"}},
+    {'#', {"sedamdeset", "seventy", "siebzig", "soixante-dix"}},
+    {'#', {"osamdeset", "eighty", "achtzig", "quatre-vingts"}},
+    {'#', {"devedeset", "ninety", "neunzig", "quatre-vingt-dix"}},
+    {'#', {"sto", "hundred", "hundert", "cent"}},
+    {'#', {"hiljada", "thousand", "tausend", "mille"}},
+    {'#', {"milion", "million", "Million", "million"}},
+    {'#', {"milijarda", "billion", "Milliarde", "milliard"}},
+    {'#', {"prvi", "first", "erster", "premier"}},
+    {'#', {"drugi", "second", "zweiter", "deuxième"}},
+    {'#', {"treći", "third", "dritter", "troisième"}},
+    {'#', {"četvrti", "fourth", "vierter", "quatrième"}},
+    {'#', {"peti", "fifth", "fünfter", "cinquième"}},
+    {'#', {"šesti", "sixth", "sechster", "sixième"}},
+    {'#', {"sedmi", "seventh", "siebter", "septième"}},
+    {'#', {"osmi", "eighth", "achter", "huitième"}},
+    {'#', {"deveti", "ninth", "neunter", "neuvième"}},
+    {'#', {"deseti", "tenth", "zehnter", "dixième"}},
 });
 
 // The first real entry of a word with the type, else a new one.
@@ -191,6 +237,45 @@ std::uint32_t entryFor(Lexicon &lexicon, std::uint8_t language, std::string_view
   return lexicon.addEntry(std::move(entry));
 }
 
+// For the entries of the numeral rows' words, how many links of the
+// sources join each to another word of its row, either way.
+std::unordered_map<std::uint32_t, int> numeralEvidence(const Lexicon &lexicon,
+                                                       std::span<const ClosedClassWord> table) {
+  std::unordered_map<std::string, size_t> rowOf; // language and word
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].type == '#')
+      for (std::uint8_t language = 0; language < 4; ++language)
+        rowOf.emplace(char('0' + language) + std::string(table[i].words[language]), i);
+  std::unordered_map<std::uint32_t, int> evidence;
+  for (const Link &link : lexicon.links()) {
+    const LexEntry &from = lexicon.entry(link.from);
+    const auto row = rowOf.find(char('0' + from.language) + from.word);
+    if (row == rowOf.end())
+      continue;
+    const LexEntry &to = lexicon.entry(link.to);
+    if (to.language != from.language && table[row->second].words[to.language] == to.word) {
+      ++evidence[link.from];
+      ++evidence[link.to];
+    }
+  }
+  return evidence;
+}
+
+// A numeral's entry: of the word's entries, the one the most links join to
+// the row's other words already (neuf the number, not neuf new; sto the
+// hundred, not sto the table), else one without a type, else a new one.
+std::uint32_t numeralFor(Lexicon &lexicon, const std::unordered_map<std::uint32_t, int> &evidence,
+                         std::string_view word, std::uint8_t language, std::uint16_t source) {
+  std::uint32_t best = 0;
+  int bestCount = 0;
+  for (std::uint32_t id : lexicon.entriesOf(language, std::string(word)))
+    if (const auto found = evidence.find(id); found != evidence.end() && found->second > bestCount) {
+      best = id;
+      bestCount = found->second;
+    }
+  return best ? best : entryFor(lexicon, language, word, '*', source);
+}
+
 // Serbian has no articles: the word that says one (jedan) is linked as the
 // word it is, its first real entry.
 std::uint32_t serbianWordFor(Lexicon &lexicon, std::string_view word, std::uint16_t source) {
@@ -205,11 +290,13 @@ std::span<const ClosedClassWord> closedClassWords() { return Table; }
 
 size_t linkClosedClasses(Lexicon &lexicon, std::span<const ClosedClassWord> table, std::uint16_t source) {
   const size_t before = lexicon.links().size();
+  const auto evidence = numeralEvidence(lexicon, table);
   for (const ClosedClassWord &row : table) {
     std::array<std::uint32_t, 4> ids{};
     for (std::uint8_t language = 0; language < 4; ++language)
       if (!row.words[language].empty())
-        ids[language] = language == Serbian && row.type == 'c'
+        ids[language] = row.type == '#' ? numeralFor(lexicon, evidence, row.words[language], language, source)
+                        : language == Serbian && row.type == 'c'
                             ? serbianWordFor(lexicon, row.words[language], source)
                             : entryFor(lexicon, language, row.words[language], row.type, source);
     for (std::uint32_t from : ids)

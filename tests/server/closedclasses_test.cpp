@@ -66,6 +66,30 @@ TEST(ClosedClassesTest, EachRowIsLinkedInEveryDirectionAheadOfTheSourcesSenses) 
   EXPECT_EQ(lexicon.entries().size(), 5u + 4u);
 }
 
+TEST(ClosedClassesTest, ANumeralLinksTheSenseOfItsWordThatIsTheNumber) {
+  Lexicon lexicon;
+  // cent is a cent before it is a hundred, and only its link to hundred
+  // tells; sto is only the table, so the number gets an entry of its own;
+  // German has no hundert yet.
+  const auto aCent = lexicon.addEntry(makeEntry(French, "cent", 'm'));
+  const auto aHundred = lexicon.addEntry(makeEntry(French, "cent", 'm'));
+  const auto hundred = lexicon.addEntry(makeEntry(English, "hundred", 'n'));
+  const auto table = lexicon.addEntry(makeEntry(English, "table", 'n'));
+  const auto stoTable = lexicon.addEntry(makeEntry(Serbian, "sto", 'm'));
+  lexicon.addLink(aHundred, hundred, 1, 0);
+  lexicon.addLink(stoTable, table, 1, 0);
+  const ClosedClassWord row[] = {{'#', {"sto", "hundred", "hundert", "cent"}}};
+  linkClosedClasses(lexicon, row, 9);
+  lexicon.finish();
+
+  auto targets = targetsOf(lexicon, hundred);
+  std::sort(targets.begin(), targets.end());
+  EXPECT_EQ(targets, (std::vector<std::string>{"cent (m)", "hundert (*)", "sto (*)"}));
+  EXPECT_EQ(targetsOf(lexicon, aHundred).size(), 3u);
+  EXPECT_EQ(targetsOf(lexicon, aCent), std::vector<std::string>{});
+  EXPECT_EQ(targetsOf(lexicon, stoTable), std::vector<std::string>{"table (n)"});
+}
+
 TEST(ClosedClassesTest, TheTableHasAWordOfTheTypeInEveryLanguageButSerbianDefiniteArticles) {
   for (const ClosedClassWord &row : closedClassWords())
     for (std::uint8_t language = 0; language < 4; ++language)
