@@ -16,6 +16,8 @@ packages=(
   libgstreamer1.0-0 libgstreamer-plugins-base1.0-0 gsettings-desktop-schemas shared-mime-info
   xkb-data libavahi-common-data coreutils findutils diffutils grep sed tar gawk bash make wget
   psmisc binutils-common libc-l10n libgnutls30
+  # Names of languages and countries in all four languages.
+  iso-codes
 )
 
 "$(dirname "$0")/apt-install.sh" "${packages[@]}"

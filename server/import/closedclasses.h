@@ -10,9 +10,10 @@
 namespace lumio::server {
 
 // A word of a closed class (pronoun, article, determiner, auxiliary or
-// modal verb, preposition, conjunction, common adverb) in Serbian (Latin),
-// English, German and French, with its type code; "" where a language has
-// no such word (Serbian articles).
+// modal verb, preposition, conjunction, common adverb, numeral) in Serbian
+// (Latin), English, German and French, with its type code; "" where a
+// language has no such word (Serbian articles). Type # marks a word without
+// a type of its own (a numeral, the name of a language or a country).
 struct ClosedClassWord {
   char type;
   std::array<std::string_view, 4> words; // by language index
@@ -26,8 +27,9 @@ std::span<const ClosedClassWord> closedClassWords();
 // Links the words of each row of the table in all twelve directions, ahead
 // of the sources' translations of the same entries: the first real entry
 // of the word with the row's type, or a new one where the word has none of
-// that type. Call after resolveTranslations, before finish. Returns the
-// number of links added.
+// that type; for type #, the entry the sources already join most to the
+// row's other words, else one without a type, else a new one. Call after
+// resolveTranslations, before finish. Returns the number of links added.
 size_t linkClosedClasses(Lexicon &lexicon, std::span<const ClosedClassWord> table, std::uint16_t source);
 
 } // namespace lumio::server

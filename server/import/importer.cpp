@@ -8,6 +8,7 @@
 #include "dictionary/languages.h"
 #include "glyphsheet.h"
 #include "hunspellforms.h"
+#include "isonames.h"
 #include "labels.h"
 #include "lexicon.h"
 #include "messagecatalog.h"
@@ -53,6 +54,7 @@ enum SourceId : std::uint16_t {
   ClosedClasses,
   HbsSlvEng,
   SoftwareWords,
+  IsoNames,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -96,6 +98,10 @@ std::vector<SourceInfo> sourceTable() {
        "each program's own (GPL, LGPL; LibreOffice's MPL-2.0)",
        "https://translationproject.org/ https://l10n.gnome.org/ "
        "https://translations.documentfoundation.org/"},
+      {"iso-codes",
+       "Names of languages and countries in Serbian, German and French, from the translations of the "
+       "ISO 639-2 and ISO 3166-1 lists (iso-codes)",
+       "LGPL-2.1-or-later", "https://salsa.debian.org/iso-codes-team/iso-codes"},
   };
 }
 
@@ -440,6 +446,30 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
   return words;
 }
 
+// The names of languages and countries in all four languages, or none
+// without the catalogs of iso-codes.
+std::vector<NameRow> readIsoNames(const SourceFiles &files, const ImportOptions &options,
+                                  Progress &progress) {
+  std::vector<NameRow> rows;
+  size_t lists = 0;
+  for (const char *list : {"iso_639-2", "iso_3166-1"}) {
+    const auto serbian = catalogOf(files, "sr", list, progress);
+    const auto german = catalogOf(files, "de", list, progress);
+    const auto french = catalogOf(files, "fr", list, progress);
+    if (!serbian || !german || !french)
+      continue;
+    ++lists;
+    const auto names = isoNameRows(*serbian, *german, *french);
+    rows.insert(rows.end(), names.begin(), names.end());
+  }
+  if (!lists) {
+    if (options.fixture)
+      throw std::runtime_error("missing fixture source {sr,de,fr}/LC_MESSAGES/iso_639-2.mo");
+    progress.note("  skipped names of languages and countries: iso-codes not installed");
+  }
+  return rows;
+}
+
 // The Serbian word and the other language's word of one message translate
 // each other both ways, where the Serbian word has an entry.
 void linkAlignedWords(Lexicon &lexicon, const std::vector<AlignedWords> &aligned, std::uint8_t language,
@@ -721,6 +751,16 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     std::ostringstream counts;
     counts << linkClosedClasses(lexicon, closedClassWords(), ClosedClasses) << " translations";
     progress.step("closed classes", counts.str());
+  }
+  {
+    // Linked as numerals are: a name is a word without a type of its own.
+    const auto names = readIsoNames(files, options, progress);
+    std::vector<ClosedClassWord> rows;
+    for (const NameRow &name : names)
+      rows.push_back({'#', {name[0], name[1], name[2], name[3]}});
+    std::ostringstream counts;
+    counts << names.size() << " names, " << linkClosedClasses(lexicon, rows, IsoNames) << " translations";
+    progress.step("iso-codes", counts.str());
   }
   {
     auto confirmed = confirmedSecondRoute(lexicon, route, HbsSlvEng, routeCounts);

@@ -28,8 +28,8 @@ TEST(ImportTest, FixtureDatabaseIsConsistentAndSummarised) {
   const auto run = test::runProgram(Program, {"import", "--fixture", "--out", out},
                                     QProcessEnvironment::systemEnvironment(), 120000);
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  for (const char *text :
-       {"freedict-eng-deu", "apertium-hbs-eng", "cldr-annotations", "headwords", "YU-EN", "FR-DE", "pivoted"})
+  for (const char *text : {"freedict-eng-deu", "apertium-hbs-eng", "cldr-annotations", "iso-codes",
+                           "headwords", "YU-EN", "FR-DE", "pivoted"})
     EXPECT_TRUE(run.out.contains(text)) << text;
 
   Database db(out.toStdString(), Database::Mode::ReadOnly);
@@ -64,6 +64,11 @@ TEST(ImportTest, FixtureDatabaseIsConsistentAndSummarised) {
                       "(SELECT id FROM picture)"),
             0);
   EXPECT_GT(count(db, "SELECT count(*) FROM picture"), 10);
+  // A language's name joins its names in the other three (iso-codes' lists).
+  EXPECT_EQ(count(db, "SELECT count(DISTINCT b.word) FROM entry a JOIN translation t ON t.from_id = a.id "
+                      "JOIN entry b ON b.id = t.to_id WHERE a.lang = 0 AND a.word = 'srpski' "
+                      "AND b.word IN ('Serbian', 'Serbisch', 'serbe')"),
+            3);
   // Only the guest's digest is stored.
   EXPECT_EQ(count(db, "SELECT count(*) FROM account WHERE user = 'guest@lumio.local' AND "
                       "passmd5 = '06fcb407b8d7586c216857eaae12b504'"),
