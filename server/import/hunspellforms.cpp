@@ -211,7 +211,7 @@ std::string fileText(const std::filesystem::path &path) {
 
 std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
                                         const std::filesystem::path &dictionary,
-                                        const HunspellLemmaTest &isLemma) {
+                                        const HunspellLemmaTest &isLemma, bool leaveOutOwnWords) {
   const AffixRules rules = readAffixRules(fileText(affix));
   Hunspell hunspell(affix.c_str(), dictionary.c_str());
   std::vector<WordForm> forms;
@@ -247,8 +247,11 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
         if (form == word || !seen.insert(form + '\t' + word).second)
           continue;
         const auto stems = hunspell.stem(form);
-        if (std::find(stems.begin(), stems.end(), word) != stems.end())
-          forms.push_back({std::move(form), word, ""});
+        if (std::find(stems.begin(), stems.end(), word) == stems.end())
+          continue;
+        if (leaveOutOwnWords && std::find(stems.begin(), stems.end(), form) != stems.end() && isLemma(form))
+          continue;
+        forms.push_back({std::move(form), word, ""});
       }
     }
   }

@@ -14,11 +14,14 @@ namespace lumio::server {
 // datoteka -> datoteke. Only the words for which isLemma holds are expanded
 // (the importer's headwords), each rule once (no second suffix), and every
 // form is kept only when Hunspell's own stemming of it gives the word back,
-// so that a rule read wrongly cannot make a false form.
+// so that a rule read wrongly cannot make a false form. With
+// leaveOutOwnWords, a form that is a headword too (isLemma) and that
+// Hunspell takes for a word of its own is left out: thing, which a rule
+// makes of the; pošto (since) of pošta (post).
 using HunspellLemmaTest = std::function<bool(const std::string &word)>;
 std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
                                         const std::filesystem::path &dictionary,
-                                        const HunspellLemmaTest &isLemma);
+                                        const HunspellLemmaTest &isLemma, bool leaveOutOwnWords = true);
 
 // Whether Hunspell takes a word for a dictionary form: it gives the word as
 // its own stem (datoteka, otvoriti; not datoteke or the imperative otvori).

@@ -604,7 +604,10 @@ void addHunspellForms(std::uint8_t language, const SourceFiles &files, const Lex
     return !lexicon.entriesOf(language, word).empty() || stubWords.count(word) > 0;
   };
   try {
-    auto more = readHunspellForms(*affix, *dictionary, isLemma);
+    // German declines its determiners and adjectives into words that are
+    // words of their own as well (einen, Fällen), and are meant as forms
+    // far more often; elsewhere such a word is mostly its own (thing, puis).
+    auto more = readHunspellForms(*affix, *dictionary, isLemma, language != German);
     forms.insert(forms.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   } catch (const std::exception &e) {
     progress.note("  no Hunspell forms of " + name + ": " + e.what());

@@ -10,9 +10,11 @@ namespace {
 
 const std::filesystem::path HunspellDir = LUMIO_TEST_DATA_DIR "/hunspell";
 
-std::set<std::string> formsOf(const std::string &name, const std::set<std::string> &lemmas) {
-  const auto forms = readHunspellForms(HunspellDir / (name + ".aff"), HunspellDir / (name + ".dic"),
-                                       [&](const std::string &word) { return lemmas.count(word) > 0; });
+std::set<std::string> formsOf(const std::string &name, const std::set<std::string> &lemmas,
+                              bool leaveOutOwnWords = true) {
+  const auto forms = readHunspellForms(
+      HunspellDir / (name + ".aff"), HunspellDir / (name + ".dic"),
+      [&](const std::string &word) { return lemmas.count(word) > 0; }, leaveOutOwnWords);
   std::set<std::string> pairs;
   for (const WordForm &f : forms)
     pairs.insert(f.form + ":" + f.lemma);
@@ -41,6 +43,15 @@ TEST(HunspellFormsTest, SuffixRulesMakeTheFormsOfTheLexiconsWords) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(formsOf(c.dictionary, c.lemmas), c.forms) << c.dictionary;
+}
+
+TEST(HunspellFormsTest, AFormThatIsAWordOfItsOwnIsThatWord) {
+  // biće (a being) is a headword and a word of the dictionary's own, and a
+  // rule makes it of biti (it will be) as well.
+  const std::set<std::string> lemmas{"biti", "biće"};
+  EXPECT_EQ(formsOf("sr_Latn_RS", lemmas).count("biće:biti"), 0u);
+  EXPECT_EQ(formsOf("sr_Latn_RS", lemmas, false).count("biće:biti"), 1u);
+  EXPECT_EQ(formsOf("sr_Latn_RS", {"biti"}).count("biće:biti"), 1u); // no headword of its own
 }
 
 TEST(HunspellFormsTest, AMissingDictionaryIsAnError) {
