@@ -28,6 +28,7 @@ import gzip
 import pathlib
 import random
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -214,6 +215,20 @@ def first_translation(language, target, entries):
     return None
 
 
+HUNSPELL_DICTIONARIES = {"YU": "sr_Latn_RS", "EN": "en_US", "DE": "de_DE", "FR": "fr"}
+
+
+def known_to_hunspell(code, words):
+    """The words the language's Hunspell dictionary takes for correct, or
+    None without the hunspell program."""
+    try:
+        run = subprocess.run(["hunspell", "-i", "utf-8", "-d", f"/usr/share/hunspell/{HUNSPELL_DICTIONARIES[code]}",
+                              "-G"], input="\n".join(words) + "\n", capture_output=True, text=True, check=True)
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return set(run.stdout.split("\n"))
+
+
 def lookup_command(args):
     folder = pathlib.Path(args.words)
     jobs = max(1, args.jobs)
@@ -242,6 +257,22 @@ def lookup_command(args):
     print("into each of the other three languages (percent of all forms, then of the found ones).")
     if failures:
         print(f"{failures} lookups failed")
+
+    # The same of the forms the language's own spelling dictionary knows:
+    # the rest are mostly commands, abbreviations and names of programs in
+    # the manuals (dpkg, gmail, txt), no words of the language.
+    print()
+    print("of the forms the language's Hunspell dictionary knows:")
+    print(f"{'lang':<5}{'forms':>6}  {'found':<12}  {'all three':<12}")
+    for language in range(4):
+        known = known_to_hunspell(CODES[language], [word for word, _ in results[language]])
+        if known is None:
+            print(f"{CODES[language]:<5}  (no hunspell program)")
+            continue
+        rows = [(word, reply) for word, (reply, failure) in results[language] if word in known and not failure]
+        found = sum(bool(reply.get("entries")) for _, reply in rows)
+        all_three = sum(len(reached(language, reply.get("entries", []))) == 3 for _, reply in rows)
+        print(f"{CODES[language]:<5}{len(rows):>6}  {cell(found, len(rows))}  {cell(all_three, len(rows))}")
 
     if args.misses:
         with open(args.misses, "w", encoding="utf-8") as out:

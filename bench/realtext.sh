@@ -5,9 +5,10 @@
 # the 150 most frequent and 150 drawn with a fixed seed from ranks 151-3000,
 # proper names aside. Each is looked up with lumio-cli against the stand-in
 # service on a free port, as the window looks it up. Prints per language the
-# forms found and those translated into all three other languages, and
-# writes a seeded sample of translations for a person to judge. Figures
-# only; nothing is asserted.
+# forms found and those translated into all three other languages, the same
+# of the forms the language's Hunspell dictionary knows (the manuals' dpkg
+# or gmail are no words of French), and writes a seeded sample of
+# translations for a person to judge. Figures only; nothing is asserted.
 #
 #   bench/realtext.sh [DATABASE] [--misses FILE] [--sample N]
 #                     [--translations FILE] [--seed S] [--jobs N]
@@ -51,7 +52,7 @@ done
 db=${db:-${LUMIO_BENCH_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/brevant/lumio-service/lumio.db}}
 [ -s "$db" ] || { echo "missing database $db (scripts/setup-dictionary.sh builds it)" >&2; exit 1; }
 
-"$here/../scripts/apt-install.sh" fortunes fortunes-de manpages-fr manpages-sr >&2
+"$here/../scripts/apt-install.sh" fortunes fortunes-de manpages-fr manpages-sr hunspell >&2
 python3 "$here/realtext.py" words --out "$words" --seed "$seed"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumio-realtext.XXXXXX")
