@@ -778,6 +778,11 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }
+  {
+    std::ostringstream counts;
+    counts << linkSecondRouteGaps(lexicon, route, HbsSlvEng) << " English words given Serbian";
+    progress.step("second route", counts.str());
+  }
   lexicon.finish();
   const size_t direct = lexicon.links().size();
   lexicon.addPivots(5);

@@ -5,6 +5,7 @@
 #include "store/typecodes.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace lumio::server {
@@ -128,6 +129,57 @@ confirmedSecondRoute(const Lexicon &lexicon, const std::vector<RouteTranslation>
     }
   }
   return confirmed;
+}
+
+size_t linkSecondRouteGaps(Lexicon &lexicon, const std::vector<RouteTranslation> &route,
+                           std::uint16_t source) {
+  std::unordered_set<std::string> joined; // as confirmedSecondRoute's, of any source
+  std::unordered_set<std::string> withSerbian;
+  for (const Link &link : lexicon.links()) {
+    const LexEntry &from = lexicon.entry(link.from);
+    const LexEntry &to = lexicon.entry(link.to);
+    if (from.language == Serbian && to.language == English)
+      joined.insert(pairKey(from.word, to.word));
+    else if (from.language == English && to.language == Serbian) {
+      joined.insert(pairKey(to.word, from.word));
+      withSerbian.insert(from.word);
+    }
+  }
+  // The entry of a word of the route's word class, else its first.
+  auto entryOf = [&lexicon](std::uint8_t language, const std::string &word, char type) -> std::uint32_t {
+    const auto &entries = lexicon.entriesOf(language, word);
+    for (std::uint32_t id : entries)
+      if (wordClassOf(lexicon.entry(id).type) == wordClassOf(type))
+        return id;
+    return entries.empty() ? 0 : entries.front();
+  };
+  // The next rank of each entry: after its own links, and a guess.
+  std::unordered_map<std::uint32_t, std::uint8_t> ranks;
+  for (const Link &link : lexicon.links())
+    if (link.via < 0) {
+      std::uint8_t &rank = ranks.try_emplace(link.from, GuessedRank).first->second;
+      rank = std::max(rank, std::uint8_t(std::min(link.rank + 1, 99)));
+    }
+  auto nextRank = [&ranks](std::uint32_t id) {
+    std::uint8_t &next = ranks.try_emplace(id, GuessedRank).first->second;
+    const std::uint8_t rank = next;
+    next = std::uint8_t(std::min(rank + 1, 99));
+    return rank;
+  };
+  std::unordered_set<std::string> given;
+  for (const RouteTranslation &t : route) {
+    if (withSerbian.count(t.english) || joined.count(pairKey(t.serbian, t.english)))
+      continue;
+    const std::uint32_t serbian = entryOf(Serbian, t.serbian, t.type);
+    const std::uint32_t english = entryOf(English, t.english, t.englishType);
+    if (!serbian || !english || lexicon.entry(serbian).source == source)
+      continue; // a word the route added has its translations already
+    lexicon.addLink(english, serbian, source, nextRank(english));
+    lexicon.addLink(serbian, english, source, nextRank(serbian));
+    joined.insert(pairKey(t.serbian, t.english));
+    given.insert(t.english);
+  }
+  return given.size();
 }
 
 } // namespace lumio::server

@@ -68,4 +68,13 @@ std::vector<std::pair<std::string, std::string>>
 confirmedSecondRoute(const Lexicon &lexicon, const std::vector<RouteTranslation> &route, std::uint16_t source,
                      RouteCounts &counts);
 
+// The route's refused translations whose English word has no Serbian
+// translation at all, linked both ways at the end of their lists, from
+// GuessedRank on so that no pivot goes through them: the route gives a
+// Serbian word to an English word that has none (desk: sto, pult; seek:
+// tražiti). Call after confirmedSecondRoute, before finish. Returns the
+// number of English words given one.
+size_t linkSecondRouteGaps(Lexicon &lexicon, const std::vector<RouteTranslation> &route,
+                           std::uint16_t source);
+
 } // namespace lumio::server

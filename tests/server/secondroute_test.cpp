@@ -170,6 +170,44 @@ TEST(SecondRouteTest, KeptWhereATranslationBackAgreesOrTheWordHadNone) {
   EXPECT_EQ(counts.refused, 2u);   // pas: canine; voda: eau
 }
 
+TEST(SecondRouteTest, AnEnglishWordWithoutSerbianTakesTheRoutesWordAsAGuess) {
+  constexpr std::uint16_t Apertium = 1, Route = 15;
+  Lexicon lexicon;
+  const auto sto = lexicon.addEntry(serbianEntry("sto", 'm', Apertium));
+  lexicon.addLexiconPair({sto, "table", {}, {}, Apertium, English, 'n', 0});
+  const auto voda = lexicon.addEntry(serbianEntry("voda", 'f', Apertium));
+  lexicon.addLexiconPair({voda, "water", {}, {}, Apertium, English, 'n', 0});
+  const auto plima = lexicon.addEntry(serbianEntry("plima", 'f', Apertium));
+  lexicon.addLexiconPair({plima, "tide", {}, {}, Apertium, English, 'n', 0});
+  const auto desk = lexicon.addEntry(englishEntry("desk"));
+  const auto tide = lexicon.addEntry(englishEntry("tide"));
+  for (const char *word : {"table", "water"})
+    lexicon.addEntry(englishEntry(word));
+  lexicon.resolveTranslations();
+  const std::vector<RouteTranslation> route{
+      {"sto", 'm', "desk", 'n'},   // desk has no Serbian: a guess both ways
+      {"voda", 'f', "tide", 'n'},  // tide has plima already
+      {"sto", 'm', "bureau", 'n'}, // no English entry
+      {"sto", 'm', "table", 'n'},  // agrees with Apertium: nothing to add
+  };
+  EXPECT_EQ(linkSecondRouteGaps(lexicon, route, Route), 1u);
+  lexicon.finish();
+
+  EXPECT_EQ(englishOf(lexicon, sto), (std::vector<std::string>{"table", "desk"}));
+  EXPECT_EQ(englishOf(lexicon, voda), std::vector<std::string>{"water"});
+  std::vector<std::string> serbianOfDesk, serbianOfTide;
+  for (const Link &l : lexicon.links()) {
+    if (l.from == desk) {
+      serbianOfDesk.push_back(lexicon.entry(l.to).word);
+      EXPECT_GE(l.rank, GuessedRank); // no pivot goes through it
+    }
+    if (l.from == tide)
+      serbianOfTide.push_back(lexicon.entry(l.to).word);
+  }
+  EXPECT_EQ(serbianOfDesk, std::vector<std::string>{"sto"});
+  EXPECT_EQ(serbianOfTide, std::vector<std::string>{"plima"});
+}
+
 TEST(SecondRouteTest, AddedWordsOfADomainTakeTheSenseOfTheDomain) {
   // A file of the office and one of computing; datoteka is the second.
   constexpr std::int8_t Computing = 7;
