@@ -103,6 +103,61 @@ std::string printTransducer(const std::filesystem::path &binary) {
   return runFilter(QStringLiteral("lt-print"), {QString::fromStdString(binary.string())}, {});
 }
 
+std::vector<LexicalUnit> readingsOfLine(std::string_view line) {
+  line = trimmed(line);
+  if (line.starts_with('^'))
+    line.remove_prefix(1);
+  if (line.ends_with('$'))
+    line.remove_suffix(1);
+  std::vector<LexicalUnit> readings;
+  const auto parts = splitTopLevel(line, "/");
+  for (size_t i = 1; i < parts.size(); ++i)
+    if (!parts[i].empty() && parts[i].front() != '*' && parts[i].front() != '@' && parts[i].front() != '#')
+      readings.push_back(parseLexicalUnit(parts[i]));
+  return readings;
+}
+
+namespace {
+
+// lt-proc answers each input line with a line; a result per line.
+std::vector<std::vector<LexicalUnit>> readingsOfLines(const std::string &output, size_t expected) {
+  std::vector<std::vector<LexicalUnit>> result;
+  for (auto line : splitLines(output))
+    result.push_back(readingsOfLine(line));
+  if (result.size() < expected)
+    throw std::runtime_error("lt-proc answered fewer lines than it was asked");
+  result.resize(expected);
+  return result;
+}
+
+std::string unitText(const LexicalUnit &unit) {
+  std::string text = unit.lemma;
+  for (const auto &tag : unit.tags)
+    text += "<" + tag + ">";
+  return text;
+}
+
+} // namespace
+
+std::vector<std::vector<LexicalUnit>> analyseWords(const std::filesystem::path &analyser,
+                                                   const std::vector<std::string> &words) {
+  std::string input;
+  for (const auto &word : words)
+    input += (isPlainToken(word) ? word : std::string("-")) + "\n";
+  return readingsOfLines(
+      runFilter(QStringLiteral("lt-proc"), {QString::fromStdString(analyser.string())}, input), words.size());
+}
+
+std::vector<std::vector<LexicalUnit>> translateUnits(const std::filesystem::path &bilingual,
+                                                     const std::vector<LexicalUnit> &units) {
+  std::string input;
+  for (const auto &unit : units)
+    input += "^" + (isPlainToken(unit.lemma) ? unitText(unit) : std::string("-")) + "$\n";
+  return readingsOfLines(runFilter(QStringLiteral("lt-proc"),
+                                   {QStringLiteral("-b"), QString::fromStdString(bilingual.string())}, input),
+                         units.size());
+}
+
 EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
                                           const std::filesystem::path &serbianGenerator) {
   return [analyser, serbianGenerator](const std::vector<LexicalUnit> &units) {

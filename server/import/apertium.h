@@ -50,4 +50,19 @@ EkavianConverter tableEkavianConverter(const std::filesystem::path &table);
 // std::runtime_error when it fails.
 std::string printTransducer(const std::filesystem::path &binary);
 
+// The readings of one line of lt-proc's output ("^word/reading/reading$"):
+// an analyser's analyses, or a bilingual transducer's translations of a
+// unit. None where the transducer knows the input not (*word, @unit).
+std::vector<LexicalUnit> readingsOfLine(std::string_view line);
+
+// Each word's analyses by a compiled analyser (lt-proc), in the words'
+// order; throws std::runtime_error when lt-proc fails.
+std::vector<std::vector<LexicalUnit>> analyseWords(const std::filesystem::path &analyser,
+                                                   const std::vector<std::string> &words);
+
+// Each unit's translations by a compiled bilingual transducer (lt-proc -b),
+// in the units' order; throws std::runtime_error when lt-proc fails.
+std::vector<std::vector<LexicalUnit>> translateUnits(const std::filesystem::path &bilingual,
+                                                     const std::vector<LexicalUnit> &units);
+
 } // namespace lumio::server

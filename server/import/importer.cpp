@@ -15,6 +15,8 @@
 #include "secondroute.h"
 #include "softwarewords.h"
 #include "sourceimport.h"
+#include "spanishroute.h"
+#include "store/typecodes.h"
 #include "wordforms.h"
 
 #include <QStandardPaths>
@@ -55,6 +57,7 @@ enum SourceId : std::uint16_t {
   HbsSlvEng,
   SoftwareWords,
   IsoNames,
+  FrEsEng,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -102,6 +105,10 @@ std::vector<SourceInfo> sourceTable() {
        "Names of languages and countries in Serbian, German and French, from the translations of the "
        "ISO 639-2 and ISO 3166-1 lists (iso-codes)",
        "LGPL-2.1-or-later", "https://salsa.debian.org/iso-codes-team/iso-codes"},
+      {"apertium-fr-es+apertium-eng-spa",
+       "A route from French into English: Apertium French-Spanish and Spanish-English lexicons, for "
+       "the French words no dictionary here translates into English",
+       "GPL-2.0-or-later / GPL-3.0", "https://apertium.org/"},
   };
 }
 
@@ -116,6 +123,7 @@ const std::vector<std::filesystem::path> &subFolders() {
                                                           "apertium-hbs-eng",
                                                           "apertium-hbs-slv",
                                                           "apertium-fr-es",
+                                                          "apertium-eng-spa",
                                                           "hunspell",
                                                           "locale",
                                                           "truetype/noto",
@@ -470,6 +478,60 @@ std::vector<NameRow> readIsoNames(const SourceFiles &files, const ImportOptions 
   return rows;
 }
 
+// English for the French words that no source translates into English
+// (the French-German dictionary gives most French words), through
+// Spanish, as lexicon pairs: they translate back. None without the Apertium
+// data or in the fixture.
+void addFrenchThroughSpanish(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
+                             Progress &progress) {
+  const auto analyser = files.find("fr-es.automorf.bin");
+  const auto frenchSpanish = files.find("fr-es.autobil.bin");
+  const auto spanishEnglish = files.find("spa-eng.autobil.bin");
+  if (options.fixture)
+    return;
+  if (!analyser || !frenchSpanish || !spanishEnglish) {
+    progress.note("  no French-English through Spanish: apertium-fr-es or apertium-eng-spa not installed");
+    return;
+  }
+  std::unordered_set<std::uint32_t> withEnglish;
+  for (const PendingTranslation &translation : lexicon.pending())
+    if (translation.language == English)
+      withEnglish.insert(translation.from);
+  std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfWord;
+  for (std::uint32_t id = 1; id <= lexicon.entries().size(); ++id) {
+    const LexEntry &e = lexicon.entry(id);
+    if (e.language == French && !e.stub && e.type != 'x' && !withEnglish.count(id))
+      entriesOfWord[e.word].push_back(id);
+  }
+  // A word none of whose entries has English.
+  std::vector<std::string> words;
+  for (const auto &[word, ids] : entriesOfWord)
+    if (ids.size() == lexicon.entriesOf(French, word).size())
+      words.push_back(word);
+  std::sort(words.begin(), words.end());
+  std::vector<FrenchEnglish> pairs;
+  try {
+    pairs = frenchEnglishThroughSpanish(words, *analyser, *frenchSpanish, *spanishEnglish);
+  } catch (const std::exception &e) {
+    progress.note(std::string("  no French-English through Spanish: ") + e.what());
+    return;
+  }
+  std::unordered_map<std::uint32_t, std::uint8_t> ranks;
+  size_t linked = 0;
+  for (const FrenchEnglish &pair : pairs)
+    for (std::uint32_t id : entriesOfWord[pair.french])
+      if (wordClassOf(lexicon.entry(id).type) == wordClassOf(pair.type) || lexicon.entry(id).type == '*') {
+        std::uint8_t &rank = ranks[id];
+        lexicon.addLexiconPair({id, pair.english, {}, {}, FrEsEng, English, pair.englishType, rank});
+        rank = std::uint8_t(std::min(rank + 1, 99));
+        ++linked;
+      }
+  std::ostringstream counts;
+  counts << words.size() << " words without English, " << pairs.size() << " pairs, " << linked
+         << " translations";
+  progress.step("apertium-fr-es+eng-spa", counts.str());
+}
+
 // The Serbian word and the other language's word of one message translate
 // each other both ways, where the Serbian word has an entry.
 void linkAlignedWords(Lexicon &lexicon, const std::vector<AlignedWords> &aligned, std::uint8_t language,
@@ -681,6 +743,7 @@ std::vector<std::filesystem::path> defaultSourceDirs() {
           "/usr/share/apertium/apertium-hbs-eng",
           "/usr/share/apertium/apertium-hbs-slv",
           "/usr/share/apertium/apertium-fr-es",
+          "/usr/share/apertium/apertium-eng-spa",
           "/usr/share/unicode/cldr/common/annotations",
           "/usr/share/fonts/truetype/noto",
           "/usr/share/hunspell",
@@ -740,6 +803,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
                       std::int8_t(classifyLabel("comp.").domain));
   linkAlignedWords(lexicon, software.french, French, SoftwareWords);
   linkAlignedWords(lexicon, software.german, German, SoftwareWords);
+  addFrenchThroughSpanish(files, options, lexicon, progress);
 
   const size_t pending = lexicon.pendingCount();
   lexicon.adoptTypes(); // before matching, which weighs types

@@ -71,6 +71,35 @@ TEST(ApertiumTest, LexicalUnits) {
   EXPECT_EQ(multi.tags, std::vector<std::string>{"vblex"});
 }
 
+TEST(ApertiumTest, ReadingsOfLtProcsLines) {
+  auto texts = [](std::string_view line) {
+    std::vector<std::string> out;
+    for (const LexicalUnit &unit : readingsOfLine(line)) {
+      std::string text = unit.lemma;
+      for (const auto &tag : unit.tags)
+        text += "<" + tag + ">";
+      out.push_back(text);
+    }
+    return out;
+  };
+  const struct {
+    std::string_view line;
+    std::vector<std::string> readings;
+  } cases[] = {
+      // An analyser's analyses of a word.
+      {"^élève/élève<n><mf><sg>/élever<vblex><pri><p3><sg>$",
+       {"élève<n><mf><sg>", "élever<vblex><pri><p3><sg>"}},
+      // A bilingual transducer's translations of a unit.
+      {"^anunciar<vblex>/announce<vblex>/advertise<vblex>$\n", {"announce<vblex>", "advertise<vblex>"}},
+      // Unknown to either.
+      {"^option/*option$", {}},
+      {"^casa<n>/@casa<n>$", {}},
+      {"", {}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(texts(c.line), c.readings) << c.line;
+}
+
 TEST(ApertiumTest, ReadsThePairsOfATransducerWithoutProperNounsOrNumberCycles) {
   // Two words sharing a prefix, a proper noun, and a cyclic number pattern.
   const std::string att = "0\t1\tp\td\t0.000000\n"
