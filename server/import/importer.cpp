@@ -6,6 +6,7 @@
 #include "databasewriter.h"
 #include "dictdfile.h"
 #include "dictionary/languages.h"
+#include "frenchroute.h"
 #include "glyphsheet.h"
 #include "hunspellforms.h"
 #include "isonames.h"
@@ -15,7 +16,6 @@
 #include "secondroute.h"
 #include "softwarewords.h"
 #include "sourceimport.h"
-#include "spanishroute.h"
 #include "store/typecodes.h"
 #include "wordforms.h"
 
@@ -27,6 +27,7 @@
 #include <fstream>
 #include <iomanip>
 #include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -57,7 +58,7 @@ enum SourceId : std::uint16_t {
   HbsSlvEng,
   SoftwareWords,
   IsoNames,
-  FrEsEng,
+  FrenchEnglishRoutes,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -105,9 +106,10 @@ std::vector<SourceInfo> sourceTable() {
        "Names of languages and countries in Serbian, German and French, from the translations of the "
        "ISO 639-2 and ISO 3166-1 lists (iso-codes)",
        "LGPL-2.1-or-later", "https://salsa.debian.org/iso-codes-team/iso-codes"},
-      {"apertium-fr-es+apertium-eng-spa",
-       "A route from French into English: Apertium French-Spanish and Spanish-English lexicons, for "
-       "the French words no dictionary here translates into English",
+      {"apertium-fr-es+eng-spa+fra-cat+eng-cat",
+       "A route from French into English: Apertium French-Spanish and Spanish-English lexicons, then "
+       "French-Catalan and Catalan-English, for the French words no dictionary here translates into "
+       "English",
        "GPL-2.0-or-later / GPL-3.0", "https://apertium.org/"},
   };
 }
@@ -124,6 +126,8 @@ const std::vector<std::filesystem::path> &subFolders() {
                                                           "apertium-hbs-slv",
                                                           "apertium-fr-es",
                                                           "apertium-eng-spa",
+                                                          "apertium-fra-cat",
+                                                          "apertium-eng-cat",
                                                           "hunspell",
                                                           "locale",
                                                           "truetype/noto",
@@ -479,20 +483,13 @@ std::vector<NameRow> readIsoNames(const SourceFiles &files, const ImportOptions 
 }
 
 // English for the French words that no source translates into English
-// (the French-German dictionary gives most French words), through
-// Spanish, as lexicon pairs: they translate back. None without the Apertium
-// data or in the fixture.
-void addFrenchThroughSpanish(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
-                             Progress &progress) {
-  const auto analyser = files.find("fr-es.automorf.bin");
-  const auto frenchSpanish = files.find("fr-es.autobil.bin");
-  const auto spanishEnglish = files.find("spa-eng.autobil.bin");
+// (the French-German dictionary gives most French words), through Spanish,
+// then for those still without through Catalan, as lexicon pairs: they
+// translate back. None without the Apertium data or in the fixture.
+void addFrenchThroughThirdLanguages(const SourceFiles &files, const ImportOptions &options, Lexicon &lexicon,
+                                    Progress &progress) {
   if (options.fixture)
     return;
-  if (!analyser || !frenchSpanish || !spanishEnglish) {
-    progress.note("  no French-English through Spanish: apertium-fr-es or apertium-eng-spa not installed");
-    return;
-  }
   std::unordered_set<std::uint32_t> withEnglish;
   for (const PendingTranslation &translation : lexicon.pending())
     if (translation.language == English)
@@ -503,33 +500,49 @@ void addFrenchThroughSpanish(const SourceFiles &files, const ImportOptions &opti
     if (e.language == French && !e.stub && e.type != 'x' && !withEnglish.count(id))
       entriesOfWord[e.word].push_back(id);
   }
-  // A word none of whose entries has English.
-  std::vector<std::string> words;
+  // The words none of whose entries has English.
+  std::set<std::string> words;
   for (const auto &[word, ids] : entriesOfWord)
     if (ids.size() == lexicon.entriesOf(French, word).size())
-      words.push_back(word);
-  std::sort(words.begin(), words.end());
-  std::vector<FrenchEnglish> pairs;
-  try {
-    pairs = frenchEnglishThroughSpanish(words, *analyser, *frenchSpanish, *spanishEnglish);
-  } catch (const std::exception &e) {
-    progress.note(std::string("  no French-English through Spanish: ") + e.what());
-    return;
-  }
-  std::unordered_map<std::uint32_t, std::uint8_t> ranks;
-  size_t linked = 0;
-  for (const FrenchEnglish &pair : pairs)
-    for (std::uint32_t id : entriesOfWord[pair.french])
-      if (wordClassOf(lexicon.entry(id).type) == wordClassOf(pair.type) || lexicon.entry(id).type == '*') {
-        std::uint8_t &rank = ranks[id];
-        lexicon.addLexiconPair({id, pair.english, {}, {}, FrEsEng, English, pair.englishType, rank});
-        rank = std::uint8_t(std::min(rank + 1, 99));
-        ++linked;
-      }
+      words.insert(word);
+  static const std::array<std::array<const char *, 4>, 2> routes{{
+      {"Spanish", "fr-es.automorf.bin", "fr-es.autobil.bin", "spa-eng.autobil.bin"},
+      {"Catalan", "fra-cat.automorf.bin", "fra-cat.autobil.bin", "cat-eng.autobil.bin"},
+  }};
   std::ostringstream counts;
-  counts << words.size() << " words without English, " << pairs.size() << " pairs, " << linked
-         << " translations";
-  progress.step("apertium-fr-es+eng-spa", counts.str());
+  counts << words.size() << " words without English";
+  for (const auto &[language, analyser, frenchThird, thirdEnglish] : routes) {
+    const auto analyserFile = files.find(analyser);
+    const auto frenchThirdFile = files.find(frenchThird);
+    const auto thirdEnglishFile = files.find(thirdEnglish);
+    if (!analyserFile || !frenchThirdFile || !thirdEnglishFile) {
+      progress.note(std::string("  no French-English through ") + language +
+                    ": Apertium's data not installed");
+      continue;
+    }
+    std::vector<FrenchEnglish> pairs;
+    try {
+      pairs = frenchEnglishThrough(std::vector<std::string>(words.begin(), words.end()), *analyserFile,
+                                   *frenchThirdFile, *thirdEnglishFile);
+    } catch (const std::exception &e) {
+      progress.note(std::string("  no French-English through ") + language + ": " + e.what());
+      continue;
+    }
+    std::unordered_map<std::uint32_t, std::uint8_t> ranks;
+    size_t linked = 0;
+    for (const FrenchEnglish &pair : pairs)
+      for (std::uint32_t id : entriesOfWord[pair.french])
+        if (wordClassOf(lexicon.entry(id).type) == wordClassOf(pair.type) || lexicon.entry(id).type == '*') {
+          std::uint8_t &rank = ranks[id];
+          lexicon.addLexiconPair(
+              {id, pair.english, {}, {}, FrenchEnglishRoutes, English, pair.englishType, rank});
+          rank = std::uint8_t(std::min(rank + 1, 99));
+          ++linked;
+          words.erase(pair.french);
+        }
+    counts << "; through " << language << " " << pairs.size() << " pairs, " << linked << " translations";
+  }
+  progress.step("french-english", counts.str());
 }
 
 // The Serbian word and the other language's word of one message translate
@@ -744,6 +757,8 @@ std::vector<std::filesystem::path> defaultSourceDirs() {
           "/usr/share/apertium/apertium-hbs-slv",
           "/usr/share/apertium/apertium-fr-es",
           "/usr/share/apertium/apertium-eng-spa",
+          "/usr/share/apertium/apertium-fra-cat",
+          "/usr/share/apertium/apertium-eng-cat",
           "/usr/share/unicode/cldr/common/annotations",
           "/usr/share/fonts/truetype/noto",
           "/usr/share/hunspell",
@@ -803,7 +818,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
                       std::int8_t(classifyLabel("comp.").domain));
   linkAlignedWords(lexicon, software.french, French, SoftwareWords);
   linkAlignedWords(lexicon, software.german, German, SoftwareWords);
-  addFrenchThroughSpanish(files, options, lexicon, progress);
+  addFrenchThroughThirdLanguages(files, options, lexicon, progress);
 
   const size_t pending = lexicon.pendingCount();
   lexicon.adoptTypes(); // before matching, which weighs types

@@ -1,4 +1,4 @@
-#include "spanishroute.h"
+#include "frenchroute.h"
 
 #include "apertium.h"
 #include "dictionary/languages.h"
@@ -21,10 +21,10 @@ bool isLetterWord(const std::string &word) {
 
 } // namespace
 
-std::vector<FrenchEnglish> frenchEnglishThroughSpanish(const std::vector<std::string> &words,
-                                                       const std::filesystem::path &frenchAnalyser,
-                                                       const std::filesystem::path &frenchSpanish,
-                                                       const std::filesystem::path &spanishEnglish) {
+std::vector<FrenchEnglish> frenchEnglishThrough(const std::vector<std::string> &words,
+                                                const std::filesystem::path &frenchAnalyser,
+                                                const std::filesystem::path &frenchThird,
+                                                const std::filesystem::path &thirdEnglish) {
   std::vector<std::string> asked;
   for (const auto &word : words)
     if (isLetterWord(word))
@@ -38,20 +38,20 @@ std::vector<FrenchEnglish> frenchEnglishThroughSpanish(const std::vector<std::st
       if (reading.lemma == asked[i] && !reading.tags.empty() &&
           seenReadings.emplace(reading.lemma, reading.tags.front()).second)
         french.push_back(reading);
-  const auto spanish = translateUnits(frenchSpanish, french);
-  // Each Spanish word once, with the French readings it came from.
-  std::vector<LexicalUnit> spanishUnits;
+  const auto third = translateUnits(frenchThird, french);
+  // Each word of the third language with the French reading it came from.
+  std::vector<LexicalUnit> thirdUnits;
   std::vector<size_t> fromFrench;
   for (size_t i = 0; i < french.size(); ++i)
-    for (const LexicalUnit &unit : spanish[i]) {
-      spanishUnits.push_back(unit);
+    for (const LexicalUnit &unit : third[i]) {
+      thirdUnits.push_back(unit);
       fromFrench.push_back(i);
     }
-  const auto english = translateUnits(spanishEnglish, spanishUnits);
+  const auto english = translateUnits(thirdEnglish, thirdUnits);
   std::vector<FrenchEnglish> pairs;
   std::set<std::pair<std::string, std::string>> seen;
   std::unordered_map<std::string, size_t> perWord;
-  for (size_t i = 0; i < spanishUnits.size(); ++i) {
+  for (size_t i = 0; i < thirdUnits.size(); ++i) {
     const LexicalUnit &from = french[fromFrench[i]];
     for (const LexicalUnit &unit : english[i]) {
       if (unit.lemma.empty() || perWord[from.lemma] >= MaxPerWord ||
