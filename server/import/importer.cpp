@@ -859,8 +859,10 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   }
   {
     std::ostringstream counts;
-    counts << linkSecondRouteGaps(lexicon, route, HbsSlvEng) << " English words given Serbian";
-    progress.step("second route", counts.str());
+    counts << linkSecondRouteGaps(lexicon, route, HbsSlvEng) << " and "
+           << linkSecondRouteGaps(lexicon, softwareRoute, SoftwareWords)
+           << " English words given Serbian by the second route and the programs' messages";
+    progress.step("second routes", counts.str());
   }
   lexicon.finish();
   const size_t direct = lexicon.links().size();
