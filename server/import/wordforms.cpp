@@ -246,6 +246,10 @@ std::vector<WordForm> frenchIrregularForms() {
       {"bon", "adj", "meilleur meilleure meilleurs meilleures"},
       {"bien", "adv", "mieux"},
       {"mauvais", "adj", "pire pires"},
+      // Words met only in a conjunction of two (parce que, tandis que),
+      // which copying one word out of the text takes alone.
+      {"parce que", "cnjsub", "parce"},
+      {"tandis que", "cnjsub", "tandis"},
   };
   return formsOfTable(table);
 }
