@@ -20,8 +20,15 @@ namespace lumio::server {
 
 namespace {
 
+// Serbian in Latin script and in Serbian's own words (FreeDict's Serbian
+// mixes in Croatian and ijekavian ones: ljekar, vrijeme).
 std::string inScript(std::uint8_t language, const std::string &text) {
-  return language == Serbian ? serbianLatin(text) : text;
+  if (language != Serbian)
+    return text;
+  std::string latin = serbianLatin(text);
+  if (auto serbian = serbianWordFor(latin))
+    return std::string(serbian->word);
+  return latin;
 }
 
 Marks itemMarks(const ArticleItem &item) {

@@ -162,6 +162,18 @@ bool links(const Lexicon &lexicon, std::uint32_t from, std::uint32_t to) {
   return std::find(targets.begin(), targets.end(), to) != targets.end();
 }
 
+TEST(LexiconTest, FreeDictsSerbianIsWrittenInSerbiansOwnWords) {
+  // FreeDict's Serbian is Cyrillic and mixes in ijekavian and Croatian words.
+  Lexicon lexicon;
+  const auto ljekar = article(lexicon, Serbian, English,
+                              "\xd1\x99\xd0\xb5\xd0\xba\xd0\xb0\xd1\x80\ndoctor <n>\n", 8)[0]; // љекар
+  EXPECT_EQ(lexicon.entry(ljekar).word, "lekar");
+  const auto doctor =
+      article(lexicon, English, Serbian, "doctor <n>\n\xd1\x99\xd0\xb5\xd0\xba\xd0\xb0\xd1\x80\n", 7)[0];
+  lexicon.resolveTranslations();
+  EXPECT_TRUE(links(lexicon, doctor, ljekar));
+}
+
 TEST(LexiconTest, LexiconPairsHoldBothWaysOnTheSensesTheyFit) {
   Lexicon lexicon;
   // English-German senses (Ding), German-English articles, Serbian-English pairs.
