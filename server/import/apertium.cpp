@@ -164,34 +164,33 @@ EkavianConverter apertiumEkavianConverter(const std::filesystem::path &analyser,
     std::unordered_map<std::string, std::string> result;
     // Single words are asked about (lt-proc answers a line with a line).
     std::vector<const LexicalUnit *> asked;
-    std::string analyserInput;
+    std::vector<std::string> words;
     for (const auto &unit : units) {
       if (!isPlainToken(unit.lemma) || unit.tags.empty())
         continue;
       asked.push_back(&unit);
-      analyserInput += unit.lemma + "\n";
+      words.push_back(unit.lemma);
     }
     if (asked.empty())
       return result;
-    const std::string analyses =
-        runFilter(QStringLiteral("lt-proc"), {QString::fromStdString(analyser.string())}, analyserInput);
-    const auto analysisLines = splitLines(analyses);
+    std::vector<std::vector<LexicalUnit>> analyses;
+    try {
+      analyses = analyseWords(analyser, words);
+    } catch (const std::runtime_error &) {
+      return result; // lemmas stay as they are
+    }
     // Every analysis of the lemma itself with its part of speech is
     // generated: the first may be another form of the word (biti, bijeni).
     std::vector<const LexicalUnit *> generated; // one per generator line
     std::string generatorInput;
-    for (size_t i = 0; i < asked.size() && i < analysisLines.size(); ++i) {
-      const std::string prefix = asked[i]->lemma + "<" + asked[i]->tags.front() + ">";
-      for (auto reading : splitTopLevel(trimmed(analysisLines[i]), "/")) {
-        if (!reading.empty() && reading.back() == '$')
-          reading.remove_suffix(1);
-        if (startsWith(reading, prefix)) {
+    for (size_t i = 0; i < asked.size(); ++i)
+      for (const LexicalUnit &reading : analyses[i])
+        if (reading.lemma == asked[i]->lemma && !reading.tags.empty() &&
+            reading.tags.front() == asked[i]->tags.front()) {
           generated.push_back(asked[i]);
-          generatorInput += "^" + std::string(reading) + "$\n";
+          generatorInput += "^" + unitText(reading) + "$\n";
         }
-      }
-    }
-    if (generated.empty() || analysisLines.size() < asked.size())
+    if (generated.empty())
       return result;
     const std::string forms =
         runFilter(QStringLiteral("lt-proc"),
