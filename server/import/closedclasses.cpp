@@ -278,7 +278,7 @@ std::uint32_t numeralFor(Lexicon &lexicon, const std::unordered_map<std::uint32_
 
 // Serbian has no articles: the word that says one (jedan) is linked as the
 // word it is, its first real entry.
-std::uint32_t serbianWordFor(Lexicon &lexicon, std::string_view word, std::uint16_t source) {
+std::uint32_t firstSerbianEntry(Lexicon &lexicon, std::string_view word, std::uint16_t source) {
   if (const std::uint32_t id = lexicon.firstEntryOf(Serbian, std::string(word)))
     return id;
   return entryFor(lexicon, Serbian, word, '*', source);
@@ -297,7 +297,7 @@ size_t linkClosedClasses(Lexicon &lexicon, std::span<const ClosedClassWord> tabl
       if (!row.words[language].empty())
         ids[language] = row.type == '#' ? numeralFor(lexicon, evidence, row.words[language], language, source)
                         : language == Serbian && row.type == 'c'
-                            ? serbianWordFor(lexicon, row.words[language], source)
+                            ? firstSerbianEntry(lexicon, row.words[language], source)
                             : entryFor(lexicon, language, row.words[language], row.type, source);
     for (std::uint32_t from : ids)
       for (std::uint32_t to : ids)

@@ -745,11 +745,17 @@ void printSummary(std::ostream &out, const LexiconCounts &counts, const WrittenC
 
 Account guestAccount() { return {"guest@lumio.local", "06fcb407b8d7586c216857eaae12b504"}; }
 
+namespace {
+
+// Where scripts/install-data.sh puts LibreOffice's message catalogs where
+// its language packs are not installed.
 std::filesystem::path officeCatalogDir() {
   return std::filesystem::path(
              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
          "brevant/lumio-service/libreoffice";
 }
+
+} // namespace
 
 std::vector<std::filesystem::path> defaultSourceDirs() {
   return {"/usr/share/dictd",

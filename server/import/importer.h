@@ -24,11 +24,8 @@ struct ImportOptions {
 // digest of its password (the client's default start-up account).
 Account guestAccount();
 
-// Where scripts/install-data.sh puts LibreOffice's message catalogs where
-// its language packs are not installed: the user's data folder.
-std::filesystem::path officeCatalogDir();
-
-// The folders of the installed Debian packages, and officeCatalogDir().
+// The folders of the installed Debian packages, and the user's data folder
+// where scripts/install-data.sh puts LibreOffice's message catalogs.
 std::vector<std::filesystem::path> defaultSourceDirs();
 
 // Builds the database from the sources, printing progress and a summary to
