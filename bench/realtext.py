@@ -18,7 +18,12 @@
       with the seed) for a person to judge.
 
 Proper names are left aside: a form met only with a capital (Tom, Paris),
-except in German, whose nouns all have one.
+except in German, whose nouns all have one; so are abbreviations and the
+manuals' placeholders, met only in capitals (GPL, FILENAME). Of the manuals
+only the prose counts: their examples, code and tables (.nf, .EX, .TS) and
+the addresses, paths and identifiers in the text (gnu.org, /usr/bin,
+latin1) are left out, and groff's special characters are read as the
+letters they show (d\\('etails is détails).
 """
 
 import argparse
@@ -30,6 +35,7 @@ import random
 import re
 import subprocess
 import sys
+import unicodedata
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from coverage import CODES, LISTS, cell, look_up_reply, other_languages  # noqa: E402
@@ -48,8 +54,31 @@ ONE_LETTER_WORDS = {"YU": {"i", "u", "a", "o", "s", "k"}, "EN": {"a", "i"}, "DE"
                     "FR": {"a", "y", "à", "ô"}}
 
 WORD = re.compile(r"[^\W\d_]+(?:['’][^\W\d_]+)*")
-ROFF_ESCAPE = re.compile(r"\\(?:f(?:\[[^\]]*\]|\(..|.)|\(..|\[[^\]]*\]|[*n]\(..|[*n].|s[-+]?\d|.)")
+ROFF_ESCAPE = re.compile(r"\\(?:f(?:\[[^\]]*\]|\(..|.)|\((..)|\[([^\]]*)\]|[*n]\(..|[*n].|s[-+]?\d|(.))")
 ROFF_BOLD = re.compile(r"\\fB.*?\\f[RP]")  # commands and options, not prose
+# groff's accented letters (\('e is é) and the glyphs that sit inside words.
+ROFF_ACCENTS = {"'": "\u0301", "`": "\u0300", "^": "\u0302", ":": "\u0308", ",": "\u0327", "~": "\u0303",
+                "v": "\u030c"}
+ROFF_GLYPHS = {"oe": "œ", "OE": "Œ", "ae": "æ", "AE": "Æ", "ss": "ß", "aq": "'", "cq": "’", "hy": "-"}
+ROFF_IN_WORD = {"-": "-", "&": "", "%": "", ":": "", "/": "", ",": "", "'": "'"}
+# Whitespace-separated chunks that are no prose: addresses, paths, file and
+# host names, identifiers glued to digits (www.gnu.org, <a@b.fr>, /usr/bin,
+# bug-reporting.txt, latin1, udiag_ino).
+IDENTIFIER = re.compile(r"://|@|^[~<(]?/\w|\w\.\w|\w_|_\w|[^\W\d_]\d|\d[^\W\d_]")
+NO_FILL = {".nf": ".fi", ".EX": ".EE", ".TS": ".TE"}  # examples, code and tables
+
+
+def roff_text(match):
+    """What an escape shows: the letter or glyph of a special character, the
+    hyphen and zero-width marks inside words as such, a space for the rest."""
+    name = match.group(1) or match.group(2)
+    if name:
+        if len(name) == 2 and name[0] in ROFF_ACCENTS:
+            return unicodedata.normalize("NFC", name[1] + ROFF_ACCENTS[name[0]])
+        if re.fullmatch(r"u[0-9A-F]{4,6}", name):
+            return chr(int(name[1:], 16))
+        return ROFF_GLYPHS.get(name, " ")
+    return ROFF_IN_WORD.get(match.group(3) or "", " ")
 
 
 def to_latin(word):
@@ -99,15 +128,21 @@ def manual_texts(language):
     for path in sorted((MANUALS / language).glob("man*/*.gz")):
         text = gzip.decompress(path.read_bytes()).decode("utf-8", errors="replace")
         lines = []
+        block_end = None
         for line in text.splitlines():
+            if block_end:
+                block_end = None if line.split(" ", 1)[0] == block_end else block_end
+                continue
             if line.startswith((".", "'")):
                 request, _, rest = line.partition(" ")
+                block_end = NO_FILL.get(request)
                 # Requests that set prose in a font keep their text.
                 if request in (".I", ".IR", ".RI", ".SH", ".SS", ".PP"):
                     lines.append(rest)
                 continue
             lines.append(ROFF_BOLD.sub(" ", line))
-        prose = ROFF_ESCAPE.sub(" ", "\n".join(lines))
+        prose = ROFF_ESCAPE.sub(roff_text, "\n".join(lines))
+        prose = re.sub(r"\S+", lambda chunk: " " if IDENTIFIER.search(chunk.group()) else chunk.group(), prose)
         if language == "fr":
             prose = "\n".join(line for line in prose.splitlines() if not is_english_line(line))
         yield prose
@@ -144,7 +179,8 @@ def tokens(code, text):
 def forms_of(code):
     """[(form, count)] most frequent first: the spellings of a word counted
     together, written as met most often (lower case where met so, but for
-    German); names (met only with a capital) left out but in German."""
+    German); names (met only with a capital) left out but in German, and
+    abbreviations and placeholders (met only in capitals) in every language."""
     spellings = collections.defaultdict(collections.Counter)
     for text in texts_of(code):
         for word in tokens(code, text):
@@ -152,10 +188,10 @@ def forms_of(code):
     forms = []
     for lower, counter in spellings.items():
         total = sum(counter.values())
+        if len(lower) > 1 and all(w.isupper() for w in counter):
+            continue  # an abbreviation (GPL, DNS) or a manual's placeholder (FILENAME)
         if code != "DE":
-            met_lower = counter.get(lower, 0) > 0
-            all_capitals = all(w.isupper() for w in counter)
-            if not met_lower and not all_capitals:
+            if counter.get(lower, 0) == 0:
                 continue  # a name
             form = lower
         else:
