@@ -7,7 +7,7 @@ packages=(
   dict-freedict-eng-deu dict-freedict-deu-eng
   dict-freedict-eng-fra dict-freedict-fra-eng
   dict-freedict-deu-fra dict-freedict-fra-deu
-  dict-freedict-eng-srp dict-freedict-srp-eng dict-freedict-slv-eng
+  dict-freedict-eng-srp dict-freedict-srp-eng dict-freedict-slv-eng dict-freedict-hrv-eng dict-freedict-eng-hrv
   apertium-hbs-eng apertium-hbs-slv apertium-fr-es apertium-eng-spa apertium-fra-cat apertium-eng-cat lttoolbox lttoolbox-dev
   unicode-cldr-core fonts-noto-color-emoji
   hunspell-de-de hunspell-fr hunspell-en-us hunspell-sr

@@ -3,6 +3,7 @@
 #include "apertium.h"
 #include "cldrannotations.h"
 #include "closedclasses.h"
+#include "croatianroute.h"
 #include "databasewriter.h"
 #include "dictdfile.h"
 #include "dictionary/languages.h"
@@ -59,6 +60,7 @@ enum SourceId : std::uint16_t {
   SoftwareWords,
   IsoNames,
   FrenchEnglishRoutes,
+  CroatianRoute,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -111,6 +113,11 @@ std::vector<SourceInfo> sourceTable() {
        "French-Catalan and Catalan-English, for the French words no dictionary here translates into "
        "English",
        "GPL-2.0-or-later / GPL-3.0", "https://apertium.org/"},
+      {"freedict-hrv-eng+eng-hrv",
+       "A route from Serbian to English through FreeDict Croatian-English (Goran Igaly), for the "
+       "Serbian words no other source has: headwords that Serbian translations of programs write, "
+       "in ekavian, their English words ordered by English-Croatian",
+       "GPL-2.0-or-later", freedict},
   };
 }
 
@@ -273,9 +280,9 @@ std::vector<RouteTranslation> readSecondRoute(const SourceFiles &files, const Im
   }
   const auto pairs = readAttLexicon(*att);
   DictdFile dictionary(index->parent_path() / "freedict-slv-eng");
-  SlovenianEnglish slovenian;
+  RouteDictionary slovenian;
   for (size_t i = 0; i < dictionary.size(); ++i)
-    addSlovenianArticle(slovenian, parseArticle(dictionary.article(i)));
+    addRouteArticle(slovenian, parseArticle(dictionary.article(i)));
   std::vector<LexicalUnit> lemmas;
   for (const auto &pair : pairs)
     if (slovenian.count(pair.right.lemma))
@@ -338,6 +345,7 @@ struct ProgramWords {
   std::vector<RouteTranslation> english;
   std::vector<AlignedWords> french;
   std::vector<AlignedWords> german;
+  std::vector<CatalogMessage> serbianMessages; // of the Serbian catalogs
 };
 
 std::optional<std::vector<CatalogMessage>> catalogOf(const SourceFiles &files, const std::string &locale,
@@ -451,11 +459,81 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
         withGerman, germanLabelWords(hunspellDictionaryForms(*germanAffix, *germanDictionary), isEnglishNoun),
         German);
   }
+  for (const auto &catalog : catalogs)
+    words.serbianMessages.insert(words.serbianMessages.end(), catalog.begin(), catalog.end());
   std::ostringstream counts;
   counts << catalogs.size() << " catalogs, " << words.english.size() << " pairs, " << words.french.size()
          << " with French, " << words.german.size() << " with German";
   progress.step("software-translations", counts.str());
   return words;
+}
+
+// The route through Croatian (freedict-hrv-eng and freedict-eng-hrv), or
+// none without them, hunspell-sr or Serbian text to tell Serbian words by.
+std::vector<RouteTranslation> readCroatianRoute(const SourceFiles &files, const ImportOptions &options,
+                                                const Lexicon &lexicon,
+                                                const std::vector<CatalogMessage> &messages,
+                                                Progress &progress) {
+  const auto index = files.find("freedict-hrv-eng.index");
+  const auto backIndex = files.find("freedict-eng-hrv.index");
+  const auto affix = files.find("sr_Latn_RS.aff");
+  const auto dictionary = files.find("sr_Latn_RS.dic");
+  if (!index || !backIndex || !affix || !dictionary || messages.empty()) {
+    if (options.fixture)
+      throw std::runtime_error("missing fixture source freedict-hrv-eng or freedict-eng-hrv");
+    progress.note("  skipped the route through Croatian: dict-freedict-hrv-eng or dict-freedict-eng-hrv "
+                  "not installed");
+    return {};
+  }
+  auto readWords = [](const std::filesystem::path &indexFile) {
+    DictdFile file(indexFile.parent_path() / indexFile.stem());
+    RouteDictionary words;
+    for (size_t i = 0; i < file.size(); ++i)
+      addRouteArticle(words, parseArticle(file.article(i)));
+    return words;
+  };
+  const RouteDictionary croatian = readWords(*index);
+  const RouteDictionary back = readWords(*backIndex);
+
+  // A Serbian word is a dictionary form of hunspell-sr that Serbian text
+  // writes, itself or in one of its forms.
+  std::unordered_set<std::string> spellings;
+  for (const auto &entry : croatian)
+    for (std::string &spelling : serbianSpellingsOf(entry.first))
+      spellings.insert(std::move(spelling));
+  const HunspellLemmaTest isCandidate = [&spellings](const std::string &word) {
+    return spellings.count(word) > 0;
+  };
+  const HunspellLemmaTest isLemma = hunspellDictionaryForms(*affix, *dictionary);
+  std::unordered_map<std::string, std::vector<std::string>> lemmasOf; // of the forms of candidates
+  for (const std::string &spelling : spellings)
+    if (isLemma(spelling))
+      lemmasOf[spelling].push_back(spelling);
+  for (WordForm &form : readHunspellForms(*affix, *dictionary, isCandidate))
+    lemmasOf[form.form].push_back(std::move(form.lemma));
+  std::unordered_set<std::string> written;
+  const MessageEvidence evidence(messages, [&](const std::string &word) {
+    const auto found = lemmasOf.find(word);
+    if (found == lemmasOf.end())
+      return std::vector<std::string>();
+    written.insert(found->second.begin(), found->second.end());
+    return found->second;
+  });
+  const WordTest isSerbianWord = [&](const std::string &word) { return written.count(word) > 0; };
+  const EnglishWeight weight = [&lexicon](const std::string &word) {
+    return lexicon.entriesOf(English, word).size();
+  };
+  const WordTest isEnglishVerb = [&lexicon](const std::string &word) {
+    const auto &entries = lexicon.entriesOf(English, word);
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](std::uint32_t id) { return lexicon.entry(id).type == 'v'; });
+  };
+  auto route = croatianRouteTranslations(croatian, back, isSerbianWord, weight, isEnglishVerb, evidence);
+  std::ostringstream counts;
+  counts << croatian.size() << " headwords, " << written.size() << " written in Serbian, " << route.size()
+         << " translations";
+  progress.step("freedict-hrv-eng", counts.str());
+  return route;
 }
 
 // The names of languages and countries in all four languages, or none
@@ -824,6 +902,10 @@ void runImport(const ImportOptions &options, std::ostream &out) {
                       std::int8_t(classifyLabel("comp.").domain));
   linkAlignedWords(lexicon, software.french, French, SoftwareWords);
   linkAlignedWords(lexicon, software.german, German, SoftwareWords);
+  // Last, as it fills in only the words no other source has.
+  const auto croatianRoute = readCroatianRoute(files, options, lexicon, software.serbianMessages, progress);
+  RouteCounts croatianCounts;
+  addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
   addFrenchThroughThirdLanguages(files, options, lexicon, progress);
 
   const size_t pending = lexicon.pendingCount();
@@ -860,6 +942,8 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     for (const RouteCounts *c : {&routeCounts, &softwareCounts})
       counts << (c == &routeCounts ? "" : "; ") << c->words << " words added (" << c->added
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
+    counts << "; through Croatian " << croatianCounts.words << " words added (" << croatianCounts.added
+           << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }

@@ -18,7 +18,7 @@ std::string pairKey(const std::string &serbian, const std::string &english) {
 
 } // namespace
 
-void addSlovenianArticle(SlovenianEnglish &words, const Article &article) {
+void addRouteArticle(RouteDictionary &words, const Article &article) {
   const std::string &headword = article.headword.word;
   if (headword.empty() || headword.find(' ') != std::string::npos)
     return;
@@ -47,7 +47,7 @@ void addSlovenianArticle(SlovenianEnglish &words, const Article &article) {
 std::vector<RouteTranslation>
 secondRouteTranslations(const std::vector<LexiconPair> &pairs,
                         const std::unordered_map<std::string, std::string> &ekavian,
-                        const SlovenianEnglish &slovenian) {
+                        const RouteDictionary &slovenian) {
   std::vector<RouteTranslation> route;
   std::unordered_set<std::string> seen;
   for (const LexiconPair &pair : pairs) {

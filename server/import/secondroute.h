@@ -21,10 +21,11 @@ struct RouteWord {
   char type = '*';
 };
 
-// The English words of each Slovenian headword of a FreeDict Slovenian-English
-// dictionary, in the article's order; a verb's "to " left out (to be: be).
-using SlovenianEnglish = std::unordered_map<std::string, std::vector<RouteWord>>;
-void addSlovenianArticle(SlovenianEnglish &words, const Article &article);
+// The English words of each headword of a FreeDict dictionary into English
+// (Slovenian-English, Croatian-English), in the article's order; a verb's
+// "to " left out (to be: be).
+using RouteDictionary = std::unordered_map<std::string, std::vector<RouteWord>>;
+void addRouteArticle(RouteDictionary &words, const Article &article);
 
 // A Serbian word and an English word the route joins.
 struct RouteTranslation {
@@ -42,7 +43,7 @@ struct RouteTranslation {
 std::vector<RouteTranslation>
 secondRouteTranslations(const std::vector<LexiconPair> &pairs,
                         const std::unordered_map<std::string, std::string> &ekavian,
-                        const SlovenianEnglish &slovenian);
+                        const RouteDictionary &slovenian);
 
 // What the route gave.
 struct RouteCounts {

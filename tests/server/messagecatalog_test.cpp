@@ -29,9 +29,12 @@ std::vector<std::string> linesOf(const std::vector<CatalogMessage> &messages) {
 TEST(MessageCatalogTest, ReadsTheTranslatedMessagesOfEitherByteOrder) {
   // The header and the untranslated message are left out, and the plural
   // forms but the first.
-  EXPECT_EQ(linesOf(readMessageCatalog(bytesOf(LocaleDir / "sr/LC_MESSAGES/gtk20.mo"))),
-            (std::vector<std::string>{"%d tree = %d стабло", "Open = Отвори", "_Tree = _Стабло",
-                                      "view|Tree… = Стабло…"}));
+  EXPECT_EQ(
+      linesOf(readMessageCatalog(bytesOf(LocaleDir / "sr/LC_MESSAGES/gtk20.mo"))),
+      (std::vector<std::string>{"%d tree = %d стабло", "Open = Отвори",
+                                "Would you like to love a cardiac patient? = Да ли бисте волели срчаног "
+                                "болесника?",
+                                "_Tree = _Стабло", "view|Tree… = Стабло…"}));
   EXPECT_EQ(linesOf(readMessageCatalog(bytesOf(LocaleDir / "sr@latin/LC_MESSAGES/gtk20.mo"))),
             (std::vector<std::string>{"Trees = Stabla"}));
 }

@@ -30,11 +30,11 @@ std::string fileText(const std::filesystem::path &path) {
   return text.str();
 }
 
-SlovenianEnglish fixtureSlovenian() {
+RouteDictionary fixtureSlovenian() {
   const DictdFile dictionary(DataDir / "dictd" / "freedict-slv-eng");
-  SlovenianEnglish words;
+  RouteDictionary words;
   for (size_t i = 0; i < dictionary.size(); ++i)
-    addSlovenianArticle(words, parseArticle(dictionary.article(i)));
+    addRouteArticle(words, parseArticle(dictionary.article(i)));
   return words;
 }
 
@@ -55,7 +55,7 @@ std::string joined(const std::vector<std::string> &words) {
 }
 
 TEST(SecondRouteTest, SlovenianArticlesGiveTheirEnglishWordsWithoutAVerbsTo) {
-  const SlovenianEnglish words = fixtureSlovenian();
+  const RouteDictionary words = fixtureSlovenian();
   const struct {
     const char *slovenian;
     const char *english; // "word type, ..."
