@@ -111,8 +111,9 @@ Json emptyWordFileReply() {
 namespace {
 
 // What a typed key finds: its entries; where it has none, those of the
-// lemmas it is a form of (went: go), else those of the keys that fold alike
-// (covek: čovek), each entry with its own spelling. Its lemmas lead the
+// lemmas it is a form of (went: go) beside those of the keys that fold alike
+// (kuca: kuća and kucati), else those of the keys that fold alike (covek:
+// čovek), each entry with its own spelling. Its lemmas lead the
 // suggestions, and where nothing is found the words spelled like it do.
 struct Lookup {
   std::vector<EntryRow> entries;
@@ -132,6 +133,33 @@ constexpr std::int64_t LemmaLeadFactor = 2;
 void appendEntriesOf(StoreSession &store, int language, const std::string &key, Lookup &found) {
   if (found.entries.size() < size_t(MaxEntries))
     append(found.entries, store.entriesOfKey(language, key, MaxEntries - int(found.entries.size())));
+}
+
+// A form typed without its diacritics may mean a word that folds alike:
+// kuca is a form of kucati (to knock), and kuća (a house) typed on a
+// keyboard without č and ć. Such words are shown beside the lemmas', the
+// better known (more translations) first.
+void addAlikesOfForm(StoreSession &store, int language, const std::string &keyText, const QString &key,
+                     const std::vector<Lemma> &lemmas, Lookup &found) {
+  std::int64_t lemmaKnown = 0;
+  for (const Lemma &lemma : lemmas)
+    lemmaKnown = std::max(lemmaKnown, store.knownOfKey(language, lemma.key));
+  std::vector<EntryRow> leading;
+  std::vector<EntryRow> following;
+  for (const std::string &alike :
+       store.keysFoldedAs(language, foldedKey(language, key).toStdString(), MaxEntries)) {
+    if (alike == keyText ||
+        std::any_of(lemmas.begin(), lemmas.end(), [&](const Lemma &l) { return l.key == alike; }))
+      continue;
+    append(store.knownOfKey(language, alike) > lemmaKnown ? leading : following,
+           store.entriesOfKey(language, alike, MaxEntries));
+  }
+  if (leading.empty() && following.empty())
+    return;
+  append(leading, std::move(found.entries));
+  append(leading, std::move(following));
+  leading.resize(std::min(leading.size(), size_t(MaxEntries)));
+  found.entries = std::move(leading);
 }
 
 Lookup lookUp(StoreSession &store, int language, const QString &key) {
@@ -170,6 +198,8 @@ Lookup lookUp(StoreSession &store, int language, const QString &key) {
     if (!isHeadword)
       appendEntriesOf(store, language, lemma.key, found);
   }
+  if (!isHeadword && !found.entries.empty())
+    addAlikesOfForm(store, language, keyText, key, lemmas, found);
   if (found.entries.empty())
     for (const std::string &alike :
          store.keysFoldedAs(language, foldedKey(language, key).toStdString(), MaxEntries)) {
