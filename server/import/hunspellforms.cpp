@@ -269,4 +269,11 @@ HunspellLemmaTest hunspellDictionaryForms(const std::filesystem::path &affix,
   };
 }
 
+HunspellStems hunspellStems(const std::filesystem::path &affix, const std::filesystem::path &dictionary) {
+  if (!std::filesystem::is_regular_file(affix) || !std::filesystem::is_regular_file(dictionary))
+    throw std::runtime_error("cannot read " + affix.string() + " and " + dictionary.string());
+  auto hunspell = std::make_shared<Hunspell>(affix.c_str(), dictionary.c_str());
+  return [hunspell](const std::string &word) { return hunspell->stem(word); };
+}
+
 } // namespace lumio::server

@@ -28,4 +28,9 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
 HunspellLemmaTest hunspellDictionaryForms(const std::filesystem::path &affix,
                                           const std::filesystem::path &dictionary);
 
+// The stems Hunspell gives a word (datoteke: datoteka), none for a word it
+// does not know.
+using HunspellStems = std::function<std::vector<std::string>(const std::string &word)>;
+HunspellStems hunspellStems(const std::filesystem::path &affix, const std::filesystem::path &dictionary);
+
 } // namespace lumio::server

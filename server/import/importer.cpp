@@ -13,6 +13,7 @@
 #include "isonames.h"
 #include "labels.h"
 #include "lexicon.h"
+#include "messagealigner.h"
 #include "messagecatalog.h"
 #include "secondroute.h"
 #include "softwarewords.h"
@@ -61,6 +62,7 @@ enum SourceId : std::uint16_t {
   IsoNames,
   FrenchEnglishRoutes,
   CroatianRoute,
+  AlignedMessages,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -118,6 +120,13 @@ std::vector<SourceInfo> sourceTable() {
        "Serbian words no other source has: headwords that Serbian translations of programs write, "
        "in ekavian, their English words ordered by English-Croatian",
        "GPL-2.0-or-later", freedict},
+      {"software-translations-sr-aligned",
+       "Serbian words no other source has, aligned with English ones in the messages of programs' "
+       "Serbian translations (the catalogs of software-translations-sr) where they are linked in "
+       "three messages or more and in half of those the Serbian word is in",
+       "each program's own (GPL, LGPL; LibreOffice's MPL-2.0)",
+       "https://translationproject.org/ https://l10n.gnome.org/ "
+       "https://translations.documentfoundation.org/"},
   };
 }
 
@@ -466,6 +475,60 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
          << " with French, " << words.german.size() << " with German";
   progress.step("software-translations", counts.str());
   return words;
+}
+
+// The Serbian words aligned with English ones in the Serbian catalogs'
+// messages, or none without hunspell-sr.
+std::vector<RouteTranslation> readAlignedMessageWords(const SourceFiles &files, const Lexicon &lexicon,
+                                                      const std::vector<CatalogMessage> &messages,
+                                                      Progress &progress) {
+  const auto affix = files.find("sr_Latn_RS.aff");
+  const auto dictionary = files.find("sr_Latn_RS.dic");
+  if (!affix || !dictionary || messages.empty())
+    return {}; // readSoftwareWords has said so
+  // Function words are no words of a message's subject (and have entries).
+  std::array<std::unordered_set<std::string>, 4> closed;
+  for (const ClosedClassWord &row : closedClassWords())
+    for (size_t l = 0; l < 4; ++l)
+      closed[l].emplace(row.words[l]);
+  const HunspellStems stemsOf = hunspellStems(*affix, *dictionary);
+  const HunspellLemmaTest isLemma = hunspellDictionaryForms(*affix, *dictionary);
+  const Lemmatiser serbianLemmas = [&](const std::string &word) {
+    // A stem that lost a prefix is another word (neispravan: ispravni).
+    std::vector<std::string> lemmas;
+    for (const std::string &stem : stemsOf(word))
+      if (stem.size() >= 3 && stem.compare(0, 2, word, 0, 2) == 0 && !closed[Serbian].count(stem) &&
+          isLemma(stem) && std::find(lemmas.begin(), lemmas.end(), stem) == lemmas.end())
+        lemmas.push_back(stem);
+    return lemmas;
+  };
+  const Lemmatiser englishLemmas = [&](const std::string &word) -> std::vector<std::string> {
+    if (word.size() < 3 || closed[English].count(word))
+      return {};
+    auto stem = [&](size_t drop, const char *add) {
+      return word.size() > drop + 2 ? word.substr(0, word.size() - drop) + add : std::string();
+    };
+    // The word, else the headword of its plural, past or -ing form.
+    for (const std::string &candidate : {word, word.ends_with("ies") ? stem(3, "y") : std::string(),
+                                         word.ends_with('s') ? stem(1, "") : std::string(),
+                                         word.ends_with("es") ? stem(2, "") : std::string(),
+                                         word.ends_with("ed") ? stem(2, "") : std::string(),
+                                         word.ends_with("ed") ? stem(1, "") : std::string(),
+                                         word.ends_with("ing") ? stem(3, "") : std::string(),
+                                         word.ends_with("ing") ? stem(3, "e") : std::string()})
+      if (!candidate.empty() && !closed[English].count(candidate) &&
+          !lexicon.entriesOf(English, candidate).empty())
+        return {candidate};
+    return {};
+  };
+  auto route = alignedMessageWords(messages, serbianLemmas, englishLemmas);
+  for (RouteTranslation &t : route)
+    if (t.serbian.ends_with("ti") || t.serbian.ends_with("\xC4\x87i"))
+      t.type = 'v';
+  std::ostringstream counts;
+  counts << messages.size() << " messages, " << route.size() << " pairs";
+  progress.step("aligned messages", counts.str());
+  return route;
 }
 
 // The route through Croatian (freedict-hrv-eng and freedict-eng-hrv), or
@@ -902,8 +965,14 @@ void runImport(const ImportOptions &options, std::ostream &out) {
                       std::int8_t(classifyLabel("comp.").domain));
   linkAlignedWords(lexicon, software.french, French, SoftwareWords);
   linkAlignedWords(lexicon, software.german, German, SoftwareWords);
-  // Last, as it fills in only the words no other source has.
+  // Last, as they fill in only the words no other source has: first the
+  // words aligned in messages, the surer, then those through Croatian.
   const auto croatianRoute = readCroatianRoute(files, options, lexicon, software.serbianMessages, progress);
+  const auto alignedRoute = agreeingWith(
+      readAlignedMessageWords(files, lexicon, software.serbianMessages, progress), croatianRoute);
+  RouteCounts alignedCounts;
+  addSecondRouteWords(lexicon, alignedRoute, AlignedMessages, alignedCounts,
+                      std::int8_t(classifyLabel("comp.").domain));
   RouteCounts croatianCounts;
   addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
   addFrenchThroughThirdLanguages(files, options, lexicon, progress);
@@ -942,8 +1011,8 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     for (const RouteCounts *c : {&routeCounts, &softwareCounts})
       counts << (c == &routeCounts ? "" : "; ") << c->words << " words added (" << c->added
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
-    counts << "; through Croatian " << croatianCounts.words << " words added (" << croatianCounts.added
-           << " translations)";
+    counts << "; aligned in messages " << alignedCounts.words << " words added; through Croatian "
+           << croatianCounts.words << " words added (" << croatianCounts.added << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }

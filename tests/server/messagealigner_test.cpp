@@ -1,0 +1,83 @@
+// Serbian words aligned with English ones in catalogs' messages.
+#include "import/messagealigner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace lumio::server {
+namespace {
+
+// Lemmas of a small table; a word not in it counts for nothing.
+Lemmatiser tableLemmas(std::map<std::string, std::vector<std::string>> table) {
+  return [table = std::move(table)](const std::string &word) {
+    const auto found = table.find(word);
+    return found == table.end() ? std::vector<std::string>{word} : found->second;
+  };
+}
+
+std::string joined(const std::vector<RouteTranslation> &route) {
+  std::string text;
+  for (const RouteTranslation &t : route)
+    text += (text.empty() ? "" : ", ") + t.serbian + ": " + t.english;
+  return text;
+}
+
+TEST(MessageAlignerTest, LinksTheWordsSeenTogetherOneToOne) {
+  const std::vector<CatalogMessage> messages{
+      // datoteka and file, in many messages, do not take uputstvo's partner.
+      {"", "Open the manual file", "Отвори датотеку упутства"},
+      {"", "Manual", "Упутство"},
+      {"", "Manual pages", "Странице упутства"},
+      {"", "Save file", "Сачувај датотеку"},
+      {"", "Delete file", "Обриши датотеку"},
+      {"", "Rename file", "Преименуј датотеку"},
+      {"", "Delete file", "Обриши датотеку"}, // again, in another catalog: once
+      // Linked twice only: too few.
+      {"", "Print", "Штампај"},
+      {"", "Print page", "Штампај страницу"},
+      // A copy is no translation.
+      {"", "Total", "Total"},
+      {"", "Total:", "Total:"},
+      {"", "Total.", "Total."},
+  };
+  const Lemmatiser serbian = tableLemmas({{"otvori", {"otvoriti"}},
+                                          {"datoteku", {"datoteka"}},
+                                          {"uputstva", {"uputstvo"}},
+                                          {"stranice", {"stranica"}},
+                                          {"sačuvaj", {"sačuvati"}},
+                                          {"obriši", {"obrisati"}},
+                                          {"preimenuj", {"preimenovati"}},
+                                          {"štampaj", {"štampati"}},
+                                          {"stranicu", {"stranica"}}});
+  const Lemmatiser english = tableLemmas({{"the", {}}, {"pages", {"page"}}});
+  EXPECT_EQ(joined(alignedMessageWords(messages, serbian, english)), "datoteka: file, uputstvo: manual");
+}
+
+TEST(MessageAlignerTest, ALemmaMostWordsHaveIsTaken) {
+  // seta is a form of set and the lemma seta; sets and seti are of set only.
+  const std::vector<CatalogMessage> messages{
+      {"", "Set", "Сета"}, {"", "Sets", "Сетови"}, {"", "New set", "Нови сет"}, {"", "Old set", "Стари сет"}};
+  const Lemmatiser serbian = tableLemmas({{"seta", {"seta", "set"}},
+                                          {"setovi", {"set"}},
+                                          {"nov", {"nov"}},
+                                          {"novi", {"nov"}},
+                                          {"stari", {"star"}}});
+  const Lemmatiser english = tableLemmas({{"sets", {"set"}}});
+  EXPECT_EQ(joined(alignedMessageWords(messages, serbian, english)), "set: set");
+}
+
+TEST(MessageAlignerTest, AgreesWithTheDictionarysRouteWhereItHasTheWord) {
+  const std::vector<RouteTranslation> aligned{{"alatka", '*', "toolbar", '*'},
+                                              {"ključni", '*', "keyword", '*'},
+                                              {"uputstvo", '*', "manual", '*'},
+                                              {"podesiti", 'v', "set", '*'}};
+  const std::vector<RouteTranslation> dictionary{{"ključni", '*', "key", '*'},
+                                                 {"ključni", '*', "crucial", '*'},
+                                                 {"podesiti", 'v', "set", '*'},
+                                                 {"podesiti", 'v', "adjust", '*'}};
+  EXPECT_EQ(joined(agreeingWith(aligned, dictionary)), "alatka: toolbar, uputstvo: manual, podesiti: set");
+}
+
+} // namespace
+} // namespace lumio::server
