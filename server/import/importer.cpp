@@ -120,10 +120,10 @@ std::vector<SourceInfo> sourceTable() {
        "Serbian words no other source has: headwords that Serbian translations of programs write, "
        "in ekavian, their English words ordered by English-Croatian",
        "GPL-2.0-or-later", freedict},
-      {"software-translations-sr-aligned",
-       "Serbian words no other source has, aligned with English ones in the messages of programs' "
-       "Serbian translations (the catalogs of software-translations-sr) where they are linked in "
-       "three messages or more and in half of those the Serbian word is in",
+      {"software-translations-aligned",
+       "Serbian and French words no other source has, aligned with English ones in the messages of "
+       "programs' Serbian and French translations (the catalogs of software-translations-sr) where "
+       "they are linked in three messages or more and in half of those the word is in",
        "each program's own (GPL, LGPL; LibreOffice's MPL-2.0)",
        "https://translationproject.org/ https://l10n.gnome.org/ "
        "https://translations.documentfoundation.org/"},
@@ -355,6 +355,7 @@ struct ProgramWords {
   std::vector<AlignedWords> french;
   std::vector<AlignedWords> german;
   std::vector<CatalogMessage> serbianMessages; // of the Serbian catalogs
+  std::vector<CatalogMessage> frenchMessages;  // of the French ones
 };
 
 std::optional<std::vector<CatalogMessage>> catalogOf(const SourceFiles &files, const std::string &locale,
@@ -415,6 +416,7 @@ std::vector<AlignedWords> confirmedByEnglish(const std::vector<AlignedWords> &al
 ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &options, const Lexicon &lexicon,
                                Progress &progress) {
   std::vector<std::vector<CatalogMessage>> catalogs;
+  std::vector<CatalogMessage> frenchMessages;
   // Of the same programs: [0] the desktop's, [1] LibreOffice's.
   std::array<CatalogPairs, 2> withFrench, withGerman;
   for (const bool office : {false, true})
@@ -422,6 +424,8 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
                                      : std::span<const char *const>(SoftwareCatalogs)) {
       const auto frenchCatalog = catalogOf(files, "fr", domain, progress);
       const auto germanCatalog = catalogOf(files, "de", domain, progress);
+      if (frenchCatalog)
+        frenchMessages.insert(frenchMessages.end(), frenchCatalog->begin(), frenchCatalog->end());
       for (const char *locale : {"sr", "sr@latin"})
         if (auto catalog = catalogOf(files, locale, domain, progress)) {
           withFrench[office].add(*catalog, frenchCatalog);
@@ -470,6 +474,7 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
   }
   for (const auto &catalog : catalogs)
     words.serbianMessages.insert(words.serbianMessages.end(), catalog.begin(), catalog.end());
+  words.frenchMessages = std::move(frenchMessages);
   std::ostringstream counts;
   counts << catalogs.size() << " catalogs, " << words.english.size() << " pairs, " << words.french.size()
          << " with French, " << words.german.size() << " with German";
@@ -477,13 +482,14 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
   return words;
 }
 
-// The Serbian words aligned with English ones in the Serbian catalogs'
-// messages, or none without hunspell-sr.
-std::vector<RouteTranslation> readAlignedMessageWords(const SourceFiles &files, const Lexicon &lexicon,
-                                                      const std::vector<CatalogMessage> &messages,
-                                                      Progress &progress) {
-  const auto affix = files.find("sr_Latn_RS.aff");
-  const auto dictionary = files.find("sr_Latn_RS.dic");
+// The Serbian or French words aligned with English ones in the language's
+// catalogs' messages, or none without its Hunspell dictionary.
+std::vector<AlignedPair> readAlignedMessageWords(const SourceFiles &files, const Lexicon &lexicon,
+                                                 const std::vector<CatalogMessage> &messages,
+                                                 std::uint8_t language, Progress &progress) {
+  const std::string hunspell = language == Serbian ? "sr_Latn_RS" : "fr";
+  const auto affix = files.find(hunspell + ".aff");
+  const auto dictionary = files.find(hunspell + ".dic");
   if (!affix || !dictionary || messages.empty())
     return {}; // readSoftwareWords has said so
   // Function words are no words of a message's subject (and have entries).
@@ -493,11 +499,11 @@ std::vector<RouteTranslation> readAlignedMessageWords(const SourceFiles &files, 
       closed[l].emplace(row.words[l]);
   const HunspellStems stemsOf = hunspellStems(*affix, *dictionary);
   const HunspellLemmaTest isLemma = hunspellDictionaryForms(*affix, *dictionary);
-  const Lemmatiser serbianLemmas = [&](const std::string &word) {
+  const Lemmatiser translatedLemmas = [&](const std::string &word) {
     // A stem that lost a prefix is another word (neispravan: ispravni).
     std::vector<std::string> lemmas;
     for (const std::string &stem : stemsOf(word))
-      if (stem.size() >= 3 && stem.compare(0, 2, word, 0, 2) == 0 && !closed[Serbian].count(stem) &&
+      if (stem.size() >= 3 && stem.compare(0, 2, word, 0, 2) == 0 && !closed[language].count(stem) &&
           isLemma(stem) && std::find(lemmas.begin(), lemmas.end(), stem) == lemmas.end())
         lemmas.push_back(stem);
     return lemmas;
@@ -521,14 +527,42 @@ std::vector<RouteTranslation> readAlignedMessageWords(const SourceFiles &files, 
         return {candidate};
     return {};
   };
-  auto route = alignedMessageWords(messages, serbianLemmas, englishLemmas);
-  for (RouteTranslation &t : route)
-    if (t.serbian.ends_with("ti") || t.serbian.ends_with("\xC4\x87i"))
-      t.type = 'v';
+  auto pairs = alignedMessageWords(messages, translatedLemmas, englishLemmas);
   std::ostringstream counts;
-  counts << messages.size() << " messages, " << route.size() << " pairs";
-  progress.step("aligned messages", counts.str());
+  counts << messages.size() << " messages, " << pairs.size() << " pairs";
+  progress.step(language == Serbian ? "aligned sr messages" : "aligned fr messages", counts.str());
+  return pairs;
+}
+
+// The aligned Serbian words as a route's translations (an infinitive is a verb).
+std::vector<RouteTranslation> serbianRouteOf(const std::vector<AlignedPair> &pairs) {
+  std::vector<RouteTranslation> route;
+  for (const AlignedPair &pair : pairs) {
+    const bool verb = pair.word.ends_with("ti") || pair.word.ends_with("\xC4\x87i");
+    route.push_back({pair.word, verb ? 'v' : '*', pair.english, '*'});
+  }
   return route;
+}
+
+// An entry for each aligned word of the language that has none, translated
+// into its English word (gestionnaire: manager; interpréteur: interpreter),
+// of computing. Returns the number of words added.
+size_t addAlignedWords(Lexicon &lexicon, const std::vector<AlignedPair> &pairs, std::uint8_t language,
+                       std::uint16_t source) {
+  size_t added = 0;
+  for (const AlignedPair &pair : pairs) {
+    if (!lexicon.entriesOf(language, pair.word).empty())
+      continue;
+    LexEntry entry;
+    entry.word = pair.word;
+    entry.language = language;
+    entry.source = source;
+    entry.domain = std::int8_t(classifyLabel("comp.").domain);
+    const std::uint32_t id = lexicon.addEntry(std::move(entry));
+    lexicon.addTranslation({id, pair.english, {}, {}, source, English, '*', 0});
+    ++added;
+  }
+  return added;
 }
 
 // The route through Croatian (freedict-hrv-eng and freedict-eng-hrv), or
@@ -968,13 +1002,16 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   // Last, as they fill in only the words no other source has: first the
   // words aligned in messages, the surer, then those through Croatian.
   const auto croatianRoute = readCroatianRoute(files, options, lexicon, software.serbianMessages, progress);
-  const auto alignedRoute = agreeingWith(
-      readAlignedMessageWords(files, lexicon, software.serbianMessages, progress), croatianRoute);
+  const auto alignedRoute = serbianRouteOf(agreeingWith(
+      readAlignedMessageWords(files, lexicon, software.serbianMessages, Serbian, progress), croatianRoute));
   RouteCounts alignedCounts;
   addSecondRouteWords(lexicon, alignedRoute, AlignedMessages, alignedCounts,
                       std::int8_t(classifyLabel("comp.").domain));
   RouteCounts croatianCounts;
   addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
+  const size_t frenchAdded = addAlignedWords(
+      lexicon, readAlignedMessageWords(files, lexicon, software.frenchMessages, French, progress), French,
+      AlignedMessages);
   addFrenchThroughThirdLanguages(files, options, lexicon, progress);
 
   const size_t pending = lexicon.pendingCount();
@@ -1011,8 +1048,9 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     for (const RouteCounts *c : {&routeCounts, &softwareCounts})
       counts << (c == &routeCounts ? "" : "; ") << c->words << " words added (" << c->added
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
-    counts << "; aligned in messages " << alignedCounts.words << " words added; through Croatian "
-           << croatianCounts.words << " words added (" << croatianCounts.added << " translations)";
+    counts << "; aligned in messages " << alignedCounts.words << " words added, " << frenchAdded
+           << " French; through Croatian " << croatianCounts.words << " words added (" << croatianCounts.added
+           << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }

@@ -30,8 +30,8 @@ private:
   std::vector<std::string> words_;
 };
 
-std::uint64_t pairKey(std::uint32_t serbian, std::uint32_t english) {
-  return std::uint64_t(serbian) << 32 | english;
+std::uint64_t pairKey(std::uint32_t translated, std::uint32_t english) {
+  return std::uint64_t(translated) << 32 | english;
 }
 
 // The words of a text in small letters, or none if it has too many.
@@ -88,79 +88,80 @@ private:
 
 } // namespace
 
-std::vector<RouteTranslation> alignedMessageWords(const std::vector<CatalogMessage> &messages,
-                                                  const Lemmatiser &serbianLemmas,
-                                                  const Lemmatiser &englishLemmas) {
+std::vector<AlignedPair> alignedMessageWords(const std::vector<CatalogMessage> &messages,
+                                             const Lemmatiser &translatedLemmas,
+                                             const Lemmatiser &englishLemmas) {
   // A message translated alike in several catalogs counts once.
   std::vector<std::vector<std::string>> translations, originals;
   std::unordered_set<std::string> seen;
   for (const CatalogMessage &message : messages) {
     if (!seen.insert(message.original + '\x1f' + message.translation).second)
       continue;
-    auto translated = wordsOf(serbianLatin(message.translation));
+    auto translated = wordsOf(serbianLatin(message.translation)); // Cyrillic in Latin
     auto original = wordsOf(message.original);
     if (!translated.empty() && translated != original) { // a copy is no translation
       translations.push_back(std::move(translated));
       originals.push_back(std::move(original));
     }
   }
-  const Lemmas serbianOf(translations, serbianLemmas), englishOf(originals, englishLemmas);
-  Vocabulary serbian, english;
+  const Lemmas translatedOf(translations, translatedLemmas), englishOf(originals, englishLemmas);
+  Vocabulary translated, english;
   struct Pair {
-    std::vector<std::uint32_t> serbian, english;
+    std::vector<std::uint32_t> translated, english;
   };
   std::vector<Pair> pairs;
   for (size_t m = 0; m < translations.size(); ++m) {
-    Pair pair{serbianOf.of(translations[m], serbian), englishOf.of(originals[m], english)};
-    if (!pair.serbian.empty() && !pair.english.empty())
+    Pair pair{translatedOf.of(translations[m], translated), englishOf.of(originals[m], english)};
+    if (!pair.translated.empty() && !pair.english.empty())
       pairs.push_back(std::move(pair));
   }
 
-  std::unordered_map<std::uint32_t, std::uint32_t> serbianCount, englishCount;
+  std::unordered_map<std::uint32_t, std::uint32_t> translatedCount, englishCount;
   std::unordered_map<std::uint64_t, std::uint32_t> together;
   for (const Pair &pair : pairs) {
-    for (std::uint32_t s : pair.serbian)
-      ++serbianCount[s];
+    for (std::uint32_t s : pair.translated)
+      ++translatedCount[s];
     for (std::uint32_t e : pair.english)
       ++englishCount[e];
-    for (std::uint32_t s : pair.serbian)
+    for (std::uint32_t s : pair.translated)
       for (std::uint32_t e : pair.english)
         ++together[pairKey(s, e)];
   }
   auto dice = [&](std::uint32_t s, std::uint32_t e) {
-    return 2.0 * together[pairKey(s, e)] / double(serbianCount[s] + englishCount[e]);
+    return 2.0 * together[pairKey(s, e)] / double(translatedCount[s] + englishCount[e]);
   };
 
   // Competitive linking, message by message.
   std::unordered_map<std::uint64_t, std::uint32_t> links;
   struct Candidate {
     double score;
-    std::uint32_t serbian, english;
+    std::uint32_t translated, english;
   };
   std::vector<Candidate> candidates;
   for (const Pair &pair : pairs) {
     candidates.clear();
-    for (std::uint32_t s : pair.serbian)
+    for (std::uint32_t s : pair.translated)
       for (std::uint32_t e : pair.english)
         candidates.push_back({dice(s, e), s, e});
     std::sort(candidates.begin(), candidates.end(), [&](const Candidate &a, const Candidate &b) {
       if (a.score != b.score)
         return a.score > b.score;
-      return std::tie(serbian.word(a.serbian), english.word(a.english)) <
-             std::tie(serbian.word(b.serbian), english.word(b.english));
+      return std::tie(translated.word(a.translated), english.word(a.english)) <
+             std::tie(translated.word(b.translated), english.word(b.english));
     });
-    std::vector<std::uint32_t> linkedSerbian, linkedEnglish;
+    std::vector<std::uint32_t> linkedTranslated, linkedEnglish;
     for (const Candidate &c : candidates) {
-      if (std::find(linkedSerbian.begin(), linkedSerbian.end(), c.serbian) != linkedSerbian.end() ||
+      if (std::find(linkedTranslated.begin(), linkedTranslated.end(), c.translated) !=
+              linkedTranslated.end() ||
           std::find(linkedEnglish.begin(), linkedEnglish.end(), c.english) != linkedEnglish.end())
         continue;
-      linkedSerbian.push_back(c.serbian);
+      linkedTranslated.push_back(c.translated);
       linkedEnglish.push_back(c.english);
-      ++links[pairKey(c.serbian, c.english)];
+      ++links[pairKey(c.translated, c.english)];
     }
   }
 
-  // Each Serbian lemma's most linked English word, where it holds.
+  // Each lemma's most linked English word, where it holds.
   struct Best {
     std::uint32_t english = 0, links = 0;
   };
@@ -171,22 +172,22 @@ std::vector<RouteTranslation> alignedMessageWords(const std::vector<CatalogMessa
     if (count > b.links || (count == b.links && english.word(e) < english.word(b.english)))
       b = {e, count};
   }
-  std::vector<RouteTranslation> route;
+  std::vector<AlignedPair> route;
   for (const auto &[s, b] : best)
-    if (b.links >= MinimumLinks && 2 * b.links >= serbianCount[s])
-      route.push_back({serbian.word(s), '*', english.word(b.english), '*'});
+    if (b.links >= MinimumLinks && 2 * b.links >= translatedCount[s])
+      route.push_back({translated.word(s), english.word(b.english)});
   std::sort(route.begin(), route.end(),
-            [](const RouteTranslation &a, const RouteTranslation &b) { return a.serbian < b.serbian; });
+            [](const AlignedPair &a, const AlignedPair &b) { return a.word < b.word; });
   return route;
 }
 
-std::vector<RouteTranslation> agreeingWith(std::vector<RouteTranslation> aligned,
-                                           const std::vector<RouteTranslation> &dictionary) {
+std::vector<AlignedPair> agreeingWith(std::vector<AlignedPair> aligned,
+                                      const std::vector<RouteTranslation> &dictionary) {
   std::unordered_map<std::string, std::vector<const std::string *>> englishOf;
   for (const RouteTranslation &t : dictionary)
     englishOf[t.serbian].push_back(&t.english);
-  std::erase_if(aligned, [&](const RouteTranslation &t) {
-    const auto found = englishOf.find(t.serbian);
+  std::erase_if(aligned, [&](const AlignedPair &t) {
+    const auto found = englishOf.find(t.word);
     return found != englishOf.end() && std::none_of(found->second.begin(), found->second.end(),
                                                     [&](const std::string *e) { return *e == t.english; });
   });

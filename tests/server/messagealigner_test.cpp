@@ -16,10 +16,10 @@ Lemmatiser tableLemmas(std::map<std::string, std::vector<std::string>> table) {
   };
 }
 
-std::string joined(const std::vector<RouteTranslation> &route) {
+std::string joined(const std::vector<AlignedPair> &pairs) {
   std::string text;
-  for (const RouteTranslation &t : route)
-    text += (text.empty() ? "" : ", ") + t.serbian + ": " + t.english;
+  for (const AlignedPair &p : pairs)
+    text += (text.empty() ? "" : ", ") + p.word + ": " + p.english;
   return text;
 }
 
@@ -68,10 +68,8 @@ TEST(MessageAlignerTest, ALemmaMostWordsHaveIsTaken) {
 }
 
 TEST(MessageAlignerTest, AgreesWithTheDictionarysRouteWhereItHasTheWord) {
-  const std::vector<RouteTranslation> aligned{{"alatka", '*', "toolbar", '*'},
-                                              {"ključni", '*', "keyword", '*'},
-                                              {"uputstvo", '*', "manual", '*'},
-                                              {"podesiti", 'v', "set", '*'}};
+  const std::vector<AlignedPair> aligned{
+      {"alatka", "toolbar"}, {"ključni", "keyword"}, {"uputstvo", "manual"}, {"podesiti", "set"}};
   const std::vector<RouteTranslation> dictionary{{"ključni", '*', "key", '*'},
                                                  {"ključni", '*', "crucial", '*'},
                                                  {"podesiti", 'v', "set", '*'},
