@@ -154,6 +154,9 @@ struct AffixRules {
   FlagMode mode = FlagMode::Byte;
   std::string onlyInCompound;
   std::unordered_map<std::string, std::vector<SuffixRule>> suffixes; // by flag
+  // The prefixes that are added to any word, as ne- to Serbian adjectives
+  // (PFX 19 0 ne .), by flag, for those that combine with suffixes.
+  std::unordered_map<std::string, std::vector<std::string>> prefixes;
 };
 
 AffixRules readAffixRules(const std::string &text) {
@@ -161,6 +164,8 @@ AffixRules readAffixRules(const std::string &text) {
   std::string circumfix;
   std::string pendingFlag; // of a SFX header whose rules follow
   int pendingRules = 0;
+  std::string prefixFlag; // of a PFX header that combines with suffixes
+  int prefixRules = 0;
   for (auto line : splitLines(text)) {
     const auto fields = fieldsOf(line, " \t\r");
     if (fields.size() < 2)
@@ -175,6 +180,15 @@ AffixRules readAffixRules(const std::string &text) {
       rules.onlyInCompound = std::string(fields[1]);
     } else if (name == "CIRCUMFIX") {
       circumfix = std::string(fields[1]);
+    } else if (name == "PFX" && fields.size() >= 4 && prefixRules == 0) {
+      prefixFlag = fields[2] == "Y" ? std::string(fields[1]) : std::string();
+      prefixRules = std::atoi(std::string(fields[3]).c_str());
+    } else if (name == "PFX" && fields.size() >= 4 && prefixRules > 0) {
+      --prefixRules;
+      const bool anyWord = fields.size() <= 4 || fields[4] == ".";
+      if (fields[1] == prefixFlag && fields[2] == "0" && fields[3] != "0" &&
+          fields[3].find('/') == std::string_view::npos && anyWord)
+        rules.prefixes[prefixFlag].emplace_back(fields[3]);
     } else if (name == "SFX" && fields.size() >= 4 && pendingRules == 0) {
       pendingFlag = std::string(fields[1]);
       pendingRules = std::atoi(std::string(fields[3]).c_str());
@@ -218,6 +232,30 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
   std::unordered_set<std::string> seen;
   const std::string words = fileText(dictionary);
   bool first = true;
+  // A form is the lemma's where Hunspell's stemming gives the lemma back, or
+  // takes the form for the lemma's prefix and its stem: it gives
+  // nepoznato the stem poznat, not nepoznat.
+  std::unordered_set<std::string> prefixes;
+  for (const auto &[flag, added] : rules.prefixes)
+    prefixes.insert(added.begin(), added.end());
+  auto confirmed = [&](const std::vector<std::string> &stems, const std::string &lemma) {
+    if (std::find(stems.begin(), stems.end(), lemma) != stems.end())
+      return true;
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string &prefix) {
+      return lemma.size() > prefix.size() && lemma.starts_with(prefix) &&
+             std::find(stems.begin(), stems.end(), lemma.substr(prefix.size())) != stems.end();
+    });
+  };
+  auto add = [&](std::string form, const std::string &lemma) {
+    if (form == lemma || !seen.insert(form + '\t' + lemma).second)
+      return;
+    const auto stems = hunspell.stem(form);
+    if (!confirmed(stems, lemma))
+      return;
+    if (leaveOutOwnWords && std::find(stems.begin(), stems.end(), form) != stems.end() && isLemma(form))
+      return;
+    forms.push_back({std::move(form), lemma, ""});
+  };
   for (auto line : splitLines(words)) {
     if (first) { // the word count
       first = false;
@@ -232,7 +270,19 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
       continue;
     const std::string word(entry.substr(0, slash));
     const auto flags = flagsOf(entry.substr(slash + 1), rules.mode);
-    if (std::find(flags.begin(), flags.end(), rules.onlyInCompound) != flags.end() || !isLemma(word))
+    if (std::find(flags.begin(), flags.end(), rules.onlyInCompound) != flags.end())
+      continue;
+    // The word's own forms, and those of the words its prefixes make that
+    // are lemmas (neispravan of ispravan: neispravna).
+    std::vector<std::string> lemmaPrefixes;
+    if (isLemma(word))
+      lemmaPrefixes.emplace_back();
+    for (const std::string &flag : flags)
+      if (const auto found = rules.prefixes.find(flag); found != rules.prefixes.end())
+        for (const std::string &prefix : found->second)
+          if (isLemma(prefix + word))
+            lemmaPrefixes.push_back(prefix);
+    if (lemmaPrefixes.empty())
       continue;
     const std::u32string root = decoded(word);
     for (const std::string &flag : flags) {
@@ -243,15 +293,9 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
         if (root.size() < rule.strip.size() || !root.ends_with(rule.strip) ||
             !rule.condition.matchesEndOf(root))
           continue;
-        std::string form = encoded(root.substr(0, root.size() - rule.strip.size()) + rule.add);
-        if (form == word || !seen.insert(form + '\t' + word).second)
-          continue;
-        const auto stems = hunspell.stem(form);
-        if (std::find(stems.begin(), stems.end(), word) == stems.end())
-          continue;
-        if (leaveOutOwnWords && std::find(stems.begin(), stems.end(), form) != stems.end() && isLemma(form))
-          continue;
-        forms.push_back({std::move(form), word, ""});
+        const std::string form = encoded(root.substr(0, root.size() - rule.strip.size()) + rule.add);
+        for (const std::string &prefix : lemmaPrefixes)
+          add(prefix + form, prefix + word);
       }
     }
   }

@@ -14,7 +14,10 @@ namespace lumio::server {
 // datoteka -> datoteke. Only the words for which isLemma holds are expanded
 // (the importer's headwords), each rule once (no second suffix), and every
 // form is kept only when Hunspell's own stemming of it gives the word back,
-// so that a rule read wrongly cannot make a false form. With
+// so that a rule read wrongly cannot make a false form (or gives its
+// stem after a prefix of the rules: nepoznato, poznat for nepoznat). A
+// prefix added to any word (ne-) makes the forms of the lemmas it makes
+// of a word (neispravan of ispravan: neispravna). With
 // leaveOutOwnWords, a form that is a headword too (isLemma) and that
 // Hunspell takes for a word of its own is left out: thing, which a rule
 // makes of the; pošto (since) of pošta (post).

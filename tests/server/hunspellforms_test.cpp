@@ -54,6 +54,11 @@ TEST(HunspellFormsTest, AFormThatIsAWordOfItsOwnIsThatWord) {
   EXPECT_EQ(formsOf("sr_Latn_RS", {"biti"}).count("biće:biti"), 1u); // no headword of its own
 }
 
+TEST(HunspellFormsTest, APrefixForAnyWordMakesTheFormsOfTheLemmasItMakes) {
+  EXPECT_EQ(formsOf("sr_Latn_RS", {"ispravan"}), (std::set<std::string>{"ispravna:ispravan"}));
+  EXPECT_EQ(formsOf("sr_Latn_RS", {"neispravan"}), (std::set<std::string>{"neispravna:neispravan"}));
+}
+
 TEST(HunspellFormsTest, AMissingDictionaryIsAnError) {
   EXPECT_THROW(formsOf("xx_XX", {"a"}), std::runtime_error);
 }
