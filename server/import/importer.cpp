@@ -15,6 +15,7 @@
 #include "lexicon.h"
 #include "messagealigner.h"
 #include "messagecatalog.h"
+#include "negatedwords.h"
 #include "secondroute.h"
 #include "softwarewords.h"
 #include "sourceimport.h"
@@ -63,6 +64,7 @@ enum SourceId : std::uint16_t {
   FrenchEnglishRoutes,
   CroatianRoute,
   AlignedMessages,
+  NegatedAdjectives,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -127,6 +129,10 @@ std::vector<SourceInfo> sourceTable() {
        "each program's own (GPL, LGPL; LibreOffice's MPL-2.0)",
        "https://translationproject.org/ https://l10n.gnome.org/ "
        "https://translations.documentfoundation.org/"},
+      {"negated-adjectives",
+       "Serbian adjectives negated with ne- that hunspell-sr knows (nepoznat: unknown), translated "
+       "into the English negation of the adjective's first English word, a rule of lumio-service",
+       "same as Lumio", ""},
   };
 }
 
@@ -563,6 +569,42 @@ size_t addAlignedWords(Lexicon &lexicon, const std::vector<AlignedPair> &pairs, 
     ++added;
   }
   return added;
+}
+
+// An entry for each Serbian adjective negated with ne- that hunspell-sr
+// knows and no source has, translated into the English negation (see
+// negatedAdjectives). Returns the number of words added.
+size_t addNegatedAdjectives(const SourceFiles &files, Lexicon &lexicon) {
+  const auto affix = files.find("sr_Latn_RS.aff");
+  const auto dictionary = files.find("sr_Latn_RS.dic");
+  if (!affix || !dictionary)
+    return 0;
+  std::vector<AdjectiveWords> adjectives;
+  std::unordered_set<std::string> seen;
+  for (const PendingTranslation &t : lexicon.pending()) {
+    const LexEntry &from = lexicon.entry(t.from);
+    if (from.language == Serbian && from.type == 'a' && t.language == English && t.rank == 0 &&
+        seen.insert(from.word).second)
+      adjectives.push_back({from.word, t.word});
+  }
+  const HunspellStems stemsOf = hunspellStems(*affix, *dictionary);
+  const WordTest isNewSerbianWord = [&](const std::string &word) {
+    return lexicon.entriesOf(Serbian, word).empty() && !stemsOf(word).empty();
+  };
+  const WordTest isEnglishWord = [&](const std::string &word) {
+    return !lexicon.entriesOf(English, word).empty();
+  };
+  const auto negated = negatedAdjectives(adjectives, isNewSerbianWord, isEnglishWord);
+  for (const AdjectiveWords &words : negated) {
+    LexEntry entry;
+    entry.word = words.serbian;
+    entry.type = 'a';
+    entry.language = Serbian;
+    entry.source = NegatedAdjectives;
+    const std::uint32_t id = lexicon.addEntry(std::move(entry));
+    lexicon.addTranslation({id, words.english, {}, {}, NegatedAdjectives, English, 'a', 0});
+  }
+  return negated.size();
 }
 
 // The route through Croatian (freedict-hrv-eng and freedict-eng-hrv), or
@@ -1009,6 +1051,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
                       std::int8_t(classifyLabel("comp.").domain));
   RouteCounts croatianCounts;
   addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
+  const size_t negated = addNegatedAdjectives(files, lexicon);
   const size_t frenchAdded = addAlignedWords(
       lexicon, readAlignedMessageWords(files, lexicon, software.frenchMessages, French, progress), French,
       AlignedMessages);
@@ -1049,8 +1092,8 @@ void runImport(const ImportOptions &options, std::ostream &out) {
       counts << (c == &routeCounts ? "" : "; ") << c->words << " words added (" << c->added
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
     counts << "; aligned in messages " << alignedCounts.words << " words added, " << frenchAdded
-           << " French; through Croatian " << croatianCounts.words << " words added (" << croatianCounts.added
-           << " translations)";
+           << " French; " << negated << " negated adjectives; through Croatian " << croatianCounts.words
+           << " words added (" << croatianCounts.added << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }
