@@ -7,6 +7,7 @@
 #include "databasewriter.h"
 #include "dictdfile.h"
 #include "dictionary/languages.h"
+#include "frenchadverbs.h"
 #include "frenchroute.h"
 #include "glyphsheet.h"
 #include "hunspellforms.h"
@@ -65,6 +66,7 @@ enum SourceId : std::uint16_t {
   CroatianRoute,
   AlignedMessages,
   NegatedAdjectives,
+  FrenchAdverbs,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -133,6 +135,10 @@ std::vector<SourceInfo> sourceTable() {
        "Serbian adjectives negated with ne- that hunspell-sr knows (nepoznat: unknown), translated "
        "into the English negation of the adjective's first English word, a rule of lumio-service",
        "same as Lumio", ""},
+      {"french-adverbs",
+       "French adverbs in -ment of hunspell-fr (Dicollecte) translated into the English adverb of "
+       "their adjective's first English word, a rule of lumio-service",
+       "MPL-2.0 (the word list); same as Lumio", "https://grammalecte.net/"},
   };
 }
 
@@ -607,6 +613,58 @@ size_t addNegatedAdjectives(const SourceFiles &files, Lexicon &lexicon) {
   return negated.size();
 }
 
+// An entry for each French adverb in -ment of hunspell-fr that no source
+// has, translated into the English adverb of its adjective (see
+// frenchAdverbs). Returns the number of words added.
+size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
+  const auto dictionary = files.find("fr.dic");
+  if (!dictionary)
+    return 0;
+  std::vector<std::string> adverbs;
+  std::ifstream in(*dictionary);
+  for (std::string line; std::getline(in, line);) {
+    const std::string word = line.substr(0, line.find_first_of("/ \t"));
+    if (word.ends_with("ment") && line.find("po:adv") != std::string::npos &&
+        lexicon.entriesOf(French, word).empty() &&
+        std::find(adverbs.begin(), adverbs.end(), word) == adverbs.end())
+      adverbs.push_back(word);
+  }
+  // An adjective's English words in rank order, then the English
+  // adjectives that translate into it.
+  std::unordered_map<std::string, std::vector<std::pair<std::uint8_t, std::string>>> englishOf;
+  for (const PendingTranslation &t : lexicon.pending()) {
+    const LexEntry &from = lexicon.entry(t.from);
+    if (from.language == French && from.type == 'a' && t.language == English)
+      englishOf[from.word].emplace_back(t.rank, t.word);
+    else if (from.language == English && from.type == 'a' && t.language == French)
+      englishOf[t.word].emplace_back(std::uint8_t(100 + t.rank), from.word);
+  }
+  const auto found = frenchAdverbs(
+      adverbs,
+      [&](const std::string &adjective) {
+        std::vector<std::string> words;
+        if (auto it = englishOf.find(adjective); it != englishOf.end()) {
+          std::stable_sort(it->second.begin(), it->second.end(),
+                           [](const auto &a, const auto &b) { return a.first < b.first; });
+          for (const auto &[rank, word] : it->second)
+            if (std::find(words.begin(), words.end(), word) == words.end())
+              words.push_back(word);
+        }
+        return words;
+      },
+      [&](const std::string &word) { return !lexicon.entriesOf(English, word).empty(); });
+  for (const AdverbWords &words : found) {
+    LexEntry entry;
+    entry.word = words.french;
+    entry.type = 'd';
+    entry.language = French;
+    entry.source = FrenchAdverbs;
+    const std::uint32_t id = lexicon.addEntry(std::move(entry));
+    lexicon.addTranslation({id, words.english, {}, {}, FrenchAdverbs, English, 'd', 0});
+  }
+  return found.size();
+}
+
 // The route through Croatian (freedict-hrv-eng and freedict-eng-hrv), or
 // none without them, hunspell-sr or Serbian text to tell Serbian words by.
 std::vector<RouteTranslation> readCroatianRoute(const SourceFiles &files, const ImportOptions &options,
@@ -1052,6 +1110,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   RouteCounts croatianCounts;
   addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
   const size_t negated = addNegatedAdjectives(files, lexicon);
+  const size_t adverbs = addFrenchAdverbs(files, lexicon);
   const size_t frenchAdded = addAlignedWords(
       lexicon, readAlignedMessageWords(files, lexicon, software.frenchMessages, French, progress), French,
       AlignedMessages);
@@ -1092,8 +1151,9 @@ void runImport(const ImportOptions &options, std::ostream &out) {
       counts << (c == &routeCounts ? "" : "; ") << c->words << " words added (" << c->added
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
     counts << "; aligned in messages " << alignedCounts.words << " words added, " << frenchAdded
-           << " French; " << negated << " negated adjectives; through Croatian " << croatianCounts.words
-           << " words added (" << croatianCounts.added << " translations)";
+           << " French; " << negated << " negated adjectives, " << adverbs
+           << " French adverbs; through Croatian " << croatianCounts.words << " words added ("
+           << croatianCounts.added << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }
