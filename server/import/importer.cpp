@@ -546,6 +546,27 @@ std::vector<AlignedPair> readAlignedMessageWords(const SourceFiles &files, const
   return pairs;
 }
 
+// A word that no source has, as an entry translated into one English word
+// (one way: the English word's list stays as the sources give it).
+struct NewWord {
+  std::uint8_t language;
+  std::string word;
+  char type;
+  std::uint16_t source;
+  std::int8_t domain = -1;
+};
+
+void addWordInEnglish(Lexicon &lexicon, const NewWord &word, const std::string &english) {
+  LexEntry entry;
+  entry.word = word.word;
+  entry.type = word.type;
+  entry.language = word.language;
+  entry.source = word.source;
+  entry.domain = word.domain;
+  const std::uint32_t id = lexicon.addEntry(std::move(entry));
+  lexicon.addTranslation({id, english, {}, {}, word.source, English, word.type, 0});
+}
+
 // The aligned Serbian words as a route's translations (an infinitive is a verb).
 std::vector<RouteTranslation> serbianRouteOf(const std::vector<AlignedPair> &pairs) {
   std::vector<RouteTranslation> route;
@@ -562,18 +583,13 @@ std::vector<RouteTranslation> serbianRouteOf(const std::vector<AlignedPair> &pai
 size_t addAlignedWords(Lexicon &lexicon, const std::vector<AlignedPair> &pairs, std::uint8_t language,
                        std::uint16_t source) {
   size_t added = 0;
-  for (const AlignedPair &pair : pairs) {
-    if (!lexicon.entriesOf(language, pair.word).empty())
-      continue;
-    LexEntry entry;
-    entry.word = pair.word;
-    entry.language = language;
-    entry.source = source;
-    entry.domain = std::int8_t(classifyLabel("comp.").domain);
-    const std::uint32_t id = lexicon.addEntry(std::move(entry));
-    lexicon.addTranslation({id, pair.english, {}, {}, source, English, '*', 0});
-    ++added;
-  }
+  for (const AlignedPair &pair : pairs)
+    if (lexicon.entriesOf(language, pair.word).empty()) {
+      addWordInEnglish(lexicon,
+                       {language, pair.word, '*', source, std::int8_t(classifyLabel("comp.").domain)},
+                       pair.english);
+      ++added;
+    }
   return added;
 }
 
@@ -601,15 +617,8 @@ size_t addNegatedAdjectives(const SourceFiles &files, Lexicon &lexicon) {
     return !lexicon.entriesOf(English, word).empty();
   };
   const auto negated = negatedAdjectives(adjectives, isNewSerbianWord, isEnglishWord);
-  for (const AdjectiveWords &words : negated) {
-    LexEntry entry;
-    entry.word = words.serbian;
-    entry.type = 'a';
-    entry.language = Serbian;
-    entry.source = NegatedAdjectives;
-    const std::uint32_t id = lexicon.addEntry(std::move(entry));
-    lexicon.addTranslation({id, words.english, {}, {}, NegatedAdjectives, English, 'a', 0});
-  }
+  for (const AdjectiveWords &words : negated)
+    addWordInEnglish(lexicon, {Serbian, words.serbian, 'a', NegatedAdjectives}, words.english);
   return negated.size();
 }
 
@@ -621,13 +630,13 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
   if (!dictionary)
     return 0;
   std::vector<std::string> adverbs;
+  std::unordered_set<std::string> seen;
   std::ifstream in(*dictionary);
   for (std::string line; std::getline(in, line);) {
-    const std::string word = line.substr(0, line.find_first_of("/ \t"));
+    std::string word = line.substr(0, line.find_first_of("/ \t"));
     if (word.ends_with("ment") && line.find("po:adv") != std::string::npos &&
-        lexicon.entriesOf(French, word).empty() &&
-        std::find(adverbs.begin(), adverbs.end(), word) == adverbs.end())
-      adverbs.push_back(word);
+        lexicon.entriesOf(French, word).empty() && seen.insert(word).second)
+      adverbs.push_back(std::move(word));
   }
   // An adjective's English words in rank order, then the English
   // adjectives that translate into it.
@@ -653,15 +662,8 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
         return words;
       },
       [&](const std::string &word) { return !lexicon.entriesOf(English, word).empty(); });
-  for (const AdverbWords &words : found) {
-    LexEntry entry;
-    entry.word = words.french;
-    entry.type = 'd';
-    entry.language = French;
-    entry.source = FrenchAdverbs;
-    const std::uint32_t id = lexicon.addEntry(std::move(entry));
-    lexicon.addTranslation({id, words.english, {}, {}, FrenchAdverbs, English, 'd', 0});
-  }
+  for (const AdverbWords &words : found)
+    addWordInEnglish(lexicon, {French, words.french, 'd', FrenchAdverbs}, words.english);
   return found.size();
 }
 
