@@ -18,6 +18,7 @@
 #include "messagecatalog.h"
 #include "negatedwords.h"
 #include "secondroute.h"
+#include "serbianimperfectives.h"
 #include "softwarewords.h"
 #include "sourceimport.h"
 #include "store/typecodes.h"
@@ -67,6 +68,7 @@ enum SourceId : std::uint16_t {
   AlignedMessages,
   NegatedAdjectives,
   FrenchAdverbs,
+  SerbianImperfectives,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -139,6 +141,10 @@ std::vector<SourceInfo> sourceTable() {
        "French adverbs in -ment of hunspell-fr (Dicollecte) translated into the English adverb of "
        "their adjective's first English word, a rule of lumio-service",
        "MPL-2.0 (the word list); same as Lumio", "https://grammalecte.net/"},
+      {"serbian-imperfectives",
+       "Serbian imperfective verbs in -ivati and -avati of hunspell-sr translated as the perfective "
+       "they are made of (zapisivati: write down, of zapisati), a rule of lumio-service",
+       "LGPL-3.0 (the word list); same as Lumio", ""},
   };
 }
 
@@ -667,6 +673,37 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
   return found.size();
 }
 
+// An entry for each Serbian imperfective verb of hunspell-sr that no source
+// has, translated as its perfective (see serbianImperfectives). Returns the
+// number of words added.
+size_t addSerbianImperfectives(const SourceFiles &files, Lexicon &lexicon) {
+  const auto dictionary = files.find("sr_Latn_RS.dic");
+  if (!dictionary)
+    return 0;
+  std::vector<std::string> verbs;
+  std::unordered_set<std::string> seen;
+  std::ifstream in(*dictionary);
+  for (std::string line; std::getline(in, line);) {
+    std::string word = line.substr(0, line.find_first_of("/ \t"));
+    if ((word.ends_with("ivati") || word.ends_with("avati")) && lexicon.entriesOf(Serbian, word).empty() &&
+        seen.insert(word).second)
+      verbs.push_back(std::move(word));
+  }
+  std::unordered_map<std::string, std::string> englishOf; // a verb's first English word
+  for (const PendingTranslation &t : lexicon.pending()) {
+    const LexEntry &from = lexicon.entry(t.from);
+    if (from.language == Serbian && from.type == 'v' && t.language == English && t.rank == 0)
+      englishOf.try_emplace(from.word, t.word);
+  }
+  const auto found = serbianImperfectives(verbs, [&](const std::string &perfective) {
+    const auto it = englishOf.find(perfective);
+    return it == englishOf.end() ? std::string() : it->second;
+  });
+  for (const VerbWords &words : found)
+    addWordInEnglish(lexicon, {Serbian, words.serbian, 'v', SerbianImperfectives}, words.english);
+  return found.size();
+}
+
 // The route through Croatian (freedict-hrv-eng and freedict-eng-hrv), or
 // none without them, hunspell-sr or Serbian text to tell Serbian words by.
 std::vector<RouteTranslation> readCroatianRoute(const SourceFiles &files, const ImportOptions &options,
@@ -1113,6 +1150,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
   const size_t negated = addNegatedAdjectives(files, lexicon);
   const size_t adverbs = addFrenchAdverbs(files, lexicon);
+  const size_t imperfectives = addSerbianImperfectives(files, lexicon);
   const size_t frenchAdded = addAlignedWords(
       lexicon, readAlignedMessageWords(files, lexicon, software.frenchMessages, French, progress), French,
       AlignedMessages);
@@ -1153,9 +1191,9 @@ void runImport(const ImportOptions &options, std::ostream &out) {
       counts << (c == &routeCounts ? "" : "; ") << c->words << " words added (" << c->added
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
     counts << "; aligned in messages " << alignedCounts.words << " words added, " << frenchAdded
-           << " French; " << negated << " negated adjectives, " << adverbs
-           << " French adverbs; through Croatian " << croatianCounts.words << " words added ("
-           << croatianCounts.added << " translations)";
+           << " French; " << negated << " negated adjectives, " << adverbs << " French adverbs, "
+           << imperfectives << " Serbian imperfectives; through Croatian " << croatianCounts.words
+           << " words added (" << croatianCounts.added << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }
