@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <optional>
 #include <set>
@@ -628,6 +629,22 @@ size_t addNegatedAdjectives(const SourceFiles &files, Lexicon &lexicon) {
   return negated.size();
 }
 
+// The words of a Hunspell .dic with no entry in the language whose line
+// (the word, its flags and fields such as po:adv) fits, each once.
+std::vector<std::string>
+newDictionaryWords(const std::filesystem::path &dictionary, const Lexicon &lexicon, std::uint8_t language,
+                   const std::function<bool(const std::string &word, const std::string &line)> &fits) {
+  std::vector<std::string> words;
+  std::unordered_set<std::string> seen;
+  std::ifstream in(dictionary);
+  for (std::string line; std::getline(in, line);) {
+    std::string word = line.substr(0, line.find_first_of("/ \t"));
+    if (fits(word, line) && lexicon.entriesOf(language, word).empty() && seen.insert(word).second)
+      words.push_back(std::move(word));
+  }
+  return words;
+}
+
 // An entry for each French adverb in -ment of hunspell-fr that no source
 // has, translated into the English adverb of its adjective (see
 // frenchAdverbs). Returns the number of words added.
@@ -635,15 +652,10 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
   const auto dictionary = files.find("fr.dic");
   if (!dictionary)
     return 0;
-  std::vector<std::string> adverbs;
-  std::unordered_set<std::string> seen;
-  std::ifstream in(*dictionary);
-  for (std::string line; std::getline(in, line);) {
-    std::string word = line.substr(0, line.find_first_of("/ \t"));
-    if (word.ends_with("ment") && line.find("po:adv") != std::string::npos &&
-        lexicon.entriesOf(French, word).empty() && seen.insert(word).second)
-      adverbs.push_back(std::move(word));
-  }
+  const auto adverbs =
+      newDictionaryWords(*dictionary, lexicon, French, [](const std::string &word, const std::string &line) {
+        return word.ends_with("ment") && line.find("po:adv") != std::string::npos;
+      });
   // An adjective's English words in rank order, then the English
   // adjectives that translate into it.
   std::unordered_map<std::string, std::vector<std::pair<std::uint8_t, std::string>>> englishOf;
@@ -680,15 +692,10 @@ size_t addSerbianImperfectives(const SourceFiles &files, Lexicon &lexicon) {
   const auto dictionary = files.find("sr_Latn_RS.dic");
   if (!dictionary)
     return 0;
-  std::vector<std::string> verbs;
-  std::unordered_set<std::string> seen;
-  std::ifstream in(*dictionary);
-  for (std::string line; std::getline(in, line);) {
-    std::string word = line.substr(0, line.find_first_of("/ \t"));
-    if ((word.ends_with("ivati") || word.ends_with("avati")) && lexicon.entriesOf(Serbian, word).empty() &&
-        seen.insert(word).second)
-      verbs.push_back(std::move(word));
-  }
+  const auto verbs =
+      newDictionaryWords(*dictionary, lexicon, Serbian, [](const std::string &word, const std::string &) {
+        return word.ends_with("ivati") || word.ends_with("avati");
+      });
   std::unordered_map<std::string, std::string> englishOf; // a verb's first English word
   for (const PendingTranslation &t : lexicon.pending()) {
     const LexEntry &from = lexicon.entry(t.from);
