@@ -1,9 +1,7 @@
 #include "croatianroute.h"
 
 #include "store/serbianscript.h"
-
-#include <QRegularExpression>
-#include <QString>
+#include "store/typecodes.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -15,10 +13,13 @@ namespace {
 
 constexpr size_t MostEnglishWords = 3;
 
-// The words of a text in small letters.
-QStringList wordsOf(const std::string &text) {
-  static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
-  return QString::fromStdString(text).toLower().split(nonLetters, Qt::SkipEmptyParts);
+// A text's words between spaces, and a space before and after them, to
+// find a word or phrase in by " word ".
+std::string spacedWords(const std::string &text) {
+  std::string spaced = " ";
+  for (const std::string &word : wordsOfText(text))
+    spaced += word + ' ';
+  return spaced;
 }
 
 // Every spelling with some of the ijekavian reflexes of jat, ije and je,
@@ -46,12 +47,6 @@ bool isPluralBeside(const std::string &word, const std::vector<RouteWord> &words
          (word.ends_with("ies") && has(word.substr(0, word.size() - 3) + "y"));
 }
 
-// An infinitive (gubiti, reći) is a verb; the other words take the type
-// their translations give them.
-char serbianTypeOf(const std::string &word) {
-  return word.ends_with("ti") || word.ends_with("\xC4\x87i") ? 'v' : '*';
-}
-
 } // namespace
 
 MessageEvidence::MessageEvidence(
@@ -59,14 +54,14 @@ MessageEvidence::MessageEvidence(
     const std::function<std::vector<std::string>(const std::string &word)> &lemmasOf) {
   for (const CatalogMessage &message : messages) {
     std::unordered_set<std::string> lemmas;
-    for (const QString &word : wordsOf(serbianLatin(message.translation)))
-      for (std::string &lemma : lemmasOf(word.toStdString()))
+    for (const std::string &word : wordsOfText(serbianLatin(message.translation)))
+      for (std::string &lemma : lemmasOf(word))
         lemmas.insert(std::move(lemma));
     if (lemmas.empty())
       continue;
     for (const std::string &lemma : lemmas)
       messagesOf_[lemma].push_back(std::uint32_t(originals_.size()));
-    originals_.push_back(' ' + wordsOf(message.original).join(QLatin1Char(' ')).toStdString() + ' ');
+    originals_.push_back(spacedWords(message.original));
   }
 }
 
@@ -74,10 +69,13 @@ size_t MessageEvidence::count(const std::string &serbian, const std::string &eng
   const auto found = messagesOf_.find(serbian);
   if (found == messagesOf_.end())
     return 0;
-  const std::string word = ' ' + wordsOf(english).join(QLatin1Char(' ')).toStdString();
+  const std::string phrase = spacedWords(english); // " power supply "
+  if (phrase.size() <= 1)
+    return 0;
+  const std::string plural = phrase.substr(0, phrase.size() - 1) + "s ";
   return size_t(std::count_if(found->second.begin(), found->second.end(), [&](std::uint32_t m) {
     const std::string &original = originals_[m];
-    return original.find(word + ' ') != std::string::npos || original.find(word + "s ") != std::string::npos;
+    return original.find(phrase) != std::string::npos || original.find(plural) != std::string::npos;
   }));
 }
 
@@ -120,7 +118,8 @@ croatianRouteTranslations(const RouteDictionary &croatianEnglish, const RouteDic
     const auto serbian = std::find_if(spellings.begin(), spellings.end(), isSerbianWord);
     if (serbian == spellings.end() || !seen.insert(*serbian).second)
       continue;
-    const char type = serbianTypeOf(*serbian);
+    // An infinitive is a verb; the others take their translations' type.
+    const char type = isSerbianInfinitive(*serbian) ? 'v' : '*';
     const std::vector<RouteWord> &words = croatianEnglish.at(*headword);
     struct Candidate {
       const RouteWord *word;

@@ -578,8 +578,7 @@ void addWordInEnglish(Lexicon &lexicon, const NewWord &word, const std::string &
 std::vector<RouteTranslation> serbianRouteOf(const std::vector<AlignedPair> &pairs) {
   std::vector<RouteTranslation> route;
   for (const AlignedPair &pair : pairs) {
-    const bool verb = pair.word.ends_with("ti") || pair.word.ends_with("\xC4\x87i");
-    route.push_back({pair.word, verb ? 'v' : '*', pair.english, '*'});
+    route.push_back({pair.word, isSerbianInfinitive(pair.word) ? 'v' : '*', pair.english, '*'});
   }
   return route;
 }

@@ -2,9 +2,6 @@
 
 #include "store/serbianscript.h"
 
-#include <QRegularExpression>
-#include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
@@ -34,15 +31,12 @@ std::uint64_t pairKey(std::uint32_t translated, std::uint32_t english) {
   return std::uint64_t(translated) << 32 | english;
 }
 
-// The words of a text in small letters, or none if it has too many.
+// The words of a text, or none if it has too many.
 std::vector<std::string> wordsOf(const std::string &text) {
-  static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
-  const QStringList words = QString::fromStdString(text).toLower().split(nonLetters, Qt::SkipEmptyParts);
-  std::vector<std::string> out;
-  if (size_t(words.size()) <= LongestMessage)
-    for (const QString &word : words)
-      out.push_back(word.toStdString());
-  return out;
+  auto words = wordsOfText(text);
+  if (words.size() > LongestMessage)
+    words.clear();
+  return words;
 }
 
 // The lemma of each word of one side: of the lemmatiser's, the one most

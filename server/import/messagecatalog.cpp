@@ -1,5 +1,8 @@
 #include "messagecatalog.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -76,6 +79,14 @@ std::vector<CatalogMessage> readMessageCatalog(std::string_view bytes) {
       messages.push_back({std::string(context), std::string(original), std::string(translation)});
   }
   return messages;
+}
+
+std::vector<std::string> wordsOfText(const std::string &text) {
+  static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+  std::vector<std::string> words;
+  for (const QString &word : QString::fromStdString(text).toLower().split(nonLetters, Qt::SkipEmptyParts))
+    words.push_back(word.toStdString());
+  return words;
 }
 
 } // namespace lumio::server

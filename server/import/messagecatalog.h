@@ -21,4 +21,8 @@ struct CatalogMessage {
 // std::runtime_error when the bytes are not such a catalog.
 std::vector<CatalogMessage> readMessageCatalog(std::string_view bytes);
 
+// The words of a message's text (or its translation's) in small letters:
+// its runs of letters ("Open _File…": open, file).
+std::vector<std::string> wordsOfText(const std::string &text);
+
 } // namespace lumio::server

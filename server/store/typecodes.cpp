@@ -126,6 +126,10 @@ bool isAffix(std::string_view word) {
   return false;
 }
 
+bool isSerbianInfinitive(std::string_view word) {
+  return word.ends_with("ti") || word.ends_with("\xC4\x87i"); // -ti, -ći
+}
+
 char typeCodeFromWord(std::string_view word, int language) {
   if (word.empty())
     return '*';

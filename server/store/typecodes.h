@@ -19,6 +19,10 @@ char typeCodeFromTags(const std::vector<std::string> &tags, int language);
 // ellipsis before or after it ("Wasser-", "Wasser…", "-frei").
 bool isAffix(std::string_view word);
 
+// Whether a Serbian word has an infinitive's ending (gubiti, reći): the
+// type of a word some source gives untagged.
+bool isSerbianInfinitive(std::string_view word);
+
 // The code of an untagged word: a prefix or suffix (see isAffix) -, an
 // English contraction (an apostrophe) `, several words e, else *.
 char typeCodeFromWord(std::string_view word, int language);
