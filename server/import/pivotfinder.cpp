@@ -18,13 +18,6 @@ constexpr int SerbianPivots = 3;
 // Pivot languages in order of preference.
 constexpr std::array<std::uint8_t, 3> PivotOrder{1, 2, 3}; // English, German, French
 
-// Whether two type codes may be one word's in two languages: the same part
-// of speech (a noun of any gender or number), or either unknown or a phrase.
-bool sameWordClass(char a, char b) {
-  auto open = [](char type) { return std::string_view("*e.`-").find(type) != std::string_view::npos; };
-  return open(a) || open(b) || wordClassOf(a) == wordClassOf(b);
-}
-
 bool isContentWord(char type) {
   return std::string_view("Nva").find(wordClassOf(type)) != std::string_view::npos;
 }
@@ -112,6 +105,8 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
         }
       if (target == Serbian && chosen_.empty() && rankedLink(i).rank == 0 && isContentWord(a.type))
         findThroughSharedWords(id, b);
+      if (target == Serbian && chosen_.empty())
+        findThroughFourthLanguage(id, b);
     }
   if (serbian)
     keepBestSupported(id, pivot, size_t(most));
@@ -173,6 +168,45 @@ void PivotFinder::findThroughSharedWords(std::uint32_t id, std::uint32_t b) {
     }
 }
 
+// Into Serbian through an entry of b's word (any sense) that translates
+// into a word the entry's word translates into in the fourth language: two
+// routes agree on the sense (Wand: wall; of the entries of wall, the one of
+// paroi and cloison, as Wand's, gives zid), where its Serbian word need not
+// translate back into b's word near the top of its list. Of 40 drawn from
+// German and 40 from French, 35 and 34 were judged right.
+void PivotFinder::findThroughFourthLanguage(std::uint32_t id, std::uint32_t b) {
+  const LexEntry &a = entry(id);
+  const LexEntry &pivotWord = entry(b);
+  std::uint8_t fourth = 0;
+  while (fourth == a.language || fourth == pivotWord.language || fourth == Serbian)
+    ++fourth;
+  if (a.language == Serbian || fourth > 3)
+    return;
+  const auto own = wordsOfWordIn(id, fourth);
+  if (own.empty())
+    return;
+  for (std::uint32_t v : lexicon_.entriesOf(pivotWord.language, pivotWord.word)) {
+    if (!mayShareWordClass(entry(v).type, a.type))
+      continue;
+    bool agrees = false;
+    for (auto k = byEntry_.start[v]; k < byEntry_.start[v + 1] && !agrees; ++k) {
+      const LexEntry &t = entry(links_[k].to);
+      agrees = t.language == fourth && links_[k].rank < GuessedRank &&
+               std::any_of(own.begin(), own.end(), [&](const std::string *w) { return *w == t.word; });
+    }
+    if (!agrees)
+      continue;
+    for (auto j = byEntry_.start[v]; j < byEntry_.start[v + 1]; ++j) {
+      const Link &bc = rankedLink(j);
+      if (entry(bc.to).language == Serbian && bc.rank <= SerbianPivotRank) {
+        choose(id, bc, std::int8_t(pivotWord.language));
+        if (!chosen_.empty())
+          return; // its first word only: the others were judged right less often
+      }
+    }
+  }
+}
+
 // The words of a language that the entries of e's word and word class
 // translate into directly.
 std::vector<const std::string *> PivotFinder::wordsOfWordIn(std::uint32_t e, std::uint8_t language) const {
@@ -193,7 +227,7 @@ std::vector<const std::string *> PivotFinder::wordsOfWordIn(std::uint32_t e, std
 
 void PivotFinder::choose(std::uint32_t id, const Link &link, std::int8_t through) {
   if (link.to == id || std::find(chosen_.begin(), chosen_.end(), link.to) != chosen_.end() ||
-      !sameWordClass(entry(id).type, entry(link.to).type))
+      !mayShareWordClass(entry(id).type, entry(link.to).type))
     return;
   chosen_.push_back(link.to);
   pivots_.push_back({id, link.to, link.source, std::uint8_t(100 + chosen_.size()), through});

@@ -27,6 +27,7 @@ private:
   void findFromSiblings(std::uint32_t id, std::uint8_t target);
   void findThroughThirdLanguage(std::uint32_t id, std::uint8_t target, const Languages &hasDirect);
   void findThroughSharedWords(std::uint32_t id, std::uint32_t b);
+  void findThroughFourthLanguage(std::uint32_t id, std::uint32_t b);
   void keepBestSupported(std::uint32_t id, std::uint8_t pivot, size_t most);
   std::vector<const std::string *> wordsOfWordIn(std::uint32_t e, std::uint8_t language) const;
   static size_t sharedWords(const std::vector<const std::string *> &a,

@@ -11,7 +11,7 @@ inline constexpr int SchemaVersion = 3;
 // The version of what the import puts in it, raised when the same sources
 // give better entries or translations; a database of an older one still
 // serves, and setting up rebuilds it. Databases that name none are of 1.
-inline constexpr int DataVersion = 8;
+inline constexpr int DataVersion = 9;
 
 // The layout version of the database at path (0 when it names none);
 // throws SqliteError when it cannot be read as a database of the service.

@@ -95,6 +95,11 @@ bool isNounCode(char code) {
 
 char wordClassOf(char code) { return isNounCode(code) || code == 'l' ? 'N' : code; }
 
+bool mayShareWordClass(char a, char b) {
+  auto open = [](char type) { return std::string_view("*e.`-").find(type) != std::string_view::npos; };
+  return open(a) || open(b) || wordClassOf(a) == wordClassOf(b);
+}
+
 char typeCodeFromTags(const std::vector<std::string> &tags, int language) {
   int genders = 0;
   char pos = 0;

@@ -35,6 +35,10 @@ char typeCodeByVote(const std::vector<char> &translationCodes, int language);
 // (m f n ? q w l) as N, every other code as itself.
 char wordClassOf(char code);
 
+// Whether two type codes may be one word's in two languages: the same part
+// of speech (a noun of any gender or number), or either unknown or a phrase.
+bool mayShareWordClass(char a, char b);
+
 // The type of an untagged translation, carried over from the entry it
 // translates: parts of speech stay; a noun's gender does not cross languages.
 char typeCodeCarriedOver(char sourceCode, int targetLanguage);

@@ -375,6 +375,36 @@ TEST(LexiconTest, SerbianPivotsKeepTheSenseThatSharesTheMostWords) {
   EXPECT_FALSE(links(lexicon, premlacivanje, klopfen));
 }
 
+TEST(LexiconTest, AnUnconfirmedSenseGivesSerbianWhereAFourthLanguageAgrees) {
+  // Ding's Wand gives wall, which has no Serbian; of the other sources'
+  // entries of wall, which share no language with Ding's to confirm it, the
+  // one of paroi, as WikDict's Wand, gives zid; the one of rempart does not.
+  Lexicon lexicon;
+  const auto wand = lexicon.addEntry(makeEntry(German, "Wand", 'f'));
+  const auto wallDing = lexicon.addEntry(makeEntry(English, "wall", 'n'));
+  lexicon.addLink(wand, wallDing, 1, 0);
+  lexicon.addLink(wallDing, wand, 1, 0);
+  auto wikdict = makeEntry(German, "Wand", 'f');
+  wikdict.source = 5;
+  const auto paroi = lexicon.addEntry(makeEntry(French, "paroi", 'f'));
+  lexicon.addLink(lexicon.addEntry(wikdict), paroi, 5, 0);
+  auto senseOf = [&](const char *french, const char *serbian) {
+    auto e = makeEntry(English, "wall", 'n');
+    e.source = 3;
+    const auto wall = lexicon.addEntry(e);
+    const auto fr = std::string(french) == "paroi" ? paroi : lexicon.addEntry(makeEntry(French, french, 'm'));
+    lexicon.addLink(wall, fr, 3, 0);
+    const auto sr = lexicon.addEntry(makeEntry(Serbian, serbian, 'm'));
+    lexicon.addLink(wall, sr, 3, 0);
+    return sr;
+  };
+  const auto bedem = senseOf("rempart", "bedem");
+  const auto zid = senseOf("paroi", "zid");
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, wand, zid));
+  EXPECT_FALSE(links(lexicon, wand, bedem));
+}
+
 TEST(LexiconTest, AnEntryWithoutALanguageTakesItFromAnotherSourcesEntryOfItsSense) {
   Lexicon lexicon;
   auto wikdict = makeEntry(German, "reiflich", 'a');
