@@ -22,6 +22,7 @@
 #include "softwarewords.h"
 #include "sourceimport.h"
 #include "store/typecodes.h"
+#include "triangulatedlinks.h"
 #include "wordforms.h"
 
 #include <QStandardPaths>
@@ -70,6 +71,7 @@ enum SourceId : std::uint16_t {
   NegatedAdjectives,
   FrenchAdverbs,
   SerbianImperfectives,
+  TriangulatedMessages,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -146,6 +148,13 @@ std::vector<SourceInfo> sourceTable() {
        "Serbian imperfective verbs in -ivati and -avati of hunspell-sr translated as the perfective "
        "they are made of (zapisivati: write down, of zapisati), a rule of lumio-service",
        "LGPL-3.0 (the word list); same as Lumio", ""},
+      {"software-translations-triangulated",
+       "Serbian and French words that translate the same English word of the same messages in "
+       "programs' Serbian and French translations (the catalogs of software-translations-sr), for "
+       "the words that have no translation into the other language",
+       "each program's own (GPL, LGPL; LibreOffice's MPL-2.0)",
+       "https://translationproject.org/ https://l10n.gnome.org/ "
+       "https://translations.documentfoundation.org/"},
   };
 }
 
@@ -503,14 +512,14 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
 
 // The Serbian or French words aligned with English ones in the language's
 // catalogs' messages, or none without its Hunspell dictionary.
-std::vector<AlignedPair> readAlignedMessageWords(const SourceFiles &files, const Lexicon &lexicon,
-                                                 const std::vector<CatalogMessage> &messages,
-                                                 std::uint8_t language, Progress &progress) {
+std::optional<MessageAlignment> readMessageAlignment(const SourceFiles &files, const Lexicon &lexicon,
+                                                     const std::vector<CatalogMessage> &messages,
+                                                     std::uint8_t language, Progress &progress) {
   const std::string hunspell = language == Serbian ? "sr_Latn_RS" : "fr";
   const auto affix = files.find(hunspell + ".aff");
   const auto dictionary = files.find(hunspell + ".dic");
   if (!affix || !dictionary || messages.empty())
-    return {}; // readSoftwareWords has said so
+    return std::nullopt; // readSoftwareWords has said so
   // Function words are no words of a message's subject (and have entries).
   std::array<std::unordered_set<std::string>, 4> closed;
   for (const ClosedClassWord &row : closedClassWords())
@@ -546,11 +555,15 @@ std::vector<AlignedPair> readAlignedMessageWords(const SourceFiles &files, const
         return {candidate};
     return {};
   };
-  auto pairs = alignedMessageWords(messages, translatedLemmas, englishLemmas);
+  MessageAlignment alignment(messages, translatedLemmas, englishLemmas);
   std::ostringstream counts;
-  counts << messages.size() << " messages, " << pairs.size() << " pairs";
+  counts << messages.size() << " messages, " << alignment.messages().size() << " aligned";
   progress.step(language == Serbian ? "aligned sr messages" : "aligned fr messages", counts.str());
-  return pairs;
+  return alignment;
+}
+
+std::vector<AlignedPair> bestPairsOf(const std::optional<MessageAlignment> &alignment) {
+  return alignment ? alignment->bestPairs() : std::vector<AlignedPair>();
 }
 
 // A word that no source has, as an entry translated into one English word
@@ -1147,8 +1160,9 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   // Last, as they fill in only the words no other source has: first the
   // words aligned in messages, the surer, then those through Croatian.
   const auto croatianRoute = readCroatianRoute(files, options, lexicon, software.serbianMessages, progress);
-  const auto alignedRoute = serbianRouteOf(agreeingWith(
-      readAlignedMessageWords(files, lexicon, software.serbianMessages, Serbian, progress), croatianRoute));
+  const auto serbianAlignment =
+      readMessageAlignment(files, lexicon, software.serbianMessages, Serbian, progress);
+  const auto alignedRoute = serbianRouteOf(agreeingWith(bestPairsOf(serbianAlignment), croatianRoute));
   RouteCounts alignedCounts;
   addSecondRouteWords(lexicon, alignedRoute, AlignedMessages, alignedCounts,
                       std::int8_t(classifyLabel("comp.").domain));
@@ -1157,9 +1171,12 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   const size_t negated = addNegatedAdjectives(files, lexicon);
   const size_t adverbs = addFrenchAdverbs(files, lexicon);
   const size_t imperfectives = addSerbianImperfectives(files, lexicon);
-  const size_t frenchAdded = addAlignedWords(
-      lexicon, readAlignedMessageWords(files, lexicon, software.frenchMessages, French, progress), French,
-      AlignedMessages);
+  const auto frenchAlignment =
+      readMessageAlignment(files, lexicon, software.frenchMessages, French, progress);
+  const size_t frenchAdded = addAlignedWords(lexicon, bestPairsOf(frenchAlignment), French, AlignedMessages);
+  const auto triangulated = serbianAlignment && frenchAlignment
+                                ? triangulatedWords(*serbianAlignment, *frenchAlignment)
+                                : std::vector<AlignedWords>();
   addFrenchThroughThirdLanguages(files, options, lexicon, progress);
 
   const size_t pending = lexicon.pendingCount();
@@ -1214,8 +1231,12 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   const size_t direct = lexicon.links().size();
   lexicon.addPivots(5);
   {
+    const size_t pivoted = lexicon.links().size() - direct;
+    // Last, as they fill only the gaps the pivots leave.
+    const size_t filled = linkTriangulatedWords(lexicon, triangulated, French, TriangulatedMessages);
     std::ostringstream counts;
-    counts << lexicon.links().size() - direct << " pivoted translations";
+    counts << pivoted << " pivoted translations; " << filled << " from " << triangulated.size()
+           << " Serbian and French words of the same messages";
     progress.step("pivots", counts.str());
   }
   lexicon.orderEntriesByEvidence();

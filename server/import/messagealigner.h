@@ -2,9 +2,12 @@
 
 #include "messagecatalog.h"
 #include "secondroute.h"
+#include "softwarewords.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lumio::server {
@@ -34,11 +37,62 @@ struct AlignedPair {
   std::string english;
 };
 
+// The lemmas linked in each message of a language's catalogs.
+class MessageAlignment {
+public:
+  MessageAlignment(const std::vector<CatalogMessage> &messages, const Lemmatiser &translatedLemmas,
+                   const Lemmatiser &englishLemmas);
+
+  struct Link {
+    std::uint32_t translated, english; // lemmas, see translatedLemma and englishLemma
+  };
+  struct Message {
+    std::string original;
+    std::vector<Link> links;
+  };
+  // The messages counted (each text and translation once) with their links.
+  const std::vector<Message> &messages() const { return messages_; }
+  const std::string &translatedLemma(std::uint32_t id) const { return translated_.word(id); }
+  const std::string &englishLemma(std::uint32_t id) const { return english_.word(id); }
+
+  // One English word for each lemma of the translations where it holds, in
+  // the lemmas' order.
+  std::vector<AlignedPair> bestPairs() const;
+
+private:
+  class Lemmas;
+  // Words interned as numbers, for the counts.
+  class Vocabulary {
+  public:
+    std::uint32_t id(const std::string &word);
+    const std::string &word(std::uint32_t id) const { return words_[id]; }
+
+  private:
+    std::unordered_map<std::string, std::uint32_t> ids_;
+    std::vector<std::string> words_;
+  };
+
+  Vocabulary translated_, english_;
+  std::unordered_map<std::uint32_t, std::uint32_t> translatedCount_, englishCount_; // messages a lemma is in
+  std::vector<Message> messages_;
+};
+
 // The aligned pairs, one English word for each lemma of the translations,
 // in the lemmas' order.
 std::vector<AlignedPair> alignedMessageWords(const std::vector<CatalogMessage> &messages,
                                              const Lemmatiser &translatedLemmas,
                                              const Lemmatiser &englishLemmas);
+
+// Serbian lemmas and lemmas of another language that translate the same
+// English word of the same message (Prikaži datoteku, Afficher le fichier:
+// datoteka and fichier, through file), with the English word they are
+// linked through most. A pair is one lemma's most linked partner, linked
+// through at least MinimumLinks messages' texts and through at least half
+// of those the lemma is linked through, whose own most linked partner is
+// the lemma or shares its first five letters (the lemmatisers may take
+// different forms of a word on each side: prikazan, prikazivati:
+// afficher). In the Serbian lemmas' order.
+std::vector<AlignedWords> triangulatedWords(const MessageAlignment &serbian, const MessageAlignment &other);
 
 // The aligned pairs but those of a Serbian word that a dictionary's route
 // gives other English words only: a word aligned with a compound is half

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 namespace lumio::server {
@@ -65,6 +66,71 @@ TEST(MessageAlignerTest, ALemmaMostWordsHaveIsTaken) {
                                           {"stari", {"star"}}});
   const Lemmatiser english = tableLemmas({{"sets", {"set"}}});
   EXPECT_EQ(joined(alignedMessageWords(messages, serbian, english)), "set: set");
+}
+
+std::string joined(const std::vector<AlignedWords> &words) {
+  std::string text;
+  for (const AlignedWords &w : words)
+    text += (text.empty() ? "" : ", ") + w.serbian + " (" + w.english + "): " + w.translation;
+  return text;
+}
+
+TEST(MessageAlignerTest, TriangulatesTheWordsOfTwoTranslationsThroughTheirEnglishWord) {
+  // Each message in English, Serbian and French.
+  const std::vector<std::array<const char *, 3>> messages{
+      // datoteka and fichier, through file.
+      {"Open file", "Otvori datoteku", "Ouvrir le fichier"},
+      {"Save file", "Sačuvaj datoteku", "Enregistrer le fichier"},
+      {"Delete file", "Obriši datoteku", "Supprimer le fichier"},
+      // afficher goes with prikazivati most, prikazan with afficher: one stem.
+      {"Show", "Prikaži", "Afficher"},
+      {"View", "Prikaži", "Afficher"},
+      {"Display", "Prikazuj", "Afficher"},
+      {"Preview", "Prikazuj", "Afficher"},
+      {"Shown", "Prikazan", "Affiché"},
+      {"Displayed", "Prikazano", "Affiché"},
+      {"Viewed", "Prikazana", "Affichée"},
+      // dati goes with indiquer, but indiquer with navesti most: another word.
+      {"Given", "Dato", "Indiqué"},
+      {"Supplied", "Data", "Indiquée"},
+      {"Provided", "Dat", "Indiqué"},
+      {"Specified", "Naveden", "Indiqué"},
+      {"Named", "Naveden", "Indiqué"},
+      {"Listed", "Navedeno", "Indiqué"},
+      {"Stated", "Navedena", "Indiquée"},
+  };
+  std::vector<CatalogMessage> serbian, french;
+  for (const auto &[english, sr, fr] : messages) {
+    serbian.push_back({"", english, sr});
+    french.push_back({"", english, fr});
+  }
+  const Lemmatiser serbianLemmas = tableLemmas({{"otvori", {}},
+                                                {"sačuvaj", {}},
+                                                {"obriši", {}},
+                                                {"datoteku", {"datoteka"}},
+                                                {"prikaži", {"prikazivati"}},
+                                                {"prikazuj", {"prikazivati"}},
+                                                {"prikazano", {"prikazan"}},
+                                                {"prikazana", {"prikazan"}},
+                                                {"dato", {"dati"}},
+                                                {"data", {"dati"}},
+                                                {"dat", {"dati"}},
+                                                {"naveden", {"navesti"}},
+                                                {"navedeno", {"navesti"}},
+                                                {"navedena", {"navesti"}}});
+  const Lemmatiser frenchLemmas = tableLemmas({{"ouvrir", {}},
+                                               {"enregistrer", {}},
+                                               {"supprimer", {}},
+                                               {"le", {}},
+                                               {"affiché", {"afficher"}},
+                                               {"affichée", {"afficher"}},
+                                               {"indiqué", {"indiquer"}},
+                                               {"indiquée", {"indiquer"}}});
+  const Lemmatiser english = tableLemmas({{"open", {}}, {"save", {}}, {"delete", {}}});
+  EXPECT_EQ(joined(triangulatedWords(MessageAlignment(serbian, serbianLemmas, english),
+                                     MessageAlignment(french, frenchLemmas, english))),
+            "datoteka (file): fichier, navesti (listed): indiquer, prikazan (displayed): afficher, "
+            "prikazivati (display): afficher");
 }
 
 TEST(MessageAlignerTest, AgreesWithTheDictionarysRouteWhereItHasTheWord) {
