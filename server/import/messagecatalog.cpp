@@ -82,10 +82,11 @@ std::vector<CatalogMessage> readMessageCatalog(std::string_view bytes) {
 }
 
 std::vector<std::string> wordsOfText(const std::string &text) {
-  static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+  // A hyphen between letters joins one word (plate-forme, not plate and forme).
+  static const QRegularExpression word(QStringLiteral("\\p{L}+(?:-\\p{L}+)*"));
   std::vector<std::string> words;
-  for (const QString &word : QString::fromStdString(text).toLower().split(nonLetters, Qt::SkipEmptyParts))
-    words.push_back(word.toStdString());
+  for (auto match = word.globalMatch(QString::fromStdString(text).toLower()); match.hasNext();)
+    words.push_back(match.next().captured().toStdString());
   return words;
 }
 

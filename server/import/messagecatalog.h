@@ -22,7 +22,8 @@ struct CatalogMessage {
 std::vector<CatalogMessage> readMessageCatalog(std::string_view bytes);
 
 // The words of a message's text (or its translation's) in small letters:
-// its runs of letters ("Open _File…": open, file).
+// its runs of letters, and of letters joined by hyphens ("Open _File…":
+// open, file; "Sous-titres": sous-titres).
 std::vector<std::string> wordsOfText(const std::string &text);
 
 } // namespace lumio::server

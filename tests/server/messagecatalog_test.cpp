@@ -52,6 +52,18 @@ TEST(MessageCatalogTest, RefusesWhatIsNoCatalog) {
     EXPECT_THROW(readMessageCatalog(bytes), std::runtime_error) << bytes.size();
 }
 
+TEST(MessageCatalogTest, AMessagesWordsAreItsRunsOfLettersAndHyphenatedOnes) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+      {"Open _File\xe2\x80\xa6", {"open", "file"}},
+      {"Sous-titres de l'\xc3\xa9tat", {"sous-titres", "de", "l", "\xc3\xa9tat"}},
+      {"--help, -v: UTF-8", {"help", "v", "utf"}},
+      {"\xd0\x9e\xd1\x82\xd0\xb2\xd0\xbe\xd1\x80\xd0\xb8",
+       {"\xd0\xbe\xd1\x82\xd0\xb2\xd0\xbe\xd1\x80\xd0\xb8"}},
+  };
+  for (const auto &[text, words] : cases)
+    EXPECT_EQ(wordsOfText(text), words) << text;
+}
+
 TEST(SoftwareWordsTest, OneWordMessagesGiveSerbianWordsOfDictionaryForm) {
   const std::set<std::string> english{"file",   "folder", "open", "pixel", "pixels",
                                       "window", "entry",  "tree", "tab"};
