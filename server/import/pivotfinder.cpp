@@ -100,7 +100,7 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
         for (auto j = byEntry_.start[v]; j < byEntry_.start[v + 1] && int(chosen_.size()) < gather; ++j) {
           const Link &bc = rankedLink(j);
           if (entry(bc.to).language == target && bc.rank < GuessedRank &&
-              translatesInto(bc.to, pivot, entry(b).word, nearTop))
+              translatesBack(bc.to, pivot, entry(b).word, nearTop))
             choose(id, bc, std::int8_t(pivot));
         }
       if (target == Serbian && chosen_.empty() && rankedLink(i).rank == 0 && isContentWord(a.type))
@@ -231,6 +231,22 @@ void PivotFinder::choose(std::uint32_t id, const Link &link, std::int8_t through
     return;
   chosen_.push_back(link.to);
   pivots_.push_back({id, link.to, link.source, std::uint8_t(100 + chosen_.size()), through});
+}
+
+// Whether entry c translates back into language with this word near the
+// top of its list: ranked up to nearTop, or up to nearTop among its guessed
+// translations (acheter has buy only from the route through Spanish, where
+// English-French gives buy: acheter first).
+bool PivotFinder::translatesBack(std::uint32_t c, std::uint8_t language, const std::string &word,
+                                 std::uint8_t nearTop) const {
+  for (auto k = byEntry_.start[c]; k < byEntry_.start[c + 1]; ++k) {
+    const LexEntry &e = entry(links_[k].to);
+    const std::uint8_t rank = links_[k].rank;
+    if (e.language == language && e.word == word &&
+        (rank <= nearTop || (rank >= GuessedRank && rank - GuessedRank <= nearTop)))
+      return true;
+  }
+  return false;
 }
 
 // Whether entry c has a direct translation into language with this word,

@@ -35,6 +35,8 @@ private:
   // Keeps a link's target as a translation of the entry, once.
   void choose(std::uint32_t id, const Link &link, std::int8_t through);
 
+  bool translatesBack(std::uint32_t c, std::uint8_t language, const std::string &word,
+                      std::uint8_t nearTop) const;
   bool translatesInto(std::uint32_t c, std::uint8_t language, const std::string &word,
                       std::uint8_t maxRank = GuessedRank - 1) const;
   bool sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) const;

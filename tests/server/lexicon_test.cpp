@@ -249,6 +249,26 @@ TEST(LexiconTest, APivotIsKeptOnlyWhenItTranslatesBackIntoTheWordItCameThrough) 
   EXPECT_FALSE(links(lexicon, milch, belo));
 }
 
+TEST(LexiconTest, APivotMayTranslateBackAmongTheGuessedTranslations) {
+  // acheter has buy only from a route through a third language (guessed,
+  // ranked from GuessedRank on); English-French gives buy: acheter first.
+  Lexicon lexicon;
+  const auto kupiti = lexicon.addEntry(makeEntry(Serbian, "kupiti", 'v'));
+  const auto buy = lexicon.addEntry(makeEntry(English, "buy", 'v'));
+  const auto acheter = lexicon.addEntry(makeEntry(French, "acheter", 'v'));
+  const auto payer = lexicon.addEntry(makeEntry(French, "payer", 'v'));
+  lexicon.addLink(kupiti, buy, 9, 0);
+  lexicon.addLink(buy, kupiti, 9, 0);
+  lexicon.addLink(buy, acheter, 3, 0);
+  lexicon.addLink(buy, payer, 3, 1);
+  lexicon.addLink(acheter, buy, 18, GuessedRank);
+  lexicon.addLink(payer, lexicon.addEntry(makeEntry(English, "pay", 'v')), 4, 0);
+  lexicon.addLink(payer, buy, 18, GuessedRank + 5); // far down its guesses
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, kupiti, acheter));
+  EXPECT_FALSE(links(lexicon, kupiti, payer));
+}
+
 TEST(LexiconTest, ASenseWithoutSerbianTakesItOnlyFromAnEntryConfirmedAsItsSense) {
   // Serbian sits on the senses it was judged to fit: Staat reaches "state" the
   // nation, which has none, and another source's "state" with stanje (the
