@@ -1169,7 +1169,6 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   RouteCounts croatianCounts;
   addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
   const size_t negated = addNegatedAdjectives(files, lexicon);
-  const size_t adverbs = addFrenchAdverbs(files, lexicon);
   const size_t imperfectives = addSerbianImperfectives(files, lexicon);
   const auto frenchAlignment =
       readMessageAlignment(files, lexicon, software.frenchMessages, French, progress);
@@ -1178,6 +1177,8 @@ void runImport(const ImportOptions &options, std::ostream &out) {
                                 ? triangulatedWords(*serbianAlignment, *frenchAlignment)
                                 : std::vector<AlignedWords>();
   addFrenchThroughThirdLanguages(files, options, lexicon, progress);
+  // After that route, which gives many adjectives their English (implicite).
+  const size_t adverbs = addFrenchAdverbs(files, lexicon);
 
   const size_t pending = lexicon.pendingCount();
   lexicon.adoptTypes(); // before matching, which weighs types
