@@ -17,6 +17,7 @@
 #include "messagealigner.h"
 #include "messagecatalog.h"
 #include "negatedwords.h"
+#include "objectmarkers.h"
 #include "secondroute.h"
 #include "serbianimperfectives.h"
 #include "softwarewords.h"
@@ -1041,6 +1042,9 @@ std::array<std::vector<WordForm>, 4> readWordForms(const SourceFiles &files, con
   for (WordForm &form : frenchIrregularForms())
     forms[French].push_back(std::move(form));
   forms[German] = germanForms(germanArticles, lexicon);
+  for (std::uint8_t language : {English, German})
+    for (WordForm &form : objectMarkerForms(lexicon.entries(), language))
+      forms[language].push_back(std::move(form));
   for (std::uint8_t language = 0; language < 4; ++language)
     addHunspellForms(language, files, lexicon, forms[language], progress);
   std::ostringstream counts;

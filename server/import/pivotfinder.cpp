@@ -1,6 +1,7 @@
 #include "pivotfinder.h"
 
 #include "dictionary/languages.h"
+#include "objectmarkers.h"
 #include "store/typecodes.h"
 
 #include <algorithm>
@@ -93,16 +94,24 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
       // from the other entries of b's word and sense as well.
       via_.assign(1, b);
       addSiblings(b, target == Serbian, via_);
+      if (serbian) // elsewhere about half were judged right
+        addObjectVariants(b, via_);
       // Not through a sense of a subject b is not of (flag [comp.]: Statusbit).
       std::erase_if(
           via_, [&](std::uint32_t v) { return entry(v).domain >= 0 && entry(v).domain != entry(b).domain; });
-      for (std::uint32_t v : via_)
+      for (std::uint32_t v : via_) {
+        // The same verb with or without its object: only each one's first
+        // word of the other (buy: kupiti; kupiti: buy), as a verb has many
+        // senses and nothing confirms which is b's.
+        const bool variant = entry(v).word != entry(b).word;
+        const std::uint8_t top = variant ? 0 : nearTop;
         for (auto j = byEntry_.start[v]; j < byEntry_.start[v + 1] && int(chosen_.size()) < gather; ++j) {
           const Link &bc = rankedLink(j);
-          if (entry(bc.to).language == target && bc.rank < GuessedRank &&
-              translatesBack(bc.to, pivot, entry(b).word, nearTop))
+          if (entry(bc.to).language == target && bc.rank <= (variant ? 0 : GuessedRank - 1) &&
+              translatesBack(bc.to, pivot, entry(v).word, top))
             choose(id, bc, std::int8_t(pivot));
         }
+      }
       if (target == Serbian && chosen_.empty() && rankedLink(i).rank == 0 && isContentWord(a.type))
         findThroughSharedWords(id, b);
       if (target == Serbian && chosen_.empty())
@@ -304,6 +313,23 @@ void PivotFinder::addSiblings(std::uint32_t e, bool forSerbian, std::vector<std:
     if (sameSense(e, sibling, confirm))
       list.push_back(sibling);
   }
+}
+
+// The entries of a verb with or without its object (buy sth.: buy; buy:
+// buy sth., buy sb.), which are the same verb: Ding gives etw. kaufen: buy
+// sth., the Serbian lexicon buy: kupiti.
+void PivotFinder::addObjectVariants(std::uint32_t e, std::vector<std::uint32_t> &list) const {
+  const LexEntry &of = entry(e);
+  if (of.type != 'v')
+    return;
+  std::vector<std::string> words = withObjectMarkers(of.word, of.language);
+  if (std::string bare = withoutObjectMarker(of.word, of.language); !bare.empty())
+    words.push_back(std::move(bare));
+  for (const std::string &word : words)
+    for (std::uint32_t variant : lexicon_.entriesOf(of.language, word))
+      if (entry(variant).type == 'v' && list.size() < MaxCandidates &&
+          std::find(list.begin(), list.end(), variant) == list.end())
+        list.push_back(variant);
 }
 
 // Whether no other entry of the word (its entries are given) comes from the

@@ -42,6 +42,7 @@ private:
   bool sameSense(std::uint32_t x, std::uint32_t y, bool confirmed) const;
   bool onlySense(std::uint32_t e, const std::vector<std::uint32_t> &words) const;
   void addSiblings(std::uint32_t e, bool forSerbian, std::vector<std::uint32_t> &list) const;
+  void addObjectVariants(std::uint32_t e, std::vector<std::uint32_t> &list) const;
 
   const LexEntry &entry(std::uint32_t id) const { return lexicon_.entry(id); }
   // The i-th link of an entry's range in rank order.

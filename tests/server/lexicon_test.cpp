@@ -269,6 +269,28 @@ TEST(LexiconTest, APivotMayTranslateBackAmongTheGuessedTranslations) {
   EXPECT_FALSE(links(lexicon, kupiti, payer));
 }
 
+TEST(LexiconTest, AVerbWithItsObjectPivotsThroughTheBareVerbsFirstWords) {
+  // Ding: etw. kaufen, buy sth.; the Serbian lexicon: buy, kupiti, nabaviti.
+  Lexicon lexicon;
+  const auto etwKaufen = lexicon.addEntry(makeEntry(German, "etw. kaufen", 'v'));
+  const auto buySth = lexicon.addEntry(makeEntry(English, "buy sth.", 'v'));
+  lexicon.addLink(etwKaufen, buySth, 1, 0);
+  lexicon.addLink(buySth, etwKaufen, 1, 0);
+  auto apertium = makeEntry(English, "buy", 'v');
+  apertium.source = 9;
+  const auto buy = lexicon.addEntry(apertium);
+  const auto kupiti = lexicon.addEntry(makeEntry(Serbian, "kupiti", 'v'));
+  const auto nabaviti = lexicon.addEntry(makeEntry(Serbian, "nabaviti", 'v'));
+  lexicon.addLink(buy, kupiti, 9, 0);
+  lexicon.addLink(buy, nabaviti, 9, 1);
+  lexicon.addLink(kupiti, buy, 9, 0);
+  lexicon.addLink(nabaviti, buy, 9, 0);
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, etwKaufen, kupiti));
+  EXPECT_FALSE(links(lexicon, etwKaufen, nabaviti)); // not buy's first
+  EXPECT_TRUE(links(lexicon, kupiti, etwKaufen));
+}
+
 TEST(LexiconTest, ASenseWithoutSerbianTakesItOnlyFromAnEntryConfirmedAsItsSense) {
   // Serbian sits on the senses it was judged to fit: Staat reaches "state" the
   // nation, which has none, and another source's "state" with stanje (the
