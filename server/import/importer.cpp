@@ -1229,7 +1229,10 @@ void runImport(const ImportOptions &options, std::ostream &out) {
     std::ostringstream counts;
     counts << linkSecondRouteGaps(lexicon, route, HbsSlvEng) << " and "
            << linkSecondRouteGaps(lexicon, softwareRoute, SoftwareWords)
-           << " English words given Serbian by the second route and the programs' messages";
+           << " English words given Serbian by the second route and the programs' messages; "
+           << linkEnglishToAddedWords(lexicon, {HbsSlvEng, SoftwareWords, CroatianRoute, AlignedMessages,
+                                                NegatedAdjectives, SerbianImperfectives})
+           << " by the Serbian words added";
     progress.step("second routes", counts.str());
   }
   lexicon.finish();

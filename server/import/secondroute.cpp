@@ -182,4 +182,31 @@ size_t linkSecondRouteGaps(Lexicon &lexicon, const std::vector<RouteTranslation>
   return given.size();
 }
 
+size_t linkEnglishToAddedWords(Lexicon &lexicon, const std::vector<std::uint16_t> &sources) {
+  std::unordered_set<std::string> withSerbian;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> firsts; // Serbian entry, its first English entry
+  for (const Link &link : lexicon.links()) {
+    const LexEntry &from = lexicon.entry(link.from);
+    const LexEntry &to = lexicon.entry(link.to);
+    if (from.language == English && to.language == Serbian)
+      withSerbian.insert(from.word);
+    else if (from.language == Serbian && to.language == English && link.rank == 0 && link.via < 0 &&
+             std::find(sources.begin(), sources.end(), from.source) != sources.end())
+      firsts.emplace_back(link.from, link.to);
+  }
+  std::sort(firsts.begin(), firsts.end());
+  std::unordered_map<std::uint32_t, std::uint8_t> given; // English entry: Serbian words given
+  size_t added = 0;
+  for (const auto &[serbian, english] : firsts) {
+    if (lexicon.entry(english).stub || withSerbian.count(lexicon.entry(english).word))
+      continue;
+    std::uint8_t &rank = given[english];
+    if (rank >= MostAddedBack)
+      continue;
+    lexicon.addLink(english, serbian, lexicon.entry(serbian).source, rank++);
+    ++added;
+  }
+  return added;
+}
+
 } // namespace lumio::server

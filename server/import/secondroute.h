@@ -78,4 +78,14 @@ confirmedSecondRoute(const Lexicon &lexicon, const std::vector<RouteTranslation>
 size_t linkSecondRouteGaps(Lexicon &lexicon, const std::vector<RouteTranslation> &route,
                            std::uint16_t source);
 
+// The English words that no source translates into Serbian take, at the top
+// of their Serbian list, the Serbian words of the given sources whose first
+// English word they are: those sources add Serbian words with a translation
+// into English one way (parametar: parameter, of programs' messages), so
+// that parameter, and paramètre through it, had no Serbian. At most
+// MostAddedBack a word, in the order of the entries. Call before addPivots.
+// Returns the number of translations added.
+inline constexpr size_t MostAddedBack = 3;
+size_t linkEnglishToAddedWords(Lexicon &lexicon, const std::vector<std::uint16_t> &sources);
+
 } // namespace lumio::server

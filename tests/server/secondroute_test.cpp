@@ -208,6 +208,38 @@ TEST(SecondRouteTest, AnEnglishWordWithoutSerbianTakesTheRoutesWordAsAGuess) {
   EXPECT_EQ(serbianOfTide, std::vector<std::string>{"plima"});
 }
 
+TEST(SecondRouteTest, AnEnglishWordWithoutSerbianTakesTheAddedWordsItIsFirstOf) {
+  constexpr std::uint16_t Apertium = 1, Messages = 16;
+  Lexicon lexicon;
+  const auto parameter = lexicon.addEntry(englishEntry("parameter"));
+  const auto file = lexicon.addEntry(englishEntry("file"));
+  const auto limit = lexicon.addEntry(englishEntry("limit"));
+  const auto constraint = lexicon.addEntry(englishEntry("constraint"));
+  const auto fajl = lexicon.addEntry(serbianEntry("fajl", 'm', Apertium));
+  lexicon.addLink(fajl, file, Apertium, 0);
+  lexicon.addLink(file, fajl, Apertium, 0);
+  // Added one way by the messages: parametar, datoteka (file has Serbian
+  // already), granica (limit first, constraint second).
+  for (const auto &[serbian, english] :
+       {std::pair{"parametar", parameter}, std::pair{"datoteka", file}, std::pair{"granica", limit}})
+    lexicon.addLink(lexicon.addEntry(serbianEntry(serbian, 'm', Messages)), english, Messages, 0);
+  lexicon.addLink(lexicon.firstEntryOf(Serbian, "granica"), constraint, Messages, 1);
+  lexicon.finish();
+  EXPECT_EQ(linkEnglishToAddedWords(lexicon, {Messages}), 2u);
+  lexicon.finish();
+  auto serbianOf = [&](std::uint32_t english) {
+    std::vector<std::string> words;
+    for (const Link &l : lexicon.links())
+      if (l.from == english)
+        words.push_back(lexicon.entry(l.to).word);
+    return words;
+  };
+  EXPECT_EQ(serbianOf(parameter), std::vector<std::string>{"parametar"});
+  EXPECT_EQ(serbianOf(file), std::vector<std::string>{"fajl"});
+  EXPECT_EQ(serbianOf(limit), std::vector<std::string>{"granica"});
+  EXPECT_TRUE(serbianOf(constraint).empty());
+}
+
 TEST(SecondRouteTest, AddedWordsOfADomainTakeTheSenseOfTheDomain) {
   // A file of the office and one of computing; datoteka is the second.
   constexpr std::int8_t Computing = 7;
