@@ -85,10 +85,18 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
   const int gather = serbian ? int(MaxCandidates) : most;
   const std::vector<std::uint32_t> own{id};
   const std::vector<std::uint32_t> &through = hasDirect[pivot] ? own : siblings_;
-  for (std::uint32_t f : through)
+  for (std::uint32_t f : through) {
+    // An entry whose only words of the pivot language are guesses goes
+    // through those near the top of its guesses (acheter: buy, through
+    // Spanish).
+    bool onlyGuesses = true;
+    for (auto i = byEntry_.start[f]; i < byEntry_.start[f + 1] && onlyGuesses; ++i)
+      onlyGuesses = entry(rankedLink(i).to).language != pivot || rankedLink(i).rank >= GuessedRank;
+    const std::uint8_t firstRank = onlyGuesses ? GuessedRank : 0;
     for (auto i = byEntry_.start[f]; i < byEntry_.start[f + 1] && int(chosen_.size()) < gather; ++i) {
       const std::uint32_t b = rankedLink(i).to;
-      if (entry(b).language != pivot || rankedLink(i).rank > nearTop)
+      if (entry(b).language != pivot || rankedLink(i).rank < firstRank ||
+          rankedLink(i).rank - firstRank > nearTop)
         continue;
       // Each source has entries of its own for a word, so the pivot goes on
       // from the other entries of b's word and sense as well.
@@ -117,6 +125,7 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
       if (target == Serbian && chosen_.empty())
         findThroughFourthLanguage(id, b);
     }
+  }
   if (serbian)
     keepBestSupported(id, pivot, size_t(most));
 }

@@ -269,6 +269,25 @@ TEST(LexiconTest, APivotMayTranslateBackAmongTheGuessedTranslations) {
   EXPECT_FALSE(links(lexicon, kupiti, payer));
 }
 
+TEST(LexiconTest, AnEntryWhoseEnglishIsOnlyGuessedPivotsThroughItsFirstGuesses) {
+  // acheter's only English is buy, guessed through Spanish; payer has pay
+  // of its own, and its guess buy is not taken.
+  Lexicon lexicon;
+  const auto acheter = lexicon.addEntry(makeEntry(French, "acheter", 'v'));
+  const auto payer = lexicon.addEntry(makeEntry(French, "payer", 'v'));
+  const auto buy = lexicon.addEntry(makeEntry(English, "buy", 'v'));
+  const auto pay = lexicon.addEntry(makeEntry(English, "pay", 'v'));
+  const auto kupiti = lexicon.addEntry(makeEntry(Serbian, "kupiti", 'v'));
+  lexicon.addLink(acheter, buy, 18, GuessedRank);
+  lexicon.addLink(payer, pay, 4, 0);
+  lexicon.addLink(payer, buy, 18, GuessedRank);
+  lexicon.addLink(buy, kupiti, 9, 0);
+  lexicon.addLink(kupiti, buy, 9, 0);
+  lexicon.addPivots(5);
+  EXPECT_TRUE(links(lexicon, acheter, kupiti));
+  EXPECT_FALSE(links(lexicon, payer, kupiti));
+}
+
 TEST(LexiconTest, AVerbWithItsObjectPivotsThroughTheBareVerbsFirstWords) {
   // Ding: etw. kaufen, buy sth.; the Serbian lexicon: buy, kupiti, nabaviti.
   Lexicon lexicon;
