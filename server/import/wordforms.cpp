@@ -250,6 +250,9 @@ std::vector<WordForm> frenchIrregularForms() {
       // which copying one word out of the text takes alone.
       {"parce que", "cnjsub", "parce"},
       {"tandis que", "cnjsub", "tandis"},
+      // ici shortened, bound to the word before or after it (celui-ci,
+      // ci-dessous), which copying one word takes alone.
+      {"ici", "adv", "ci"},
   };
   return formsOfTable(table);
 }
