@@ -19,6 +19,7 @@
 #include "negatedwords.h"
 #include "objectmarkers.h"
 #include "secondroute.h"
+#include "serbiancognates.h"
 #include "serbianimperfectives.h"
 #include "softwarewords.h"
 #include "sourceimport.h"
@@ -73,6 +74,7 @@ enum SourceId : std::uint16_t {
   FrenchAdverbs,
   SerbianImperfectives,
   TriangulatedMessages,
+  SerbianCognates,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -156,6 +158,11 @@ std::vector<SourceInfo> sourceTable() {
        "each program's own (GPL, LGPL; LibreOffice's MPL-2.0)",
        "https://translationproject.org/ https://l10n.gnome.org/ "
        "https://translations.documentfoundation.org/"},
+      {"serbian-cognates",
+       "Serbian words of the international vocabulary that hunspell-sr lists and no source has "
+       "(dokumentovati, informacija, geografija) translated into the English word of the same stem, "
+       "a rule of lumio-service",
+       "LGPL-3.0 (the word list); same as Lumio", ""},
   };
 }
 
@@ -698,6 +705,31 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
   return found.size();
 }
 
+// An entry for each Serbian word of the international vocabulary of
+// hunspell-sr that no source has, translated into the English word of its
+// stem (see serbianCognates). Returns the number of words added.
+size_t addSerbianCognates(const SourceFiles &files, Lexicon &lexicon) {
+  const auto dictionary = files.find("sr_Latn_RS.dic");
+  if (!dictionary)
+    return 0;
+  const auto words =
+      newDictionaryWords(*dictionary, lexicon, Serbian, [](const std::string &word, const std::string &) {
+        char type = 0;
+        return !englishSpellingsOf(word, type).empty();
+      });
+  const auto found = serbianCognates(words, [&](const std::string &english, char type) {
+    for (std::uint32_t id : lexicon.entriesOf(English, english)) {
+      const char code = lexicon.entry(id).type;
+      if (type == 'v' ? code == 'v' : type == 'a' ? code == 'a' || code == '*' : wordClassOf(code) == 'N')
+        return true;
+    }
+    return false;
+  });
+  for (const CognateWords &cognate : found)
+    addWordInEnglish(lexicon, {Serbian, cognate.serbian, cognate.type, SerbianCognates}, cognate.english);
+  return found.size();
+}
+
 // An entry for each Serbian imperfective verb of hunspell-sr that no source
 // has, translated as its perfective (see serbianImperfectives). Returns the
 // number of words added.
@@ -1174,6 +1206,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   addSecondRouteWords(lexicon, croatianRoute, CroatianRoute, croatianCounts);
   const size_t negated = addNegatedAdjectives(files, lexicon);
   const size_t imperfectives = addSerbianImperfectives(files, lexicon);
+  const size_t cognates = addSerbianCognates(files, lexicon);
   const auto frenchAlignment =
       readMessageAlignment(files, lexicon, software.frenchMessages, French, progress);
   const size_t frenchAdded = addAlignedWords(lexicon, bestPairsOf(frenchAlignment), French, AlignedMessages);
@@ -1220,8 +1253,9 @@ void runImport(const ImportOptions &options, std::ostream &out) {
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
     counts << "; aligned in messages " << alignedCounts.words << " words added, " << frenchAdded
            << " French; " << negated << " negated adjectives, " << adverbs << " French adverbs, "
-           << imperfectives << " Serbian imperfectives; through Croatian " << croatianCounts.words
-           << " words added (" << croatianCounts.added << " translations)";
+           << imperfectives << " Serbian imperfectives, " << cognates
+           << " Serbian cognates; through Croatian " << croatianCounts.words << " words added ("
+           << croatianCounts.added << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
   }
@@ -1231,7 +1265,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
            << linkSecondRouteGaps(lexicon, softwareRoute, SoftwareWords)
            << " English words given Serbian by the second route and the programs' messages; "
            << linkEnglishToAddedWords(lexicon, {HbsSlvEng, SoftwareWords, CroatianRoute, AlignedMessages,
-                                                NegatedAdjectives, SerbianImperfectives})
+                                                NegatedAdjectives, SerbianImperfectives, SerbianCognates})
            << " by the Serbian words added";
     progress.step("second routes", counts.str());
   }
