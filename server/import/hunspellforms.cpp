@@ -225,7 +225,8 @@ std::string fileText(const std::filesystem::path &path) {
 
 std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
                                         const std::filesystem::path &dictionary,
-                                        const HunspellLemmaTest &isLemma, bool leaveOutOwnWords) {
+                                        const HunspellLemmaTest &isLemma, bool leaveOutOwnWords,
+                                        const HunspellHeadwords &headwordsOf) {
   const AffixRules rules = readAffixRules(fileText(affix));
   Hunspell hunspell(affix.c_str(), dictionary.c_str());
   std::vector<WordForm> forms;
@@ -246,11 +247,12 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
              std::find(stems.begin(), stems.end(), lemma.substr(prefix.size())) != stems.end();
     });
   };
-  auto add = [&](std::string form, const std::string &lemma) {
+  // A form of the dictionary's word, found under the headword.
+  auto add = [&](std::string form, const std::string &word, const std::string &lemma) {
     if (form == lemma || !seen.insert(form + '\t' + lemma).second)
       return;
     const auto stems = hunspell.stem(form);
-    if (!confirmed(stems, lemma))
+    if (!confirmed(stems, word))
       return;
     if (leaveOutOwnWords && std::find(stems.begin(), stems.end(), form) != stems.end() && isLemma(form))
       return;
@@ -272,34 +274,63 @@ std::vector<WordForm> readHunspellForms(const std::filesystem::path &affix,
     const auto flags = flagsOf(entry.substr(slash + 1), rules.mode);
     if (std::find(flags.begin(), flags.end(), rules.onlyInCompound) != flags.end())
       continue;
-    // The word's own forms, and those of the words its prefixes make that
-    // are lemmas (neispravan of ispravan: neispravna).
-    std::vector<std::string> lemmaPrefixes;
-    if (isLemma(word))
-      lemmaPrefixes.emplace_back();
-    for (const std::string &flag : flags)
-      if (const auto found = rules.prefixes.find(flag); found != rules.prefixes.end())
-        for (const std::string &prefix : found->second)
-          if (isLemma(prefix + word))
-            lemmaPrefixes.push_back(prefix);
-    if (lemmaPrefixes.empty())
-      continue;
     const std::u32string root = decoded(word);
+    std::vector<std::string> suffixed; // the forms the word's suffix rules make
     for (const std::string &flag : flags) {
       const auto found = rules.suffixes.find(flag);
       if (found == rules.suffixes.end())
         continue;
-      for (const SuffixRule &rule : found->second) {
-        if (root.size() < rule.strip.size() || !root.ends_with(rule.strip) ||
-            !rule.condition.matchesEndOf(root))
-          continue;
-        const std::string form = encoded(root.substr(0, root.size() - rule.strip.size()) + rule.add);
-        for (const std::string &prefix : lemmaPrefixes)
-          add(prefix + form, prefix + word);
-      }
+      for (const SuffixRule &rule : found->second)
+        if (root.size() >= rule.strip.size() && root.ends_with(rule.strip) &&
+            rule.condition.matchesEndOf(root))
+          suffixed.push_back(encoded(root.substr(0, root.size() - rule.strip.size()) + rule.add));
+    }
+    // The headword the word's forms are found under, with a prefix or none:
+    // the word itself, else one of headwordsOf it that is a form of it
+    // Hunspell stems to it, or "".
+    auto lemmaWith = [&](const std::string &prefix) -> std::string {
+      if (isLemma(prefix + word))
+        return prefix + word;
+      if (headwordsOf)
+        for (const std::string &headword : headwordsOf(prefix + word))
+          if (isLemma(headword) &&
+              std::find(suffixed.begin(), suffixed.end(), headword.substr(prefix.size())) != suffixed.end() &&
+              confirmed(hunspell.stem(headword), prefix + word))
+            return headword;
+      return {};
+    };
+    // The word's own forms, and those of the words its prefixes make that
+    // are headwords (neispravan of ispravan: neispravna).
+    std::vector<std::pair<std::string, std::string>> lemmas; // prefix, headword
+    if (std::string lemma = lemmaWith(""); !lemma.empty())
+      lemmas.emplace_back("", std::move(lemma));
+    for (const std::string &flag : flags)
+      if (const auto found = rules.prefixes.find(flag); found != rules.prefixes.end())
+        for (const std::string &prefix : found->second)
+          if (std::string lemma = lemmaWith(prefix); !lemma.empty())
+            lemmas.emplace_back(prefix, std::move(lemma));
+    for (const auto &[prefix, lemma] : lemmas) {
+      add(prefix + word, prefix + word, lemma); // where the word is no headword itself
+      for (const std::string &form : suffixed)
+        add(prefix + form, prefix + word, lemma);
     }
   }
   return forms;
+}
+
+std::vector<std::string> serbianIndefiniteAdjectives(const std::string &definite) {
+  std::vector<std::string> indefinite;
+  if (definite.size() < 4 || !definite.ends_with('i'))
+    return indefinite;
+  const std::string stem = definite.substr(0, definite.size() - 1);
+  // A fleeting a before the last consonant (sigurni: siguran; dobri: dobar).
+  size_t last = stem.size() - 1;
+  while (last > 0 && (static_cast<unsigned char>(stem[last]) & 0xc0) == 0x80)
+    --last; // the first byte of the last letter
+  if (last >= 2)
+    indefinite.push_back(stem.substr(0, last) + 'a' + stem.substr(last));
+  indefinite.push_back(stem);
+  return indefinite;
 }
 
 HunspellLemmaTest hunspellDictionaryForms(const std::filesystem::path &affix,

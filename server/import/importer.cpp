@@ -1048,7 +1048,9 @@ void addHunspellForms(std::uint8_t language, const SourceFiles &files, const Lex
     // German declines its determiners and adjectives into words that are
     // words of their own as well (einen, Fällen), and are meant as forms
     // far more often; elsewhere such a word is mostly its own (thing, puis).
-    auto more = readHunspellForms(*affix, *dictionary, isLemma, language != German);
+    auto more = readHunspellForms(*affix, *dictionary, isLemma, language != German,
+                                  language == Serbian ? HunspellHeadwords(serbianIndefiniteAdjectives)
+                                                      : HunspellHeadwords());
     forms.insert(forms.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   } catch (const std::exception &e) {
     progress.note("  no Hunspell forms of " + name + ": " + e.what());

@@ -11,10 +11,10 @@ namespace {
 const std::filesystem::path HunspellDir = LUMIO_TEST_DATA_DIR "/hunspell";
 
 std::set<std::string> formsOf(const std::string &name, const std::set<std::string> &lemmas,
-                              bool leaveOutOwnWords = true) {
+                              bool leaveOutOwnWords = true, const HunspellHeadwords &headwordsOf = {}) {
   const auto forms = readHunspellForms(
       HunspellDir / (name + ".aff"), HunspellDir / (name + ".dic"),
-      [&](const std::string &word) { return lemmas.count(word) > 0; }, leaveOutOwnWords);
+      [&](const std::string &word) { return lemmas.count(word) > 0; }, leaveOutOwnWords, headwordsOf);
   std::set<std::string> pairs;
   for (const WordForm &f : forms)
     pairs.insert(f.form + ":" + f.lemma);
@@ -61,6 +61,16 @@ TEST(HunspellFormsTest, APrefixForAnyWordMakesTheFormsOfTheLemmasItMakes) {
 
 TEST(HunspellFormsTest, AMissingDictionaryIsAnError) {
   EXPECT_THROW(formsOf("xx_XX", {"a"}), std::runtime_error);
+}
+
+TEST(HunspellFormsTest, ADefiniteAdjectivesFormsAreFoundUnderTheHeadword) {
+  // hunspell-sr writes sigurni; the headwords are siguran and nesiguran.
+  const std::set<std::string> lemmas{"siguran", "nesiguran"};
+  EXPECT_EQ(formsOf("sr_Latn_RS", lemmas, true, serbianIndefiniteAdjectives),
+            (std::set<std::string>{"sigurni:siguran", "sigurno:siguran", "sigurna:siguran",
+                                   "nesigurni:nesiguran", "nesigurno:nesiguran", "nesigurna:nesiguran"}));
+  EXPECT_TRUE(formsOf("sr_Latn_RS", lemmas).empty());
+  EXPECT_EQ(serbianIndefiniteAdjectives("dobri"), (std::vector<std::string>{"dobar", "dobr"}));
 }
 
 } // namespace
