@@ -83,8 +83,12 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
   const int most = serbian ? std::min(maxPerList_, SerbianPivots) : maxPerList_;
   // Serbian pivots are chosen among more candidates by their support below.
   const int gather = serbian ? int(MaxCandidates) : most;
-  const std::vector<std::uint32_t> own{id};
-  const std::vector<std::uint32_t> &through = hasDirect[pivot] ? own : siblings_;
+  std::vector<std::uint32_t> through{id};
+  if (!hasDirect[pivot]) {
+    through = siblings_;
+    if (serbian) // the same verb with its object (kaufen: etw. kaufen, buy sth.)
+      addObjectVariants(id, through);
+  }
   for (std::uint32_t f : through) {
     // An entry whose only words of the pivot language are guesses goes
     // through those near the top of its guesses (acheter: buy, through
@@ -93,10 +97,12 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
     for (auto i = byEntry_.start[f]; i < byEntry_.start[f + 1] && onlyGuesses; ++i)
       onlyGuesses = entry(rankedLink(i).to).language != pivot || rankedLink(i).rank >= GuessedRank;
     const std::uint8_t firstRank = onlyGuesses ? GuessedRank : 0;
+    // Of the entry's word with its object, its first word only.
+    const std::uint8_t reach = entry(f).word != a.word ? 0 : nearTop;
     for (auto i = byEntry_.start[f]; i < byEntry_.start[f + 1] && int(chosen_.size()) < gather; ++i) {
       const std::uint32_t b = rankedLink(i).to;
       if (entry(b).language != pivot || rankedLink(i).rank < firstRank ||
-          rankedLink(i).rank - firstRank > nearTop)
+          rankedLink(i).rank - firstRank > reach)
         continue;
       // Each source has entries of its own for a word, so the pivot goes on
       // from the other entries of b's word and sense as well.

@@ -304,10 +304,16 @@ TEST(LexiconTest, AVerbWithItsObjectPivotsThroughTheBareVerbsFirstWords) {
   lexicon.addLink(buy, nabaviti, 9, 1);
   lexicon.addLink(kupiti, buy, 9, 0);
   lexicon.addLink(nabaviti, buy, 9, 0);
+  // WikDict's kaufen, without English, is the same verb as etw. kaufen.
+  auto wikdict = makeEntry(German, "kaufen", 'v');
+  wikdict.source = 5;
+  const auto kaufen = lexicon.addEntry(wikdict);
+  lexicon.addLink(kaufen, lexicon.addEntry(makeEntry(French, "acheter", 'v')), 5, 0);
   lexicon.addPivots(5);
   EXPECT_TRUE(links(lexicon, etwKaufen, kupiti));
   EXPECT_FALSE(links(lexicon, etwKaufen, nabaviti)); // not buy's first
   EXPECT_TRUE(links(lexicon, kupiti, etwKaufen));
+  EXPECT_TRUE(links(lexicon, kaufen, kupiti));
 }
 
 TEST(LexiconTest, ASenseWithoutSerbianTakesItOnlyFromAnEntryConfirmedAsItsSense) {
