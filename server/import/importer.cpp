@@ -21,6 +21,7 @@
 #include "secondroute.h"
 #include "serbiancognates.h"
 #include "serbianimperfectives.h"
+#include "serbianparticiples.h"
 #include "softwarewords.h"
 #include "sourceimport.h"
 #include "store/typecodes.h"
@@ -75,6 +76,7 @@ enum SourceId : std::uint16_t {
   SerbianImperfectives,
   TriangulatedMessages,
   SerbianCognates,
+  SerbianParticiples,
 };
 
 std::vector<SourceInfo> sourceTable() {
@@ -162,6 +164,11 @@ std::vector<SourceInfo> sourceTable() {
        "Serbian words of the international vocabulary that hunspell-sr lists and no source has "
        "(dokumentovati, informacija, geografija) translated into the English word of the same stem, "
        "a rule of lumio-service",
+       "LGPL-3.0 (the word list); same as Lumio", ""},
+      {"serbian-participles",
+       "Serbian present participles in -ći of hunspell-sr (govoreći, nedostajući) translated into the "
+       "English -ing form of their verb's first English word (speaking, lacking), a rule of "
+       "lumio-service",
        "LGPL-3.0 (the word list); same as Lumio", ""},
   };
 }
@@ -705,6 +712,35 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
   return found.size();
 }
 
+// An entry for each Serbian present participle of hunspell-sr that no source
+// has, translated into the English -ing form of its verb's English word (see
+// serbianParticiples). Returns the number of words added.
+size_t addSerbianParticiples(const SourceFiles &files, Lexicon &lexicon) {
+  const auto dictionary = files.find("sr_Latn_RS.dic");
+  if (!dictionary)
+    return 0;
+  const auto participles =
+      newDictionaryWords(*dictionary, lexicon, Serbian, [](const std::string &word, const std::string &) {
+        return !verbsOfParticiple(word).empty();
+      });
+  std::unordered_map<std::string, std::string> englishOf; // a verb's first English word
+  for (const PendingTranslation &t : lexicon.pending()) {
+    const LexEntry &from = lexicon.entry(t.from);
+    if (from.language == Serbian && from.type == 'v' && t.language == English && t.rank == 0)
+      englishOf.try_emplace(from.word, t.word);
+  }
+  const auto found = serbianParticiples(
+      participles,
+      [&](const std::string &verb) {
+        const auto it = englishOf.find(verb);
+        return it == englishOf.end() ? std::string() : it->second;
+      },
+      [&](const std::string &word) { return !lexicon.entriesOf(English, word).empty(); });
+  for (const ParticipleWords &words : found)
+    addWordInEnglish(lexicon, {Serbian, words.serbian, 'a', SerbianParticiples}, words.english);
+  return found.size();
+}
+
 // An entry for each Serbian word of the international vocabulary of
 // hunspell-sr that no source has, translated into the English word of its
 // stem (see serbianCognates). Returns the number of words added.
@@ -1209,6 +1245,7 @@ void runImport(const ImportOptions &options, std::ostream &out) {
   const size_t negated = addNegatedAdjectives(files, lexicon);
   const size_t imperfectives = addSerbianImperfectives(files, lexicon);
   const size_t cognates = addSerbianCognates(files, lexicon);
+  const size_t participles = addSerbianParticiples(files, lexicon);
   const auto frenchAlignment =
       readMessageAlignment(files, lexicon, software.frenchMessages, French, progress);
   const size_t frenchAdded = addAlignedWords(lexicon, bestPairsOf(frenchAlignment), French, AlignedMessages);
@@ -1255,8 +1292,8 @@ void runImport(const ImportOptions &options, std::ostream &out) {
              << " translations), " << c->confirmed << " confirmed, " << c->refused << " refused";
     counts << "; aligned in messages " << alignedCounts.words << " words added, " << frenchAdded
            << " French; " << negated << " negated adjectives, " << adverbs << " French adverbs, "
-           << imperfectives << " Serbian imperfectives, " << cognates
-           << " Serbian cognates; through Croatian " << croatianCounts.words << " words added ("
+           << imperfectives << " Serbian imperfectives, " << cognates << " Serbian cognates, " << participles
+           << " Serbian participles; through Croatian " << croatianCounts.words << " words added ("
            << croatianCounts.added << " translations)";
     counts << "; " << first << " first";
     progress.step("evidence", counts.str());
@@ -1267,7 +1304,8 @@ void runImport(const ImportOptions &options, std::ostream &out) {
            << linkSecondRouteGaps(lexicon, softwareRoute, SoftwareWords)
            << " English words given Serbian by the second route and the programs' messages; "
            << linkEnglishToAddedWords(lexicon, {HbsSlvEng, SoftwareWords, CroatianRoute, AlignedMessages,
-                                                NegatedAdjectives, SerbianImperfectives, SerbianCognates})
+                                                NegatedAdjectives, SerbianImperfectives, SerbianCognates,
+                                                SerbianParticiples})
            << " by the Serbian words added";
     progress.step("second routes", counts.str());
   }
