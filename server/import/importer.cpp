@@ -712,6 +712,20 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
   return found.size();
 }
 
+// Each Serbian verb's first English word, "" for a verb without one.
+std::function<std::string(const std::string &)> firstEnglishOfSerbianVerbs(const Lexicon &lexicon) {
+  std::unordered_map<std::string, std::string> englishOf;
+  for (const PendingTranslation &t : lexicon.pending()) {
+    const LexEntry &from = lexicon.entry(t.from);
+    if (from.language == Serbian && from.type == 'v' && t.language == English && t.rank == 0)
+      englishOf.try_emplace(from.word, t.word);
+  }
+  return [englishOf = std::move(englishOf)](const std::string &verb) {
+    const auto it = englishOf.find(verb);
+    return it == englishOf.end() ? std::string() : it->second;
+  };
+}
+
 // An entry for each Serbian present participle of hunspell-sr that no source
 // has, translated into the English -ing form of its verb's English word (see
 // serbianParticiples). Returns the number of words added.
@@ -723,19 +737,10 @@ size_t addSerbianParticiples(const SourceFiles &files, Lexicon &lexicon) {
       newDictionaryWords(*dictionary, lexicon, Serbian, [](const std::string &word, const std::string &) {
         return !verbsOfParticiple(word).empty();
       });
-  std::unordered_map<std::string, std::string> englishOf; // a verb's first English word
-  for (const PendingTranslation &t : lexicon.pending()) {
-    const LexEntry &from = lexicon.entry(t.from);
-    if (from.language == Serbian && from.type == 'v' && t.language == English && t.rank == 0)
-      englishOf.try_emplace(from.word, t.word);
-  }
-  const auto found = serbianParticiples(
-      participles,
-      [&](const std::string &verb) {
-        const auto it = englishOf.find(verb);
-        return it == englishOf.end() ? std::string() : it->second;
-      },
-      [&](const std::string &word) { return !lexicon.entriesOf(English, word).empty(); });
+  const auto englishOf = firstEnglishOfSerbianVerbs(lexicon);
+  const auto found = serbianParticiples(participles, englishOf, [&](const std::string &word) {
+    return !lexicon.entriesOf(English, word).empty();
+  });
   for (const ParticipleWords &words : found)
     addWordInEnglish(lexicon, {Serbian, words.serbian, 'a', SerbianParticiples}, words.english);
   return found.size();
@@ -777,16 +782,8 @@ size_t addSerbianImperfectives(const SourceFiles &files, Lexicon &lexicon) {
       newDictionaryWords(*dictionary, lexicon, Serbian, [](const std::string &word, const std::string &) {
         return word.ends_with("ivati") || word.ends_with("avati");
       });
-  std::unordered_map<std::string, std::string> englishOf; // a verb's first English word
-  for (const PendingTranslation &t : lexicon.pending()) {
-    const LexEntry &from = lexicon.entry(t.from);
-    if (from.language == Serbian && from.type == 'v' && t.language == English && t.rank == 0)
-      englishOf.try_emplace(from.word, t.word);
-  }
-  const auto found = serbianImperfectives(verbs, [&](const std::string &perfective) {
-    const auto it = englishOf.find(perfective);
-    return it == englishOf.end() ? std::string() : it->second;
-  });
+  const auto englishOf = firstEnglishOfSerbianVerbs(lexicon);
+  const auto found = serbianImperfectives(verbs, englishOf);
   for (const VerbWords &words : found)
     addWordInEnglish(lexicon, {Serbian, words.serbian, 'v', SerbianImperfectives}, words.english);
   return found.size();
