@@ -454,6 +454,11 @@ std::vector<AlignedWords> confirmedByEnglish(const std::vector<AlignedWords> &al
   return confirmed;
 }
 
+// Whether a word is an English headword.
+WordTest englishHeadwords(const Lexicon &lexicon) {
+  return [&lexicon](const std::string &word) { return !lexicon.entriesOf(English, word).empty(); };
+}
+
 // Serbian words from programs' message catalogs (Cyrillic and Latin), or
 // none without the catalogs or the Serbian Hunspell dictionary.
 ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &options, const Lexicon &lexicon,
@@ -484,9 +489,7 @@ ProgramWords readSoftwareWords(const SourceFiles &files, const ImportOptions &op
     progress.note("  skipped Serbian words of programs: no Serbian message catalogs or hunspell-sr");
     return {};
   }
-  const WordTest isEnglishWord = [&lexicon](const std::string &word) {
-    return !lexicon.entriesOf(English, word).empty();
-  };
+  const WordTest isEnglishWord = englishHeadwords(lexicon);
   const WordTest isSerbianLemma = hunspellDictionaryForms(*affix, *dictionary);
   ProgramWords words;
   words.english = softwareWordPairs(catalogs, isEnglishWord, isSerbianLemma);
@@ -647,9 +650,7 @@ size_t addNegatedAdjectives(const SourceFiles &files, Lexicon &lexicon) {
   const WordTest isNewSerbianWord = [&](const std::string &word) {
     return lexicon.entriesOf(Serbian, word).empty() && !stemsOf(word).empty();
   };
-  const WordTest isEnglishWord = [&](const std::string &word) {
-    return !lexicon.entriesOf(English, word).empty();
-  };
+  const WordTest isEnglishWord = englishHeadwords(lexicon);
   const auto negated = negatedAdjectives(adjectives, isNewSerbianWord, isEnglishWord);
   for (const AdjectiveWords &words : negated)
     addWordInEnglish(lexicon, {Serbian, words.serbian, 'a', NegatedAdjectives}, words.english);
@@ -706,7 +707,7 @@ size_t addFrenchAdverbs(const SourceFiles &files, Lexicon &lexicon) {
         }
         return words;
       },
-      [&](const std::string &word) { return !lexicon.entriesOf(English, word).empty(); });
+      englishHeadwords(lexicon));
   for (const AdverbWords &words : found)
     addWordInEnglish(lexicon, {French, words.french, 'd', FrenchAdverbs}, words.english);
   return found.size();
@@ -738,9 +739,7 @@ size_t addSerbianParticiples(const SourceFiles &files, Lexicon &lexicon) {
         return !verbsOfParticiple(word).empty();
       });
   const auto englishOf = firstEnglishOfSerbianVerbs(lexicon);
-  const auto found = serbianParticiples(participles, englishOf, [&](const std::string &word) {
-    return !lexicon.entriesOf(English, word).empty();
-  });
+  const auto found = serbianParticiples(participles, englishOf, englishHeadwords(lexicon));
   for (const ParticipleWords &words : found)
     addWordInEnglish(lexicon, {Serbian, words.serbian, 'a', SerbianParticiples}, words.english);
   return found.size();
