@@ -83,13 +83,15 @@ void PivotFinder::findThroughThirdLanguage(std::uint32_t id, std::uint8_t target
   const int most = serbian ? std::min(maxPerList_, SerbianPivots) : maxPerList_;
   // Serbian pivots are chosen among more candidates by their support below.
   const int gather = serbian ? int(MaxCandidates) : most;
-  std::vector<std::uint32_t> through{id};
+  // The entry, or where it has no word of the pivot language its siblings
+  // and, for Serbian, its word with an object (kaufen: etw. kaufen).
+  through_.assign(1, id);
   if (!hasDirect[pivot]) {
-    through = siblings_;
-    if (serbian) // the same verb with its object (kaufen: etw. kaufen, buy sth.)
-      addObjectVariants(id, through);
+    through_ = siblings_;
+    if (serbian)
+      addObjectVariants(id, through_);
   }
-  for (std::uint32_t f : through) {
+  for (std::uint32_t f : through_) {
     // An entry whose only words of the pivot language are guesses goes
     // through those near the top of its guesses (acheter: buy, through
     // Spanish).
@@ -196,8 +198,8 @@ void PivotFinder::findThroughSharedWords(std::uint32_t id, std::uint32_t b) {
 // into a word the entry's word translates into in the fourth language: two
 // routes agree on the sense (Wand: wall; of the entries of wall, the one of
 // paroi and cloison, as Wand's, gives zid), where its Serbian word need not
-// translate back into b's word near the top of its list. Of 40 drawn from
-// German and 40 from French, 35 and 34 were judged right.
+// translate back into b's word near the top of its list. Of 60 drawn, 48
+// were judged right.
 void PivotFinder::findThroughFourthLanguage(std::uint32_t id, std::uint32_t b) {
   const LexEntry &a = entry(id);
   const LexEntry &pivotWord = entry(b);

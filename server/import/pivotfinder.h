@@ -57,6 +57,7 @@ private:
 
   std::vector<Link> pivots_;
   std::vector<std::uint32_t> siblings_; // of the entry being worked on
+  std::vector<std::uint32_t> through_;  // the entries its pivots set out from
   std::vector<std::uint32_t> chosen_;   // its translations into the target so far
   std::vector<std::uint32_t> via_;
 };
