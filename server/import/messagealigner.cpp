@@ -113,18 +113,19 @@ MessageAlignment::MessageAlignment(const std::vector<CatalogMessage> &messages,
       lemmatised.push_back(std::move(one));
   }
 
+  std::unordered_map<std::uint32_t, std::uint32_t> englishCount; // messages a lemma is in
   std::unordered_map<std::uint64_t, std::uint32_t> together;
   for (const Lemmatised &m : lemmatised) {
     for (std::uint32_t s : m.translated)
       ++translatedCount_[s];
     for (std::uint32_t e : m.english)
-      ++englishCount_[e];
+      ++englishCount[e];
     for (std::uint32_t s : m.translated)
       for (std::uint32_t e : m.english)
         ++together[pairKey(s, e)];
   }
   auto dice = [&](std::uint32_t s, std::uint32_t e) {
-    return 2.0 * together[pairKey(s, e)] / double(translatedCount_[s] + englishCount_[e]);
+    return 2.0 * together[pairKey(s, e)] / double(translatedCount_[s] + englishCount[e]);
   };
 
   // Competitive linking, message by message.
@@ -178,12 +179,6 @@ std::vector<AlignedPair> MessageAlignment::bestPairs() const {
   std::sort(route.begin(), route.end(),
             [](const AlignedPair &a, const AlignedPair &b) { return a.word < b.word; });
   return route;
-}
-
-std::vector<AlignedPair> alignedMessageWords(const std::vector<CatalogMessage> &messages,
-                                             const Lemmatiser &translatedLemmas,
-                                             const Lemmatiser &englishLemmas) {
-  return MessageAlignment(messages, translatedLemmas, englishLemmas).bestPairs();
 }
 
 std::vector<AlignedWords> triangulatedWords(const MessageAlignment &serbian, const MessageAlignment &other) {

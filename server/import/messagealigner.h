@@ -73,15 +73,9 @@ private:
   };
 
   Vocabulary translated_, english_;
-  std::unordered_map<std::uint32_t, std::uint32_t> translatedCount_, englishCount_; // messages a lemma is in
+  std::unordered_map<std::uint32_t, std::uint32_t> translatedCount_; // messages a lemma is in
   std::vector<Message> messages_;
 };
-
-// The aligned pairs, one English word for each lemma of the translations,
-// in the lemmas' order.
-std::vector<AlignedPair> alignedMessageWords(const std::vector<CatalogMessage> &messages,
-                                             const Lemmatiser &translatedLemmas,
-                                             const Lemmatiser &englishLemmas);
 
 // Serbian lemmas and lemmas of another language that translate the same
 // English word of the same message (Prikaži datoteku, Afficher le fichier:

@@ -52,7 +52,8 @@ TEST(MessageAlignerTest, LinksTheWordsSeenTogetherOneToOne) {
                                           {"štampaj", {"štampati"}},
                                           {"stranicu", {"stranica"}}});
   const Lemmatiser english = tableLemmas({{"the", {}}, {"pages", {"page"}}});
-  EXPECT_EQ(joined(alignedMessageWords(messages, serbian, english)), "datoteka: file, uputstvo: manual");
+  EXPECT_EQ(joined(MessageAlignment(messages, serbian, english).bestPairs()),
+            "datoteka: file, uputstvo: manual");
 }
 
 TEST(MessageAlignerTest, ALemmaMostWordsHaveIsTaken) {
@@ -65,7 +66,7 @@ TEST(MessageAlignerTest, ALemmaMostWordsHaveIsTaken) {
                                           {"novi", {"nov"}},
                                           {"stari", {"star"}}});
   const Lemmatiser english = tableLemmas({{"sets", {"set"}}});
-  EXPECT_EQ(joined(alignedMessageWords(messages, serbian, english)), "set: set");
+  EXPECT_EQ(joined(MessageAlignment(messages, serbian, english).bestPairs()), "set: set");
 }
 
 std::string joined(const std::vector<AlignedWords> &words) {
